@@ -1,0 +1,169 @@
+#include "datafiles/CastingFile.h"
+
+#include "shell/platform/Messages.h"
+#include "shell/platform/ProgramFolder.h"
+
+namespace vellorin {
+
+namespace {
+
+using C = CastingDefinition;
+
+FieldTable<C> buildCastingTable() {
+    FieldTable<C> t;
+    t.push_back(field(1, "castingName", &C::castingName));
+    t.push_back(fieldArray(2, 78, "positionX", &C::positionX, 1));
+    t.push_back(fieldArray(80, 78, "positionY", &C::positionY, 1));
+    t.push_back(fieldArray(158, 78, "positionHorizontal", &C::positionHorizontal, 1));
+    t.push_back(fieldArray(236, 78, "positionOrientationRule", &C::positionOrientationRule, 1));
+    t.push_back(fieldArray(314, 78, "positionLabel", &C::positionLabel, 1));
+    t.push_back(fieldArray(392, 78, "labelX", &C::labelX, 1));
+    t.push_back(fieldArray(470, 78, "labelY", &C::labelY, 1));
+    t.push_back(fieldArray(548, 78, "nameX", &C::nameX, 1));
+    t.push_back(fieldArray(626, 78, "nameY", &C::nameY, 1));
+    t.push_back(field(704, "castingCardCount", &C::castingCardCount));
+    t.push_back(field(705, "castingLabelCount", &C::castingLabelCount));
+    t.push_back(field(706, "deckString", &C::deckString));
+    t.push_back(field(707, "deckCount", &C::deckCount));
+    t.push_back(field(708, "meaningDisplayMode", &C::meaningDisplayMode));
+    t.push_back(field(709, "meaningPanelX", &C::meaningPanelX));
+    t.push_back(field(710, "meaningPanelY", &C::meaningPanelY));
+    t.push_back(fieldArray(711, 25, "lineFrom", &C::lineFrom, 0));
+    t.push_back(fieldArray(736, 25, "lineTo", &C::lineTo, 0));
+    t.push_back(fieldArray(761, 25, "lineEnabled", &C::lineEnabled, 0));
+    t.push_back(field(786, "lineWidth", &C::lineWidth));
+    t.push_back(field(787, "meaningCardX", &C::meaningCardX));
+    t.push_back(field(788, "meaningCardY", &C::meaningCardY));
+    t.push_back(field(789, "castingMessage", &C::castingMessage));
+    t.push_back(field(790, "operationCount", &C::operationCount));
+    t.push_back(field(791, "operationSequence", &C::operationSequence));
+    t.push_back(field(792, "descriptionText1", &C::descriptionText1));
+    t.push_back(field(793, "showCastingMessage", &C::showCastingMessage));
+    t.push_back(field(794, "showCastingCards", &C::showCastingCards));
+    t.push_back(field(795, "showCastingBackground", &C::showCastingBackground));
+    t.push_back(field(796, "castingBackgroundNumber", &C::castingBackgroundNumber));
+    t.push_back(field(797, "meaningCardPosition", &C::meaningCardPosition));
+    t.push_back(fieldArray(798, 78, "positionDisabled", &C::positionDisabled, 1));
+    t.push_back(field(876, "descriptionText2", &C::descriptionText2));
+    t.push_back(field(877, "castingDeckKind", &C::castingDeckKind));
+    t.push_back(field(878, "savedTableWidth", &C::savedTableWidth));
+    t.push_back(field(879, "savedTableHeight", &C::savedTableHeight));
+    t.push_back(field(880, "significatorX", &C::significatorX));
+    t.push_back(field(881, "significatorY", &C::significatorY));
+    t.push_back(field(882, "keyCardX", &C::keyCardX));
+    t.push_back(field(883, "keyCardY", &C::keyCardY));
+    return t;
+}
+
+void shift(std::int32_t& value, double by) {
+    assignRounded(value + by, value);
+}
+
+// Moves every stored place by the difference between the present table and the one the
+// casting was laid out on, so that the layout stays centred.
+void centreOnTable(CastingDefinition& c, TableGeometry& geometry) {
+    MEASURE_TABLE(geometry);
+    const double dx = (geometry.tableWidthPx - c.savedTableWidth) / 2.0;
+    std::int32_t dy = 0;
+    assignRounded((geometry.tableHeightPx - c.savedTableHeight) / 2.0, dy);
+    for (std::int32_t* x : {&c.meaningPanelX, &c.meaningCardX, &c.significatorX, &c.keyCardX})
+        shift(*x, dx);
+    for (std::int32_t* y : {&c.meaningPanelY, &c.meaningCardY, &c.significatorY, &c.keyCardY})
+        shift(*y, dy);
+    for (int i = 1; i <= castingPositionCount; ++i) {
+        for (std::int32_t* x : {&c.positionX[i], &c.labelX[i], &c.nameX[i]})
+            shift(*x, dx);
+        for (std::int32_t* y : {&c.positionY[i], &c.labelY[i], &c.nameY[i]})
+            shift(*y, dy);
+    }
+}
+
+} // namespace
+
+const FieldTable<CastingDefinition>& castingFieldTable() {
+    static const FieldTable<CastingDefinition> table = buildCastingTable();
+    return table;
+}
+
+QString castingFilePath(int slot) {
+    return programFile(QStringLiteral("DATA/SP%1.DAT").arg(slot));
+}
+
+bool LOAD_CASTING(int slot, CastingDefinition& casting, const SettingsRecord& settings,
+                  TableGeometry& geometry) {
+    MEASURE_TABLE(geometry);
+    casting.castingLoaded = 0;
+    const RecordFile file = readRecordFile(
+        castingFilePath(slot),
+        QStringLiteral("キャスティング用データ [ SP%1.DAT ] のバージョンが違います。").arg(slot));
+    if (file.status == RecordFile::Status::Missing)
+        return false;
+    casting.castingLoaded = -1;
+    if (file.status == RecordFile::Status::Refused)
+        return false;
+    readFields(castingFieldTable(), file.fields, casting);
+    if (casting.savedTableWidth == 0)
+        casting.savedTableWidth = geometry.tableWidthPx;
+    if (casting.savedTableHeight == 0)
+        casting.savedTableHeight = geometry.tableHeightPx;
+    if (settings.autoAdjustPositions == 1)
+        centreOnTable(casting, geometry);
+    return true;
+}
+
+bool SAVE_CASTING(int slot, CastingDefinition& casting, const SettingsRecord& settings,
+                  TableGeometry& geometry) {
+    if (slot >= 1 && slot <= castingSlotCount && settings.castingLocked[slot] == 1) {
+        Messages::current().showOk(QStringLiteral("このキャスティングは変更禁止になっています。"));
+        return false;
+    }
+    MEASURE_TABLE(geometry);
+    casting.savedTableWidth = geometry.tableWidthPx;
+    casting.savedTableHeight = geometry.tableHeightPx;
+    CastingDefinition named = casting;
+    if (slot >= 1 && slot <= castingSlotCount)
+        named.castingName = settings.castingNames[slot];
+    return WRITE_TEXT_FILE(writeFields(castingFieldTable(), named), castingFilePath(slot));
+}
+
+void CLEAR_CASTING(CastingDefinition& casting) {
+    CastingDefinition cleared;
+    // These survive a clear: they belong to the layout editing of the table.
+    cleared.positionDisabled = casting.positionDisabled;
+    cleared.castingDeckKind = casting.castingDeckKind;
+    cleared.savedTableWidth = casting.savedTableWidth;
+    cleared.savedTableHeight = casting.savedTableHeight;
+    cleared.keyCardX = casting.keyCardX;
+    cleared.keyCardY = casting.keyCardY;
+    cleared.castingLoaded = casting.castingLoaded;
+    casting = std::move(cleared);
+}
+
+bool READ_CASTING_NAME(int slot, int registryPage, RegistryNames& registry) {
+    const int first = registryPage >= 1 && registryPage <= 4 ? 50 * registryPage : 0;
+    const bool shown = first < slot && slot <= first + 50;
+    auto showLabel = [&](const QString& text) {
+        if (shown)
+            registry.labelTexts[slot - first] = text;
+    };
+    const bool inRange = slot >= 1 && slot <= castingSlotCount;
+    const QString text = READ_TEXT_FILE(castingFilePath(slot));
+    if (text.isEmpty()) {
+        if (inRange)
+            registry.registryNames[slot].clear();
+        showLabel(QString());
+        return false;
+    }
+    // The name of up to 24 characters fits in the first 31 characters of the file.
+    const RecordFields fields = PARSE_RECORD_TEXT(text, 31);
+    if (!isAcceptedVersion(fields[0])) {
+        showLabel(QStringLiteral("Erorr"));
+        return false;
+    }
+    if (inRange)
+        registry.registryNames[slot] = fields[1];
+    showLabel(fields[1].isEmpty() ? QStringLiteral("名称不明") : fields[1]);
+    return true;
+}
+
+} // namespace vellorin

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "datafiles/RecordNumbers.h"
+#include "datafiles/RecordText.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <variant>
+#include <vector>
+
+namespace vellorin {
+
+// Where one field of a record file lives in its in-memory record.
+using FieldRef = std::variant<QString*, std::int16_t*, std::int32_t*, float*>;
+
+// A run of consecutive fields bound to one member (or to consecutive entries of an
+// array member) of a record. The tables of the file kinds are lists of these.
+template <class Record> struct FieldRun {
+    int firstField = 0;
+    int count = 1;
+    QString name;
+    int firstIndex = 0; // array index of the first field, for names like castingNames[51]
+    std::function<FieldRef(Record&, int)> at; // the member for field firstField + offset
+    QString whenEmpty;       // field text assumed when the field is empty (null: none)
+    bool readOnLoad = true;  // false: written as held, never read back
+    bool hundredths = false; // a real number of seconds held as whole hundredths
+};
+
+template <class Record, class Member>
+FieldRun<Record> field(int number, QString name, Member Record::*member, QString whenEmpty = {}) {
+    FieldRun<Record> run;
+    run.firstField = number;
+    run.name = std::move(name);
+    run.at = [member](Record& record, int) { return FieldRef(&(record.*member)); };
+    run.whenEmpty = std::move(whenEmpty);
+    return run;
+}
+
+template <class Record, class Element, std::size_t N>
+FieldRun<Record> fieldArray(int firstField, int count, QString name,
+                            std::array<Element, N> Record::*member, int firstIndex) {
+    FieldRun<Record> run;
+    run.firstField = firstField;
+    run.count = count;
+    run.name = std::move(name);
+    run.firstIndex = firstIndex;
+    run.at = [member, firstIndex](Record& record, int offset) {
+        return FieldRef(&(record.*member)[firstIndex + offset]);
+    };
+    return run;
+}
+
+template <class Record> using FieldTable = std::vector<FieldRun<Record>>;
+
+// Copies the fields of a scanned file into the record, converting numbers.
+template <class Record>
+void readFields(const FieldTable<Record>& table, const RecordFields& fields, Record& record) {
+    for (const FieldRun<Record>& run : table) {
+        if (!run.readOnLoad)
+            continue;
+        for (int offset = 0; offset < run.count; ++offset) {
+            QString text = fields[run.firstField + offset];
+            if (text.isEmpty() && !run.whenEmpty.isNull())
+                text = run.whenEmpty;
+            std::visit(
+                [&](auto* target) {
+                    using Target = std::remove_pointer_t<decltype(target)>;
+                    if constexpr (std::is_same_v<Target, QString>)
+                        *target = text;
+                    else if constexpr (std::is_same_v<Target, std::int32_t>) {
+                        if (run.hundredths)
+                            readHundredths(text, *target);
+                        else
+                            readNumber(text, *target);
+                    } else
+                        readNumber(text, *target);
+                },
+                run.at(record, offset));
+        }
+    }
+}
+
+// The text of one field as written from the record.
+template <class Record>
+QString fieldText(const FieldRun<Record>& run, const Record& record, int offset) {
+    // The table binds mutable members; writing only reads through them.
+    return std::visit(
+        [&](auto* source) -> QString {
+            using Source = std::remove_pointer_t<decltype(source)>;
+            if constexpr (std::is_same_v<Source, QString>)
+                return *source;
+            else if constexpr (std::is_same_v<Source, float>)
+                return formatReal(*source);
+            else if constexpr (std::is_same_v<Source, std::int32_t>)
+                return run.hundredths ? formatHundredths(*source) : formatNumber(*source);
+            else
+                return formatNumber(*source);
+        },
+        run.at(const_cast<Record&>(record), offset));
+}
+
+// The record's fields in table order, each bracketed, after the version field.
+template <class Record> QString writeFields(const FieldTable<Record>& table, const Record& record) {
+    QString text = bracketed(dataVersion);
+    for (const FieldRun<Record>& run : table)
+        for (int offset = 0; offset < run.count; ++offset)
+            text += bracketed(fieldText(run, record, offset));
+    return text;
+}
+
+} // namespace vellorin

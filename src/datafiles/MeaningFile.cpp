@@ -1,0 +1,46 @@
+#include "datafiles/MeaningFile.h"
+
+#include "datafiles/RecordText.h"
+#include "shell/platform/ProgramFolder.h"
+
+namespace vellorin {
+
+MeaningTables::Entries& MeaningTables::table(int fileNumber) {
+    switch (fileNumber) {
+    case 2:
+        return runeUprightMeanings;
+    case 3:
+        return runeReversedMeanings;
+    case 4:
+        return runeCommonMeanings;
+    default:
+        return runeNames;
+    }
+}
+
+QString meaningFilePath(int fileNumber) {
+    return programFile(QStringLiteral("RUNE/RUNE%1.DAT").arg(fileNumber));
+}
+
+void LOAD_MEANINGS(int fileNumber, MeaningTables& meanings) {
+    const RecordFile file = readRecordFile(
+        meaningFilePath(fileNumber),
+        QStringLiteral("ルーンカード意味データ [ RUNE%1.DAT ] のバージョンが違います。")
+            .arg(fileNumber));
+    if (file.status != RecordFile::Status::Accepted)
+        return;
+    MeaningTables::Entries& entries = meanings.table(fileNumber);
+    for (int card = 1; card <= runeCardCount; ++card)
+        entries[card] = file.fields[card];
+}
+
+bool SAVE_MEANINGS(int fileNumber, MeaningTables& meanings) {
+    const MeaningTables::Entries& entries = meanings.table(fileNumber);
+    QString text = bracketed(dataVersion);
+    for (int card = 1; card <= runeCardCount; ++card)
+        text += newLine + QStringLiteral("-------- %1枚目 --------").arg(card) + newLine +
+                bracketed(entries[card]);
+    return WRITE_TEXT_FILE(text, meaningFilePath(fileNumber));
+}
+
+} // namespace vellorin

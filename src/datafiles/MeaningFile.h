@@ -1,0 +1,15 @@
+#pragma once
+
+#include "datafiles/MeaningTables.h"
+
+namespace vellorin {
+
+QString meaningFilePath(int fileNumber);
+
+// Reads RUNE/RUNE<n>.DAT into table n; a missing file leaves the table as it was.
+void LOAD_MEANINGS(int fileNumber, MeaningTables& meanings);
+
+// Writes table n with a separator line before each card's entry.
+bool SAVE_MEANINGS(int fileNumber, MeaningTables& meanings);
+
+} // namespace vellorin

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace vellorin {
+
+// Version written as the first field of every data file.
+inline const QString dataVersion = QStringLiteral("1.3");
+
+// Line break of every text the program writes: CR+LF.
+inline const QString newLine = QStringLiteral("\r\n");
+
+bool isAcceptedVersion(const QString& version);
+
+// The fields of one scanned text, indexed from 0; a field the text lacks reads as empty.
+class RecordFields {
+public:
+    RecordFields() = default;
+    explicit RecordFields(QStringList fields) : list(std::move(fields)) {}
+    QString operator[](qsizetype index) const {
+        return index >= 0 && index < list.size() ? list[index] : QString();
+    }
+    qsizetype size() const { return list.size(); }
+    const QStringList& all() const { return list; }
+
+private:
+    QStringList list;
+};
+
+// Scans a text of bracketed fields. `passes` limits the scan to that many characters'
+// worth of passes (the name scan of a casting file reads only its beginning).
+RecordFields PARSE_RECORD_TEXT(const QString& text, std::optional<qsizetype> passes = {});
+
+// "[" + field + "]": how every writer puts a field into a file.
+inline QString bracketed(const QString& field) {
+    return u'[' + field + u']';
+}
+
+// Reads a whole Shift_JIS file as text; empty when the file is missing or empty. A file
+// that exists but cannot be read is reported and remembered like a refused file.
+QString READ_TEXT_FILE(const QString& path);
+
+// Writes `text` and a final CR+LF in Shift_JIS, replacing the file only once the new
+// content is complete. A failure is reported with the system's error number.
+bool WRITE_TEXT_FILE(const QString& text, const QString& path);
+
+bool FILE_EXISTS(const QString& path);
+
+// A data file that was present but refused (another version, unreadable) is kept as a
+// backup beside itself before the first write replaces it.
+void rememberRefusedFile(const QString& path);
+
+// What a loader gets from a data file after the version rule.
+struct RecordFile {
+    enum class Status { Missing, Refused, Accepted };
+    Status status = Status::Missing;
+    RecordFields fields;
+};
+
+// Reads and scans a data file and applies the version rule: a missing or empty file is
+// Missing without a word; another version shows `versionMessage` and is Refused.
+RecordFile readRecordFile(const QString& path, const QString& versionMessage);
+
+} // namespace vellorin

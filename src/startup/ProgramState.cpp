@@ -1,0 +1,10 @@
+#include "startup/ProgramState.h"
+
+namespace vellorin {
+
+ProgramState& program() {
+    static ProgramState state;
+    return state;
+}
+
+} // namespace vellorin

@@ -1,0 +1,26 @@
+#include "support/ScriptedMessages.h"
+
+namespace vellorin::testing {
+
+ScriptedMessages::ScriptedMessages() {
+    Messages::install(this);
+}
+
+ScriptedMessages::~ScriptedMessages() {
+    Messages::install(nullptr);
+}
+
+void ScriptedMessages::showOk(const QString& text) {
+    shown.append(text);
+}
+
+bool ScriptedMessages::askYesNo(const QString& text, bool) {
+    shown.append(text);
+    if (answers.empty())
+        return false;
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+} // namespace vellorin::testing

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "shell/platform/Messages.h"
+
+#include <QStringList>
+
+#include <deque>
+
+namespace vellorin::testing {
+
+// Records every message shown and answers questions from a script (No when it runs out).
+// Installed for as long as it lives.
+class ScriptedMessages final : public Messages {
+public:
+    ScriptedMessages();
+    ~ScriptedMessages() override;
+
+    void showOk(const QString& text) override;
+    bool askYesNo(const QString& text, bool yesIsDefault) override;
+
+    QStringList shown;
+    std::deque<bool> answers;
+};
+
+} // namespace vellorin::testing
