@@ -1,0 +1,212 @@
+#include "datafiles/CastingFile.h"
+
+#include "shell/platform/ShiftJis.h"
+#include "support/QtPrinters.h"
+#include "support/ScratchProgramFolder.h"
+#include "support/ScriptedMessages.h"
+
+#include <gtest/gtest.h>
+
+namespace vellorin {
+namespace {
+
+using testing::ScratchProgramFolder;
+using testing::ScriptedMessages;
+
+class CastingFile : public ::testing::Test {
+protected:
+    CastingFile() {
+        setTableSizeSource([this] { return tableSize; });
+        settings.autoAdjustPositions = 1;
+    }
+    ~CastingFile() override { setTableSizeSource({}); }
+
+    // A casting text of fields 0..last; `value(number)` gives each field after the version.
+    template <class Value> void writeCasting(int slot, int last, Value value) {
+        QString text = bracketed(dataVersion);
+        for (int number = 1; number <= last; ++number)
+            text += bracketed(value(number));
+        folder.writeShiftJis(QString("DATA/SP%1.DAT").arg(slot), text);
+    }
+
+    ScratchProgramFolder folder;
+    ScriptedMessages messages;
+    SettingsRecord settings;
+    CastingDefinition casting;
+    TableGeometry geometry;
+    QSize tableSize{800, 600};
+};
+
+TEST_F(CastingFile, TableCoversEveryFieldOnceInOrder) {
+    int expected = 1;
+    for (const auto& run : castingFieldTable()) {
+        EXPECT_EQ(run.firstField, expected) << run.name.toStdString();
+        expected += run.count;
+    }
+    EXPECT_EQ(expected, 884);
+}
+
+TEST_F(CastingFile, SlotNumberNamesTheFile) {
+    EXPECT_EQ(castingFilePath(7), folder.path("DATA/SP7.DAT"));
+    EXPECT_EQ(castingFilePath(250), folder.path("DATA/SP250.DAT"));
+}
+
+TEST_F(CastingFile, LayoutIsCentredOnALargerTable) {
+    writeCasting(3, 883, [](int n) -> QString {
+        if (n == 878)
+            return "800";
+        if (n == 879)
+            return "600";
+        return n == 1 ? "三枚" : "100";
+    });
+    tableSize = QSize(1024, 768);
+    ASSERT_TRUE(LOAD_CASTING(3, casting, settings, geometry));
+    EXPECT_EQ(casting.castingLoaded, -1);
+    for (int i : {1, 40, 78}) {
+        EXPECT_EQ(casting.positionX[i], 212);
+        EXPECT_EQ(casting.positionY[i], 184);
+        EXPECT_EQ(casting.labelX[i], 212);
+        EXPECT_EQ(casting.nameY[i], 184);
+    }
+    for (auto x :
+         {casting.meaningPanelX, casting.meaningCardX, casting.significatorX, casting.keyCardX})
+        EXPECT_EQ(x, 212);
+    for (auto y :
+         {casting.meaningPanelY, casting.meaningCardY, casting.significatorY, casting.keyCardY})
+        EXPECT_EQ(y, 184);
+    EXPECT_EQ(casting.lineFrom[0], 100);
+    EXPECT_EQ(geometry.tableCentreX, 512);
+
+    settings.autoAdjustPositions = 0;
+    ASSERT_TRUE(LOAD_CASTING(3, casting, settings, geometry));
+    EXPECT_EQ(casting.positionX[1], 100);
+}
+
+TEST_F(CastingFile, HalfPixelShiftRoundsToEven) {
+    writeCasting(1, 883, [](int n) -> QString {
+        if (n == 878)
+            return "779";
+        return n == 2 ? "101" : (n == 3 ? "100" : "0");
+    });
+    ASSERT_TRUE(LOAD_CASTING(1, casting, settings, geometry)); // dx = 10.5
+    EXPECT_EQ(casting.positionX[1], 112);
+    EXPECT_EQ(casting.positionX[2], 110);
+}
+
+TEST_F(CastingFile, UnknownSavedSizeAndExtraFieldsChangeNothing) {
+    writeCasting(1, 887, [](int n) { return n >= 878 && n <= 879 ? QString("0") : QString("50"); });
+    ASSERT_TRUE(LOAD_CASTING(1, casting, settings, geometry));
+    EXPECT_EQ(casting.positionX[1], 50);
+    EXPECT_EQ(casting.savedTableWidth, 800);
+    EXPECT_EQ(casting.keyCardY, 50);
+}
+
+TEST_F(CastingFile, MissingAndRefusedFiles) {
+    casting.castingName = "前の";
+    EXPECT_FALSE(LOAD_CASTING(9, casting, settings, geometry));
+    EXPECT_EQ(casting.castingLoaded, 0);
+    EXPECT_TRUE(messages.shown.isEmpty());
+
+    folder.writeShiftJis("DATA/SP9.DAT", "[2.0][別の]");
+    EXPECT_FALSE(LOAD_CASTING(9, casting, settings, geometry));
+    EXPECT_EQ(casting.castingLoaded, -1);
+    EXPECT_EQ(casting.castingName, "前の");
+    EXPECT_EQ(messages.shown,
+              QStringList{"キャスティング用データ [ SP9.DAT ] のバージョンが違います。"});
+}
+
+TEST_F(CastingFile, SavingAndLoadingReproducesEveryFieldByteForByte) {
+    auto isText = [](int n) {
+        return n == 1 || (n >= 314 && n <= 391) || n == 706 || n == 789 || n == 791 || n == 792 ||
+               n == 876;
+    };
+    settings.autoAdjustPositions = 0;
+    settings.castingNames[12] = "名前12";
+    QString original = bracketed(dataVersion);
+    for (int n = 1; n <= 883; ++n) {
+        if (n == 1)
+            original += bracketed("名前12");
+        else if (n == 878 || n == 879)
+            original += bracketed(n == 878 ? "800" : "600");
+        else
+            original += bracketed(isText(n) ? QString("項目%1～\r\n[入れ子]").arg(n)
+                                            : QString::number(n - 500));
+    }
+    folder.writeShiftJis("DATA/SP12.DAT", original);
+    ASSERT_TRUE(LOAD_CASTING(12, casting, settings, geometry));
+    ASSERT_TRUE(SAVE_CASTING(12, casting, settings, geometry));
+    EXPECT_EQ(folder.readBytes("DATA/SP12.DAT"), encodeShiftJis(original + "\r\n"));
+}
+
+TEST_F(CastingFile, SavingWritesTheRegistryNameAndTheTableSize) {
+    settings.castingNames[4] = "登録名";
+    casting.castingName = "古い名";
+    tableSize = QSize(1000, 700);
+    ASSERT_TRUE(SAVE_CASTING(4, casting, settings, geometry));
+    const RecordFields saved = PARSE_RECORD_TEXT(decodeShiftJis(folder.readBytes("DATA/SP4.DAT")));
+    EXPECT_EQ(saved.size(), 884);
+    EXPECT_EQ(saved[1], "登録名");
+    EXPECT_EQ(saved[878], "1000");
+    EXPECT_EQ(saved[879], "700");
+    EXPECT_EQ(casting.castingName, "古い名");
+}
+
+TEST_F(CastingFile, ChangeForbiddenSlotIsNotWritten) {
+    settings.castingLocked[5] = 1;
+    folder.writeBytes("DATA/SP5.DAT", "[1.3][keep]");
+    EXPECT_FALSE(SAVE_CASTING(5, casting, settings, geometry));
+    EXPECT_EQ(folder.readBytes("DATA/SP5.DAT"), "[1.3][keep]");
+    EXPECT_EQ(messages.shown, QStringList{"このキャスティングは変更禁止になっています。"});
+}
+
+TEST_F(CastingFile, ClearKeepsOnlyTheLayoutEditingValues) {
+    casting.castingName = "x";
+    casting.positionX[3] = 9;
+    casting.lineEnabled[24] = 1;
+    casting.operationSequence = " 1";
+    casting.positionDisabled[2] = 1;
+    casting.castingDeckKind = 1;
+    casting.keyCardX = 33;
+    casting.savedTableWidth = 800;
+    CLEAR_CASTING(casting);
+    EXPECT_TRUE(casting.castingName.isEmpty());
+    EXPECT_EQ(casting.positionX[3], 0);
+    EXPECT_EQ(casting.lineEnabled[24], 0);
+    EXPECT_TRUE(casting.operationSequence.isEmpty());
+    EXPECT_EQ(casting.positionDisabled[2], 1);
+    EXPECT_EQ(casting.castingDeckKind, 1);
+    EXPECT_EQ(casting.keyCardX, 33);
+    EXPECT_EQ(casting.savedTableWidth, 800);
+}
+
+TEST_F(CastingFile, RegistryNameScan) {
+    RegistryNames registry;
+    registry.registryNames[53] = "old";
+    const struct {
+        int slot;
+        QString file;
+        QString label;
+        bool result;
+    } cases[] = {
+        {51, "[1.3][" + QString(24, u'名') + "][1]", QString(24, u'名'), true},
+        {52, "[1.3][" + QString(25, u'名') + "][1]", "名称不明", true},
+        {53, "[2.0][x]", "Erorr", false},
+        {54, "", "", false},
+    };
+    for (const auto& c : cases) {
+        if (!c.file.isEmpty())
+            folder.writeShiftJis(QString("DATA/SP%1.DAT").arg(c.slot), c.file);
+        EXPECT_EQ(READ_CASTING_NAME(c.slot, 1, registry), c.result) << c.slot;
+        EXPECT_EQ(registry.labelTexts[c.slot - 50], c.label) << c.slot;
+    }
+    EXPECT_EQ(registry.registryNames[51], QString(24, u'名'));
+    EXPECT_EQ(registry.registryNames[52], "");
+    EXPECT_EQ(registry.registryNames[53], "old");
+    // A slot of another page is read but not shown.
+    folder.writeShiftJis("DATA/SP1.DAT", "[1.3][一]");
+    EXPECT_TRUE(READ_CASTING_NAME(1, 1, registry));
+    EXPECT_EQ(registry.registryNames[1], "一");
+}
+
+} // namespace
+} // namespace vellorin
