@@ -1,0 +1,64 @@
+#pragma once
+
+#include "table/BevelGeometry.h"
+
+#include <QLabel>
+
+#include <optional>
+
+namespace vellorin {
+
+// Colours of a button as the settings hold them: colour numbers as decimal text and the
+// back style "0" (transparent) or "1" (opaque).
+struct ButtonLook {
+    QString textColour;
+    QString backColour;
+    QString backStyle;
+};
+
+// The bevel last drawn around a button; the surface beneath paints it again on every
+// repaint, so that it stays as drawn.
+struct RememberedBevel {
+    BevelUnits units;
+    int state;
+    int flag;
+};
+
+// A button of the program: a label with centred text whose three-dimensional look is a
+// bevel drawn on the surface beneath it (the platform's push buttons are never used).
+class LabelButton : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit LabelButton(QWidget* parent = nullptr);
+    LabelButton(const QString& caption, QWidget* parent);
+
+    // The normal and the selected colours; the one showing is applied again.
+    void setLooks(const ButtonLook& normal, const ButtonLook& selected);
+    // Selected while the window its command opened is open, or while a command runs.
+    void showSelectedLook(bool selected);
+    bool showsSelectedLook() const { return selected_; }
+
+    void rememberBevel(const RememberedBevel& bevel) { bevel_ = bevel; }
+    const std::optional<RememberedBevel>& bevel() const { return bevel_; }
+
+signals:
+    void pressed(Qt::MouseButton button);
+    void released(Qt::MouseButton button);
+    // A left button let go over the button.
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void applyLook(const ButtonLook& look);
+
+    ButtonLook normal_;
+    ButtonLook selectedLook_;
+    bool selected_ = false;
+    std::optional<RememberedBevel> bevel_;
+};
+
+} // namespace vellorin
