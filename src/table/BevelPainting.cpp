@@ -1,0 +1,50 @@
+#include "table/BevelPainting.h"
+
+#include "shell/platform/Twips.h"
+#include "table/LabelButton.h"
+
+#include <QPainter>
+
+namespace vellorin {
+
+namespace {
+
+QPoint twipsToPixels(const QPoint& twips) {
+    return {qRound(twips.x() / double(twipsPerPixel)), qRound(twips.y() / double(twipsPerPixel))};
+}
+
+// Twip bevels are laid out on the button's place in twips and drawn on the nearest
+// pixels, as a twip surface of the window system would.
+std::vector<BevelLine> bevelLinesInPixels(const LabelButton& button) {
+    const RememberedBevel& bevel = *button.bevel();
+    const QRect place = button.geometry();
+    if (bevel.units == BevelUnits::Pixels)
+        return bevelLines(BevelUnits::Pixels, place, bevel.state, bevel.flag);
+    const QRect placeInTwips(place.topLeft() * twipsPerPixel, place.size() * twipsPerPixel);
+    std::vector<BevelLine> lines =
+        bevelLines(BevelUnits::Twips, placeInTwips, bevel.state, bevel.flag);
+    for (BevelLine& line : lines) {
+        line.from = twipsToPixels(line.from);
+        line.to = twipsToPixels(line.to);
+    }
+    return lines;
+}
+
+} // namespace
+
+void paintLabelButtonBevels(const QWidget& surface, QPainter& painter) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const auto buttons = surface.findChildren<LabelButton*>(Qt::FindDirectChildrenOnly);
+    for (const LabelButton* button : buttons) {
+        if (button->isHidden() || !button->bevel())
+            continue;
+        for (const BevelLine& line : bevelLinesInPixels(*button)) {
+            painter.setPen(QPen(line.colour, 1));
+            painter.drawLine(line.from, line.to);
+        }
+    }
+    painter.restore();
+}
+
+} // namespace vellorin
