@@ -5,6 +5,8 @@
 #include "datafiles/MeaningTables.h"
 #include "datafiles/SettingsRecord.h"
 #include "datafiles/TableGeometry.h"
+#include "engine/DeckState.h"
+#include "engine/EngineState.h"
 
 #include <cstdint>
 
@@ -18,6 +20,9 @@ struct ProgramState {
     MeaningTables meanings;
     HistoryRing history;
     TableGeometry table;
+    DeckState deck;
+    TableSlots positions;
+    EngineState engine;
 
     std::int16_t stopRequested = 0;
     std::int16_t castingPage = 0;
