@@ -1,0 +1,102 @@
+#include "table/CardPictures.h"
+
+#include <QPainter>
+
+namespace vellorin {
+
+namespace {
+constexpr int barHeight = 27;
+}
+
+const QString& PictureSets::forLetter(QChar letter) const {
+    switch (letter.unicode()) {
+    case u'N':
+        return pictureSetN;
+    case u'L':
+        return pictureSetL;
+    case u'R':
+        return pictureSetR;
+    default:
+        return pictureSetP;
+    }
+}
+
+PictureSets pictureSetsOfDeck(int pictureDeck) {
+    static const char* const suffixes[] = {"", "_A", "_B", "_C", "_D"};
+    const QString suffix =
+        QString::fromLatin1(pictureDeck >= 0 && pictureDeck <= 4 ? suffixes[pictureDeck] : "");
+    return {"CARD_P" + suffix, "CARD_N" + suffix, "CARD_L" + suffix, "CARD_R" + suffix};
+}
+
+std::optional<QChar> orientationLetter(int rule, int reversed, int horizontal) {
+    if (horizontal != 0 && horizontal != 1)
+        return std::nullopt;
+    bool showReversed = false;
+    switch (rule) {
+    case 0:
+        showReversed = reversed == 1;
+        break;
+    case 1:
+        showReversed = false;
+        break;
+    case 2:
+        showReversed = true;
+        break;
+    default:
+        return std::nullopt;
+    }
+    if (horizontal == 1)
+        return showReversed ? u'R' : u'L';
+    return showReversed ? u'N' : u'P';
+}
+
+QString cardPictureName(int deckKind, const PictureSets& sets, QChar letter, int pictureNumber) {
+    const QString number = QStringLiteral("%1").arg(pictureNumber, 2, 10, QLatin1Char('0'));
+    if (deckKind == 1)
+        return QStringLiteral("RUNE/RUNE_%1/RUNE_%1%2").arg(letter).arg(number);
+    return QStringLiteral("PICT/%1/CARD_%2%3").arg(sets.forLetter(letter)).arg(letter).arg(number);
+}
+
+QImage placeholderCardBack(bool horizontal) {
+    QImage back(horizontal ? QSize(72, 40) : QSize(40, 72), QImage::Format_RGB32);
+    back.fill(QColor(112, 112, 112));
+    QPainter painter(&back);
+    painter.setPen(QColor(32, 32, 32));
+    painter.drawRect(back.rect().adjusted(0, 0, -1, -1));
+    painter.setPen(QColor(176, 176, 176));
+    painter.drawRect(back.rect().adjusted(3, 3, -4, -4));
+    const QPoint centre = back.rect().center();
+    painter.drawLine(centre.x(), 8, centre.x(), back.height() - 9);
+    painter.drawLine(8, centre.y(), back.width() - 9, centre.y());
+    return back;
+}
+
+QImage placeholderBarTile() {
+    QImage tile(32, barHeight, QImage::Format_RGB32);
+    tile.fill(QColor(0, 0, 64));
+    QPainter painter(&tile);
+    painter.setPen(QColor(0, 0, 96));
+    painter.drawLine(0, 0, 31, 0);
+    painter.setPen(QColor(0, 0, 40));
+    painter.drawLine(0, barHeight - 1, 31, barHeight - 1);
+    return tile;
+}
+
+QImage tiledBar(const QImage& tile, int width) {
+    QImage bar(qMax(width, 1), tile.height(), QImage::Format_RGB32);
+    bar.fill(Qt::black);
+    if (tile.isNull() || tile.width() <= 0)
+        return bar;
+    QPainter painter(&bar);
+    for (int x = 0; x < width; x += tile.width())
+        painter.drawImage(x, 0, tile);
+    return bar;
+}
+
+QImage stretchedPicture(const QImage& picture, QSize size) {
+    if (picture.isNull() || size.isEmpty())
+        return {};
+    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+} // namespace vellorin

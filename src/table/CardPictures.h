@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QChar>
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace vellorin {
+
+// The folders of the four tarot picture kinds for one picture deck (CARD_P, CARD_P_A, …).
+struct PictureSets {
+    QString pictureSetP = QStringLiteral("CARD_P");
+    QString pictureSetN = QStringLiteral("CARD_N");
+    QString pictureSetL = QStringLiteral("CARD_L");
+    QString pictureSetR = QStringLiteral("CARD_R");
+
+    const QString& forLetter(QChar letter) const;
+};
+
+PictureSets pictureSetsOfDeck(int pictureDeck);
+
+// The picture letter of a position: P upright, N reversed, L and R their horizontal turns.
+// Nothing for values outside the known rules and placements.
+std::optional<QChar> orientationLetter(int rule, int reversed, int horizontal);
+
+// "RUNE/RUNE_N/RUNE_N05" or "PICT/CARD_N_B/CARD_N07": the file of a card face or back
+// below the program folder, without extension. Deck kind 0 is tarot, 1 rune.
+QString cardPictureName(int deckKind, const PictureSets& sets, QChar letter, int pictureNumber);
+
+constexpr int runeBackNumber = 26;
+constexpr int tarotBackNumber = 79;
+
+// Built-in pictures shown until a file loads: card backs of 40 x 72 (72 x 40 turned)
+// and the 32 x 27 bar tile.
+QImage placeholderCardBack(bool horizontal);
+QImage placeholderBarTile();
+
+// The tile copied side by side until `width` is covered, 27 pixels high.
+QImage tiledBar(const QImage& tile, int width);
+
+// The picture stretched over `size` with a plain pixel copy.
+QImage stretchedPicture(const QImage& picture, QSize size);
+
+} // namespace vellorin
