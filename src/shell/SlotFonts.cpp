@@ -1,0 +1,44 @@
+#include "shell/SlotFonts.h"
+
+#include "startup/ProgramState.h"
+
+#include <QFontDatabase>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace vellorin {
+
+namespace {
+
+// The settings name Windows fonts, which draw through the substitutes installed at start.
+bool fontIsAvailable(const QString& name) {
+    if (name.isEmpty())
+        return false;
+    if (QFontDatabase::hasFamily(name))
+        return true;
+    const QStringList substitutes = QFont::substitutes(name);
+    return std::any_of(substitutes.begin(), substitutes.end(),
+                       [](const QString& family) { return QFontDatabase::hasFamily(family); });
+}
+
+} // namespace
+
+QFont slotFont(int slot, const QFont& base) {
+    QFont font = base;
+    if (slot < 0 || slot >= fontSlotCount)
+        return font;
+    const SettingsRecord& settings = program().settings;
+    if (fontIsAvailable(settings.fontNames[slot]))
+        font.setFamily(settings.fontNames[slot]);
+    if (settings.fontSizes[slot] > 0)
+        font.setPointSizeF(settings.fontSizes[slot]);
+    return font;
+}
+
+void applySlotFont(QWidget* control, int slot) {
+    if (control)
+        control->setFont(slotFont(slot, control->font()));
+}
+
+} // namespace vellorin
