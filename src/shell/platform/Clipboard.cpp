@@ -1,0 +1,41 @@
+#include "shell/platform/Clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace vellorin {
+
+namespace {
+Clipboard* installedClipboard = nullptr;
+}
+
+Clipboard& Clipboard::current() {
+    static SystemClipboard systemClipboard;
+    return installedClipboard ? *installedClipboard : systemClipboard;
+}
+
+void Clipboard::install(Clipboard* clipboard) {
+    installedClipboard = clipboard;
+}
+
+QString SystemClipboard::text() {
+    return QGuiApplication::clipboard()->text();
+}
+
+void SystemClipboard::setText(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+}
+
+QImage SystemClipboard::image() {
+    return QGuiApplication::clipboard()->image();
+}
+
+void SystemClipboard::setImage(const QImage& image) {
+    QGuiApplication::clipboard()->setImage(image);
+}
+
+void SystemClipboard::clear() {
+    QGuiApplication::clipboard()->clear();
+}
+
+} // namespace vellorin
