@@ -1,0 +1,66 @@
+#include "shell/services/Sound.h"
+
+#include "shell/Durations.h"
+#include "shell/platform/WholeFile.h"
+#include "shell/services/WavLength.h"
+
+#include <QCoro/QCoroTimer>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+
+namespace vellorin {
+
+namespace {
+
+Sound* installedSound = nullptr;
+
+std::unique_ptr<QSoundEffect> startEffect(const QString& path) {
+    auto effect = std::make_unique<QSoundEffect>();
+    effect->setSource(QUrl::fromLocalFile(path));
+    effect->play();
+    return effect;
+}
+
+} // namespace
+
+Sound& Sound::current() {
+    static SoundEffectSound soundEffectSound;
+    return installedSound ? *installedSound : soundEffectSound;
+}
+
+void Sound::install(Sound* sound) {
+    installedSound = sound;
+}
+
+SoundEffectSound::SoundEffectSound() = default;
+
+SoundEffectSound::~SoundEffectSound() = default;
+
+QCoro::Task<> SoundEffectSound::play(QString path, bool wait) {
+    const FileRead file = readWholeFile(path);
+    const auto length = wavPlayLength(file.bytes);
+    if (!length)
+        co_return;
+    if (!wait) {
+        unwaited = startEffect(path);
+        co_return;
+    }
+    const std::unique_ptr<QSoundEffect> effect = startEffect(path);
+    // One timer ends the wait: at the sound's length plus a grace, or on the next turn of
+    // the event loop once the effect stops playing or fails.
+    QTimer end;
+    end.setSingleShot(true);
+    end.setInterval(*length + soundEndGrace);
+    const auto endSoon = [&] {
+        if (!effect->isPlaying() || effect->status() == QSoundEffect::Error)
+            end.start(0);
+    };
+    QObject::connect(effect.get(), &QSoundEffect::playingChanged, &end, endSoon);
+    QObject::connect(effect.get(), &QSoundEffect::statusChanged, &end, endSoon);
+    end.start();
+    endSoon();
+    co_await end;
+}
+
+} // namespace vellorin

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include <memory>
+
+class QSoundEffect;
+
+namespace vellorin {
+
+// Playing the program's WAV files.
+class Sound {
+public:
+    virtual ~Sound() = default;
+
+    // Starts the sound. The waiting form completes when the sound has ended; it completes
+    // at once when the file is missing or cannot be played.
+    virtual QCoro::Task<> play(QString path, bool wait) = 0;
+
+    // The sound in use; tests install a double, nullptr restores the real one.
+    static Sound& current();
+    static void install(Sound* sound);
+};
+
+// Sound through the toolkit's sound effects. A sound not waited for replaces the one
+// not waited for before it, as the window system's own playback does.
+class SoundEffectSound final : public Sound {
+public:
+    SoundEffectSound();
+    ~SoundEffectSound() override;
+
+    QCoro::Task<> play(QString path, bool wait) override;
+
+private:
+    std::unique_ptr<QSoundEffect> unwaited;
+};
+
+} // namespace vellorin
