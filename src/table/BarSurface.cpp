@@ -14,16 +14,15 @@ void BarSurface::setBackColour(const QColor& colour) {
     update();
 }
 
-void BarSurface::setBackgroundTile(const QPixmap& tile) {
-    tile_ = tile;
+void BarSurface::setBackgroundPicture(const QImage& picture) {
+    picture_ = picture;
     update();
 }
 
 void BarSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), backColour_);
-    if (!tile_.isNull())
-        painter.drawTiledPixmap(QRect(0, 0, width(), tile_.height()), tile_);
+    painter.drawImage(0, 0, picture_);
     paintLabelButtonBevels(*this, painter);
 }
 

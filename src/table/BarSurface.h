@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 namespace vellorin {
 
-// A picture surface for the label-buttons of a docked bar: its back colour, a picture
-// tiled along its top edge, and the bevels of its buttons on top.
+// A picture surface for the label-buttons of a docked bar: its back colour, its
+// background picture (the bar tile laid side by side, tiledBar) and the bevels of its
+// buttons on top.
 class BarSurface : public QWidget {
     Q_OBJECT
 
@@ -14,16 +15,16 @@ public:
     explicit BarSurface(QWidget* parent = nullptr);
 
     void setBackColour(const QColor& colour);
-    // Copied side by side from the left edge at the tile's own height; a null tile
-    // leaves only the back colour.
-    void setBackgroundTile(const QPixmap& tile);
+    // Drawn from the top-left corner at its own size; a null picture leaves only the
+    // back colour.
+    void setBackgroundPicture(const QImage& picture);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QColor backColour_;
-    QPixmap tile_;
+    QImage picture_;
 };
 
 } // namespace vellorin

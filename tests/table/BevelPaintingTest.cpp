@@ -66,18 +66,23 @@ TEST(BevelPainting, BevelsFollowTheButtonsAcrossRepaints) {
     EXPECT_EQ(pixel(image, 255, 13), barColour) << "a hidden button leaves no frame";
 }
 
-TEST(BevelPainting, TileCoversTheTopOfTheBar) {
-    QPixmap tile(32, 20);
-    tile.fill(Qt::red);
+TEST(BevelPainting, BackgroundPictureLiesUnderTheBevels) {
+    QImage picture(100, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
     BarSurface surface;
-    surface.resize(100, 27);
+    surface.resize(150, 27);
     surface.setBackColour(barColour);
-    surface.setBackgroundTile(tile);
+    surface.setBackgroundPicture(picture);
+    LabelButton button("終了", &surface);
+    button.setGeometry(10, 6, 121, 15);
+    BEV_BAR(bevelRaised, &surface, &button, 0);
     const QImage image = surface.grab().toImage();
 
     EXPECT_EQ(pixel(image, 0, 0), QColor(Qt::red));
+    EXPECT_EQ(pixel(image, 9, 10), white);
     EXPECT_EQ(pixel(image, 99, 19), QColor(Qt::red));
-    EXPECT_EQ(pixel(image, 50, 20), barColour) << "the tile is not repeated downwards";
+    EXPECT_EQ(pixel(image, 140, 10), barColour);
+    EXPECT_EQ(pixel(image, 50, 24), barColour);
 }
 
 // A window measured in twips, painting the bevels of its buttons.
