@@ -1,0 +1,53 @@
+#include "startup/StartSeed.h"
+
+#include "shell/platform/RandomSource.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace vellorin {
+namespace {
+
+// The first draws of a run of the program started at the given time of day.
+std::vector<double> drawsOfARunStartedAt(float secondsSinceMidnight) {
+    MersenneRandomSource freshGenerator;
+    RandomSource::install(&freshGenerator);
+    seedRandomAtStart(secondsSinceMidnight);
+    std::vector<double> draws;
+    for (int i = 0; i < 6; ++i)
+        draws.push_back(RandomSource::current().draw());
+    RandomSource::install(nullptr);
+    return draws;
+}
+
+TEST(StartSeed, RunsStartedAtDifferentTimesDrawDifferently) {
+    EXPECT_EQ(drawsOfARunStartedAt(36000.25f), drawsOfARunStartedAt(36000.25f));
+    EXPECT_NE(drawsOfARunStartedAt(36000.25f), drawsOfARunStartedAt(36000.3125f));
+    EXPECT_NE(drawsOfARunStartedAt(36000.25f), drawsOfARunStartedAt(72000.5f));
+}
+
+// A generator that hands out fixed draws and remembers its seeds.
+class ScriptedRandom final : public RandomSource {
+public:
+    double draw() override { return draws.at(next++); }
+    void seed(double value) override { seeds.push_back(value); }
+    void seedFromClock() override {}
+
+    std::vector<double> draws;
+    std::size_t next = 0;
+    std::vector<double> seeds;
+};
+
+TEST(StartSeed, SeedsWithTheTimePlusADrawTimesTheTimeThenDiscardsOneDraw) {
+    ScriptedRandom random;
+    random.draws = {0.5, 0.25, 0.75};
+    RandomSource::install(&random);
+    seedRandomAtStart(1000.5f);
+    RandomSource::install(nullptr);
+
+    EXPECT_EQ(random.seeds, std::vector<double>{1000.5 + 0.5 * 1000.5});
+    EXPECT_EQ(random.next, 2u);
+}
+
+} // namespace
+} // namespace vellorin
