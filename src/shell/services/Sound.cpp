@@ -4,6 +4,7 @@
 #include "shell/platform/WholeFile.h"
 #include "shell/services/WavLength.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroTimer>
 #include <QSoundEffect>
 #include <QTimer>
@@ -15,11 +16,9 @@ namespace {
 
 Sound* installedSound = nullptr;
 
-std::unique_ptr<QSoundEffect> startEffect(const QString& path) {
-    auto effect = std::make_unique<QSoundEffect>();
-    effect->setSource(QUrl::fromLocalFile(path));
-    effect->play();
-    return effect;
+void start(QSoundEffect& effect, const QString& path) {
+    effect.setSource(QUrl::fromLocalFile(path));
+    effect.play();
 }
 
 } // namespace
@@ -33,20 +32,19 @@ void Sound::install(Sound* sound) {
     installedSound = sound;
 }
 
-SoundEffectSound::SoundEffectSound() = default;
-
-SoundEffectSound::~SoundEffectSound() = default;
-
 QCoro::Task<> SoundEffectSound::play(QString path, bool wait) {
     const FileRead file = readWholeFile(path);
     const auto length = wavPlayLength(file.bytes);
     if (!length)
         co_return;
     if (!wait) {
-        unwaited = startEffect(path);
+        delete unwaited;
+        unwaited = new QSoundEffect(QCoreApplication::instance());
+        start(*unwaited, path);
         co_return;
     }
-    const std::unique_ptr<QSoundEffect> effect = startEffect(path);
+    const auto effect = std::make_unique<QSoundEffect>();
+    start(*effect, path);
     // One timer ends the wait: at the sound's length plus a grace, or on the next turn of
     // the event loop once the effect stops playing or fails.
     QTimer end;

@@ -27,13 +27,12 @@ public:
 // not waited for before it, as the window system's own playback does.
 class SoundEffectSound final : public Sound {
 public:
-    SoundEffectSound();
-    ~SoundEffectSound() override;
-
     QCoro::Task<> play(QString path, bool wait) override;
 
 private:
-    std::unique_ptr<QSoundEffect> unwaited;
+    // Owned by the application object: a sound effect must end before the sound system
+    // does when the program exits.
+    QPointer<QSoundEffect> unwaited;
 };
 
 } // namespace vellorin
