@@ -1,0 +1,108 @@
+#include "recordgen/DataFileGenerator.h"
+
+#include "datafiles/CastingFile.h"
+#include "datafiles/SettingsFile.h"
+#include "recordgen/FieldAssignment.h"
+#include "shell/platform/Messages.h"
+#include "shell/platform/ProgramFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace vellorin::recordgen {
+
+namespace {
+
+// Collects what the writers would show in a message box, for as long as it lives.
+class CollectedMessages final : public Messages {
+public:
+    CollectedMessages() : previous(&Messages::current()) { Messages::install(this); }
+    ~CollectedMessages() override { Messages::install(previous); }
+    void showOk(const QString& text) override { shown += text; }
+    bool askYesNo(const QString& text, bool) override {
+        shown += text;
+        return false;
+    }
+    QStringList shown;
+
+private:
+    Messages* previous;
+};
+
+// The program folder is the parent of the output's DATA folder while the writer runs.
+class ProgramFolderAbove {
+public:
+    explicit ProgramFolderAbove(const QFileInfo& output) : previous(programFolder) {
+        programFolder = QDir::cleanPath(output.absolutePath() + QStringLiteral("/..")) + u'/';
+    }
+    ~ProgramFolderAbove() { programFolder = previous; }
+
+private:
+    QString previous;
+};
+
+QStringList writeSettings(const RecordSource& source, const QString& sourceName) {
+    SettingsRecord settings;
+    QStringList errors =
+        assignFields(settingsFieldTable(), source.assignments, settings, sourceName);
+    if (errors.isEmpty())
+        SAVE_SETTINGS(settings);
+    return errors;
+}
+
+// A casting is written under its own name and keeps the table size it was laid out on,
+// which the writer otherwise takes from the main window.
+QStringList writeCasting(int slot, const RecordSource& source, const QString& sourceName) {
+    CastingDefinition casting;
+    QStringList errors = assignFields(castingFieldTable(), source.assignments, casting, sourceName);
+    if (!errors.isEmpty())
+        return errors;
+    SettingsRecord registry;
+    registry.castingNames[slot] = casting.castingName;
+    const QSize laidOutOn(casting.savedTableWidth, casting.savedTableHeight);
+    setTableSizeSource([laidOutOn] { return laidOutOn; });
+    TableGeometry geometry;
+    SAVE_CASTING(slot, casting, registry, geometry);
+    setTableSizeSource({});
+    return errors;
+}
+
+// The casting slot named by SP<n>.DAT, or 0 for any other name.
+int castingSlotOf(const QString& fileName) {
+    static const QRegularExpression castingFile(QStringLiteral("^SP([1-9][0-9]{0,2})\\.DAT$"));
+    const QRegularExpressionMatch match = castingFile.match(fileName);
+    const int slot = match.hasMatch() ? match.captured(1).toInt() : 0;
+    return slot <= castingSlotCount ? slot : 0;
+}
+
+} // namespace
+
+QStringList generateDataFile(const QString& sourceText, const QString& sourceName,
+                             const QString& outputPath) {
+    const QFileInfo output(outputPath);
+    const bool isSettings = output.fileName() == QLatin1String("Rune.DAT");
+    const int slot = castingSlotOf(output.fileName());
+    if (!isSettings && slot == 0)
+        return {QStringLiteral("%1: the output must be named Rune.DAT or SP1.DAT .. SP250.DAT")
+                    .arg(outputPath)};
+    if (output.dir().dirName() != QLatin1String("DATA"))
+        return {QStringLiteral("%1: the output must lie in a DATA folder").arg(outputPath)};
+
+    const RecordSource source = parseRecordSource(sourceText, sourceName);
+    if (!source.errors.isEmpty())
+        return source.errors;
+    if (!QDir().mkpath(output.absolutePath()))
+        return {QStringLiteral("%1: cannot create the folder").arg(output.absolutePath())};
+
+    CollectedMessages messages;
+    ProgramFolderAbove folder(output);
+    QStringList errors =
+        isSettings ? writeSettings(source, sourceName) : writeCasting(slot, source, sourceName);
+    for (const QString& shown : messages.shown)
+        errors += QStringLiteral("%1: %2").arg(
+            outputPath, QString(shown).replace(newLine, QStringLiteral(" ")));
+    return errors;
+}
+
+} // namespace vellorin::recordgen
