@@ -24,8 +24,8 @@ struct ProgramState {
     TableSlots positions;
     EngineState engine;
 
-    std::int16_t stopRequested = 0;
     std::int16_t castingPage = 0;
+    std::int16_t castingNamesChanged = 0; // a casting was renamed: the settings are saved at exit
     std::int16_t registryPage = 0;
     std::int16_t splashShown = 0;
 };

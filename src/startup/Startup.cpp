@@ -49,7 +49,7 @@ int Main(int argc, char** argv) {
 }
 
 bool startProgram() {
-    program().stopRequested = 0;
+    program().engine.stopRequested = 0;
     showHourglass();
     if (!SingleCopy::current().claim(QCoreApplication::applicationDirPath())) {
         Messages::current().showOk(QStringLiteral("既に Vellorin は起動されています。"));

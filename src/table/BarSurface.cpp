@@ -2,6 +2,7 @@
 
 #include "table/BevelPainting.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace vellorin {
@@ -24,6 +25,11 @@ void BarSurface::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), backColour_);
     painter.drawImage(0, 0, picture_);
     paintLabelButtonBevels(*this, painter);
+}
+
+void BarSurface::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    emit pressed(event->button());
 }
 
 } // namespace vellorin

@@ -19,8 +19,13 @@ public:
     // back colour.
     void setBackgroundPicture(const QImage& picture);
 
+signals:
+    // A press on the bar itself, not on one of its buttons.
+    void pressed(Qt::MouseButton button);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     QColor backColour_;

@@ -1,7 +1,5 @@
 #include "table/LabelButton.h"
 
-#include "shell/ColourNumber.h"
-
 #include <QMouseEvent>
 
 namespace vellorin {
@@ -12,27 +10,15 @@ LabelButton::LabelButton(const QString& caption, QWidget* parent) : QLabel(capti
     setAlignment(Qt::AlignCenter);
 }
 
-void LabelButton::setLooks(const ButtonLook& normal, const ButtonLook& selected) {
+void LabelButton::setLooks(const LabelLook& normal, const LabelLook& selected) {
     normal_ = normal;
     selectedLook_ = selected;
-    applyLook(selected_ ? selectedLook_ : normal_);
+    applyLabelLook(*this, selected_ ? selectedLook_ : normal_);
 }
 
 void LabelButton::showSelectedLook(bool selected) {
     selected_ = selected;
-    applyLook(selected_ ? selectedLook_ : normal_);
-}
-
-// A colour or style the settings do not hold a valid value for keeps the one before.
-void LabelButton::applyLook(const ButtonLook& look) {
-    QPalette colours = palette();
-    if (const auto text = colourFromNumberText(look.textColour))
-        colours.setColor(QPalette::WindowText, *text);
-    if (const auto back = colourFromNumberText(look.backColour))
-        colours.setColor(QPalette::Window, *back);
-    setPalette(colours);
-    if (look.backStyle == QLatin1String("0") || look.backStyle == QLatin1String("1"))
-        setAutoFillBackground(look.backStyle == QLatin1String("1"));
+    applyLabelLook(*this, selected_ ? selectedLook_ : normal_);
 }
 
 void LabelButton::mousePressEvent(QMouseEvent* event) {

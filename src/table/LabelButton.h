@@ -1,20 +1,13 @@
 #pragma once
 
 #include "table/BevelGeometry.h"
+#include "table/LabelLook.h"
 
 #include <QLabel>
 
 #include <optional>
 
 namespace vellorin {
-
-// Colours of a button as the settings hold them: colour numbers as decimal text and the
-// back style "0" (transparent) or "1" (opaque).
-struct ButtonLook {
-    QString textColour;
-    QString backColour;
-    QString backStyle;
-};
 
 // The bevel last drawn around a button; the surface beneath paints it again on every
 // repaint, so that it stays as drawn.
@@ -34,7 +27,7 @@ public:
     LabelButton(const QString& caption, QWidget* parent);
 
     // The normal and the selected colours; the one showing is applied again.
-    void setLooks(const ButtonLook& normal, const ButtonLook& selected);
+    void setLooks(const LabelLook& normal, const LabelLook& selected);
     // Selected while the window its command opened is open, or while a command runs.
     void showSelectedLook(bool selected);
     bool showsSelectedLook() const { return selected_; }
@@ -53,10 +46,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void applyLook(const ButtonLook& look);
-
-    ButtonLook normal_;
-    ButtonLook selectedLook_;
+    LabelLook normal_;
+    LabelLook selectedLook_;
     bool selected_ = false;
     std::optional<RememberedBevel> bevel_;
 };

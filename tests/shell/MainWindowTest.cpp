@@ -3,6 +3,7 @@
 #include "startup/ProgramState.h"
 #include "support/QtPrinters.h"
 #include "support/ScratchProgramFolder.h"
+#include "table/TableLabel.h"
 
 #include <QLabel>
 
@@ -32,8 +33,9 @@ TEST_F(MainWindow, ShowsTheStartupMessageOnTheTableColour) {
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0x10, 0x80, 0xF0));
     EXPECT_EQ(window.Label15->text(), "ルーン・キャスティング");
     EXPECT_TRUE(window.Label15->isVisible());
-    EXPECT_NEAR(window.Label15->geometry().center().x(), 792 / 2, 1);
-    EXPECT_NEAR(window.Label15->geometry().center().y(), 452 / 2, 1);
+    // Centred on the table centre, which is measured on the outer window.
+    EXPECT_NEAR(window.Label15->geometry().center().x(), program().table.tableCentreX, 1);
+    EXPECT_NEAR(window.Label15->geometry().center().y(), program().table.tableCentreY, 1);
 }
 
 TEST_F(MainWindow, ClosingKeepsThePlaceOnlyWhenAskedTo) {

@@ -45,7 +45,9 @@ TEST(StartProgram, TheMainWindowReplacesTheSplashAndTheGeneratorIsSeeded) {
     ASSERT_TRUE(QTest::qWaitFor([] { return openMainWindow() != nullptr; }, 10000));
     EXPECT_TRUE(QTest::qWaitFor([] { return OPEN_P::loaded() == nullptr; }));
     EXPECT_NE(random.draw(), MersenneRandomSource().draw()) << "no longer the unseeded sequence";
-    EXPECT_TRUE(messages.shown.isEmpty());
+    // The test's folder holds no card pictures, which the main window reports.
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].startsWith("カード画像ファイルの存在を確認して下さい。"));
 
     delete openMainWindow();
     RandomSource::install(nullptr);

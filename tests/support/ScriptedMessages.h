@@ -9,7 +9,7 @@
 namespace vellorin::testing {
 
 // Records every message shown and answers questions from a script (No when it runs out).
-// Installed for as long as it lives.
+// Installed for as long as it lives; the messages in use before come back afterwards.
 class ScriptedMessages final : public Messages {
 public:
     ScriptedMessages();
@@ -20,6 +20,9 @@ public:
 
     QStringList shown;
     std::deque<bool> answers;
+
+private:
+    Messages* previous;
 };
 
 } // namespace vellorin::testing

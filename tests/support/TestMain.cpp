@@ -1,3 +1,5 @@
+#include "support/ScriptedMessages.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -7,6 +9,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication application(argc, argv);
+    // No test may wait for a message box nobody answers.
+    vellorin::testing::ScriptedMessages unattendedMessages;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -48,8 +48,8 @@ TEST(LabelButton, LettingGoOutsideIsNoClick) {
 TEST(LabelButton, SwitchesBetweenNormalAndSelectedLooks) {
     LabelButton button("基本設定", nullptr);
     EXPECT_EQ(button.alignment(), Qt::AlignCenter);
-    const ButtonLook normal{colourNumber(0, 255, 0), colourNumber(0, 0, 0), "0"};
-    const ButtonLook selected{colourNumber(0, 0, 192), colourNumber(0, 255, 255), "1"};
+    const LabelLook normal{colourNumber(0, 255, 0), colourNumber(0, 0, 0), "0"};
+    const LabelLook selected{colourNumber(0, 0, 192), colourNumber(0, 255, 255), "1"};
     button.setLooks(normal, selected);
     EXPECT_EQ(button.palette().color(QPalette::WindowText), QColor(0, 255, 0));
     EXPECT_FALSE(button.autoFillBackground());

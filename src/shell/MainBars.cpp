@@ -1,0 +1,84 @@
+// The handlers of the main window's two bars: casting buttons, renaming in place and the
+// commands.
+#include "shell/MAIN_P.h"
+#include "startup/ProgramState.h"
+#include "table/BarSurface.h"
+#include "table/Bevel.h"
+#include "table/LabelButton.h"
+
+#include <QLineEdit>
+#include <QTimer>
+
+namespace vellorin {
+
+void MAIN_P::castingButtonPressed(int index, Qt::MouseButton button) {
+    LabelButton* castingButton = Label1[index];
+    if (button == Qt::RightButton) {
+        Text1->setGeometry(castingButton->geometry());
+        Text1->setText(castingButton->text());
+        renameSlot = index;
+        Text1->show();
+        Text1->setFocus();
+        return;
+    }
+    if (button != Qt::LeftButton)
+        return;
+    const EngineState& engine = program().engine;
+    if (engine.cardMoving == 1 || Timer1->isActive())
+        return;
+    Text1->hide();
+}
+
+void MAIN_P::finishRenaming() {
+    LabelButton* castingButton = Label1[renameSlot];
+    if (renameSlot >= 1 && renameSlot <= 50 && Text1->text() != castingButton->text()) {
+        castingButton->setText(Text1->text());
+        ProgramState& state = program();
+        state.settings.castingNames[50 * state.castingPage + renameSlot] = Text1->text();
+        state.castingNamesChanged = 1;
+    }
+    Text1->hide();
+}
+
+void MAIN_P::commandPressed(int index) {
+    Text1->hide();
+    if (index == 2) {
+        startOrAdvance();
+        return;
+    }
+    BEV_BAR(bevelPressed, Picture3, Label2[index], 0);
+    if (index == 4)
+        Label2[index]->showSelectedLook(true);
+    runCommand(index);
+}
+
+void MAIN_P::commandReleased(int index) {
+    if (index == 2)
+        return;
+    if (index == 4)
+        Label2[index]->showSelectedLook(false);
+    if (Label2[index]->isVisible())
+        BEV_BAR(bevelRaised, Picture3, Label2[index], 0);
+}
+
+void MAIN_P::runCommand(int index) {
+    switch (index) {
+    case 0:
+        exitProgram();
+        break;
+    default:
+        // The windows of the other commands open from here once they exist.
+        break;
+    }
+}
+
+void MAIN_P::startOrAdvance() {
+    const EngineState& engine = program().engine;
+    if (engine.currentCasting == 0 || program().casting.castingLoaded == 0 ||
+        engine.cardMoving == 1)
+        return;
+    Label2[2]->showSelectedLook(true);
+    drawStartButton(bevelPressed);
+}
+
+} // namespace vellorin

@@ -1,0 +1,21 @@
+#include "table/TableLabel.h"
+
+#include <QMouseEvent>
+
+namespace vellorin {
+
+TableLabel::TableLabel(QWidget* parent) : QLabel(parent) {
+    hide();
+}
+
+void TableLabel::setCaption(const QString& caption) {
+    setText(caption);
+    adjustSize();
+}
+
+void TableLabel::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    emit pressed(event->button(), event->position().toPoint());
+}
+
+} // namespace vellorin
