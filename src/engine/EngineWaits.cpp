@@ -35,6 +35,15 @@ void cancelRun() {
     notifyEngine();
 }
 
+std::uint64_t currentRun() {
+    return runGeneration();
+}
+
+void throwIfRunCancelled(std::uint64_t run) {
+    if (run != runGeneration())
+        throw RunCancelled{};
+}
+
 EngineWait::EngineWait(std::function<bool()> released, std::chrono::microseconds limit,
                        bool alwaysSuspend)
     : released(std::move(released)), limit(limit), alwaysSuspend(alwaysSuspend),

@@ -29,6 +29,11 @@ void notifyEngine();
 // Ends the running sequence for good: its waits throw RunCancelled when they resume.
 void cancelRun();
 
+// The run going on now. A procedure that awaits something other than the waits below (a
+// sound) passes it to throwIfRunCancelled afterwards, so that a cancelled run ends there.
+std::uint64_t currentRun();
+void throwIfRunCancelled(std::uint64_t run);
+
 // Suspends the running operation until `released` holds, a stop is requested, or the
 // time runs out (a negative time: no limit). Resumes from the event loop, never from
 // inside the handler that released it.
