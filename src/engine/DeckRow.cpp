@@ -3,7 +3,7 @@
 #include "datafiles/RecordNumbers.h"
 #include "engine/EngineWaits.h"
 #include "engine/Interpreter.h"
-#include "engine/Pacing.h"
+#include "shell/Durations.h"
 #include "shell/MAIN_P.h"
 #include "startup/ProgramState.h"
 #include "table/CardSurface.h"

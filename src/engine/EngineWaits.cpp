@@ -1,6 +1,6 @@
 #include "engine/EngineWaits.h"
 
-#include "engine/Pacing.h"
+#include "shell/Durations.h"
 #include "startup/ProgramState.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "datafiles/RecordNumbers.h"
 #include "engine/EngineWaits.h"
-#include "engine/Pacing.h"
+#include "shell/Durations.h"
 #include "shell/MAIN_P.h"
 #include "startup/ProgramState.h"
 #include "table/CardSurface.h"

@@ -1,6 +1,6 @@
 #include "LoadedTable.h"
 #include "engine/EngineWaits.h"
-#include "engine/Pacing.h"
+#include "shell/Durations.h"
 #include "support/WavBytes.h"
 #include "table/BarSurface.h"
 #include "table/CardSurface.h"
