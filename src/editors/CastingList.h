@@ -6,11 +6,15 @@
 namespace vellorin {
 
 class MAIN_P;
+class MENU_P;
 
 // The casting list window MENU_P: opened by a left click on the casting bar, or brought
 // forward when it is open.
 void openCastingList(MAIN_P& window);
 void closeCastingList();
+
+// The open list, or nullptr.
+MENU_P* castingListWindow();
 
 // A casting renamed on the main window's bar: the open list shows the new name too.
 void castingListRenamed(int button, const QString& name);

@@ -1,6 +1,7 @@
 #include "shell/MAIN_P.h"
 
 #include "datafiles/RecordNumbers.h"
+#include "editors/CastingList.h"
 #include "engine/EngineWaits.h"
 #include "shell/BarColumns.h"
 #include "shell/ColourNumber.h"
@@ -145,6 +146,8 @@ void MAIN_P::connectBars() {
     }
     connect(Picture2, &BarSurface::pressed, this, [this](Qt::MouseButton button) {
         Text1->hide();
+        if (button == Qt::LeftButton)
+            openCastingList(*this);
         if (button == Qt::RightButton)
             showCastingBarPage((castingBarPage + 1) % 10);
     });

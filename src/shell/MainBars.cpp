@@ -1,5 +1,6 @@
 // The handlers of the main window's two bars: casting buttons, renaming in place and the
 // commands.
+#include "editors/CastingList.h"
 #include "shell/MAIN_P.h"
 #include "startup/ProgramState.h"
 #include "table/BarSurface.h"
@@ -26,6 +27,8 @@ void MAIN_P::castingButtonPressed(int index, Qt::MouseButton button) {
     const EngineState& engine = program().engine;
     if (engine.cardMoving == 1 || Timer1->isActive())
         return;
+    closeCastingList();
+    START_CASTING(*this, index);
     Text1->hide();
 }
 
@@ -36,6 +39,7 @@ void MAIN_P::finishRenaming() {
         ProgramState& state = program();
         state.settings.castingNames[50 * state.castingPage + renameSlot] = Text1->text();
         state.castingNamesChanged = 1;
+        castingListRenamed(renameSlot, Text1->text());
     }
     Text1->hide();
 }
