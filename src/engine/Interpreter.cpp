@@ -73,6 +73,8 @@ QCoro::Task<int> RUN_SEQUENCE(MAIN_P& window) {
 }
 
 void START_STEP(MAIN_P& window) {
+    // The casting may still be laid out; its sequence takes the table over from here.
+    cancelRun();
     EngineState& engine = program().engine;
     engine.startPending = 0;
     engine.stopRequested = 0;

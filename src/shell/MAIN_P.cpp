@@ -56,6 +56,7 @@ MAIN_P::MAIN_P() {
     setFont(tableFont(9));
     createControls();
     connectBars();
+    connectTable();
     resize(designedClientSize);
     registerFontedWindow(mainWindowCode, this);
 }

@@ -132,6 +132,7 @@ protected:
 private:
     void createControls();
     void connectBars();
+    void connectTable();
     void dockBars();
     void placeBarButtons();
     void placeStartupMessage();

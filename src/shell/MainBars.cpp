@@ -1,10 +1,12 @@
 // The handlers of the main window's two bars: casting buttons, renaming in place and the
 // commands.
 #include "editors/CastingList.h"
+#include "engine/Interpreter.h"
 #include "shell/MAIN_P.h"
 #include "startup/ProgramState.h"
 #include "table/BarSurface.h"
 #include "table/Bevel.h"
+#include "table/CardImages.h"
 #include "table/LabelButton.h"
 
 #include <QLineEdit>
@@ -70,6 +72,13 @@ void MAIN_P::runCommand(int index) {
     case 0:
         exitProgram();
         break;
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+        SELECT_PICTURE_DECK(*this, index - 10);
+        break;
     default:
         // The windows of the other commands open from here once they exist.
         break;
@@ -83,6 +92,10 @@ void MAIN_P::startOrAdvance() {
         return;
     Label2[2]->showSelectedLook(true);
     drawStartButton(bevelPressed);
+    if (engine.startPending == 1)
+        START_STEP(*this);
+    else
+        NEXT_STEP(*this);
 }
 
 } // namespace vellorin
