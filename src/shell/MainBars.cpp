@@ -3,6 +3,7 @@
 #include "editors/CastingList.h"
 #include "engine/Interpreter.h"
 #include "shell/MAIN_P.h"
+#include "shell/platform/Messages.h"
 #include "startup/ProgramState.h"
 #include "table/BarSurface.h"
 #include "table/Bevel.h"
@@ -78,6 +79,12 @@ void MAIN_P::runCommand(int index) {
     case 13:
     case 14:
         SELECT_PICTURE_DECK(*this, index - 10);
+        break;
+    case 7:
+    case 8:
+        // The casting's settings and operations need a casting on the table.
+        if (program().engine.currentCasting == 0)
+            Messages::current().showOk(QStringLiteral("キャスティングを先に読み込んで下さい。"));
         break;
     default:
         // The windows of the other commands open from here once they exist.
