@@ -5,17 +5,9 @@
 
 namespace vellorin {
 
-namespace {
-Clipboard* installedClipboard = nullptr;
-}
-
 Clipboard& Clipboard::current() {
     static SystemClipboard systemClipboard;
-    return installedClipboard ? *installedClipboard : systemClipboard;
-}
-
-void Clipboard::install(Clipboard* clipboard) {
-    installedClipboard = clipboard;
+    return installedOr(systemClipboard);
 }
 
 QString SystemClipboard::text() {

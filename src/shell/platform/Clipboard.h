@@ -1,12 +1,14 @@
 #pragma once
 
+#include "shell/platform/Replaceable.h"
+
 #include <QImage>
 #include <QString>
 
 namespace vellorin {
 
 // The clipboard as the program uses it: a text or a picture.
-class Clipboard {
+class Clipboard : public Replaceable<Clipboard> {
 public:
     virtual ~Clipboard() = default;
 
@@ -18,7 +20,6 @@ public:
 
     // The clipboard in use; tests install a double, nullptr restores the real one.
     static Clipboard& current();
-    static void install(Clipboard* clipboard);
 };
 
 // The window system's clipboard.

@@ -2,17 +2,9 @@
 
 namespace vellorin {
 
-namespace {
-Clock* installedClock = nullptr;
-}
-
 Clock& Clock::current() {
     static SystemClock systemClock;
-    return installedClock ? *installedClock : systemClock;
-}
-
-void Clock::install(Clock* clock) {
-    installedClock = clock;
+    return installedOr(systemClock);
 }
 
 QDateTime SystemClock::now() {

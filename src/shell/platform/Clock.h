@@ -1,19 +1,20 @@
 #pragma once
 
+#include "shell/platform/Replaceable.h"
+
 #include <QDateTime>
 #include <QTime>
 
 namespace vellorin {
 
 // The time of day as the program reads it.
-class Clock {
+class Clock : public Replaceable<Clock> {
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() = 0;
 
     // The clock in use; tests install a fixed one, nullptr restores the real one.
     static Clock& current();
-    static void install(Clock* clock);
 };
 
 class SystemClock final : public Clock {

@@ -5,17 +5,9 @@
 
 namespace vellorin {
 
-namespace {
-Messages* installedMessages = nullptr;
-}
-
 Messages& Messages::current() {
     static WindowMessages windowMessages;
-    return installedMessages ? *installedMessages : windowMessages;
-}
-
-void Messages::install(Messages* messages) {
-    installedMessages = messages;
+    return installedOr(windowMessages);
 }
 
 void WindowMessages::showOk(const QString& text) {

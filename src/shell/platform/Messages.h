@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/platform/Replaceable.h"
+
 #include <QString>
 
 namespace vellorin {
@@ -8,7 +10,7 @@ namespace vellorin {
 inline const QString messageTitle = QStringLiteral("Vellorin");
 
 // Message boxes: an OK box, or a Yes/No question where only Yes proceeds.
-class Messages {
+class Messages : public Replaceable<Messages> {
 public:
     virtual ~Messages() = default;
     virtual void showOk(const QString& text) = 0;
@@ -16,7 +18,6 @@ public:
 
     // The messages in use; tests install a scripted double, nullptr restores the real one.
     static Messages& current();
-    static void install(Messages* messages);
 };
 
 // Message boxes of the window system, titled messageTitle.

@@ -6,17 +6,9 @@
 
 namespace vellorin {
 
-namespace {
-RandomSource* installedSource = nullptr;
-}
-
 RandomSource& RandomSource::current() {
     static MersenneRandomSource mersenneSource;
-    return installedSource ? *installedSource : mersenneSource;
-}
-
-void RandomSource::install(RandomSource* source) {
-    installedSource = source;
+    return installedOr(mersenneSource);
 }
 
 double MersenneRandomSource::draw() {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "shell/platform/Replaceable.h"
+
 #include <random>
 
 namespace vellorin {
 
 // The program's one uniform generator of numbers in [0, 1), used as floor(k * U + m).
-class RandomSource {
+class RandomSource : public Replaceable<RandomSource> {
 public:
     virtual ~RandomSource() = default;
 
@@ -15,7 +17,6 @@ public:
 
     // The generator in use; tests install their own, nullptr restores the real one.
     static RandomSource& current();
-    static void install(RandomSource* source);
 };
 
 // A 64-bit Mersenne Twister. A real seed is taken by its bits, so seeds that differ

@@ -6,17 +6,9 @@
 
 namespace vellorin {
 
-namespace {
-SingleCopy* installedSingleCopy = nullptr;
-}
-
 SingleCopy& SingleCopy::current() {
     static LockFileSingleCopy lockFileSingleCopy;
-    return installedSingleCopy ? *installedSingleCopy : lockFileSingleCopy;
-}
-
-void SingleCopy::install(SingleCopy* singleCopy) {
-    installedSingleCopy = singleCopy;
+    return installedOr(lockFileSingleCopy);
 }
 
 LockFileSingleCopy::LockFileSingleCopy() = default;

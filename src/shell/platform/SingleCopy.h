@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/platform/Replaceable.h"
+
 #include <QString>
 
 #include <memory>
@@ -10,7 +12,7 @@ namespace vellorin {
 
 // The test whether another copy of the program is already running from the same
 // program folder.
-class SingleCopy {
+class SingleCopy : public Replaceable<SingleCopy> {
 public:
     virtual ~SingleCopy() = default;
 
@@ -20,7 +22,6 @@ public:
 
     // The test in use; tests install a double, nullptr restores the real one.
     static SingleCopy& current();
-    static void install(SingleCopy* singleCopy);
 };
 
 // A lock file per program folder in the system's temporary folder. The lock names the

@@ -14,8 +14,6 @@ namespace vellorin {
 
 namespace {
 
-Sound* installedSound = nullptr;
-
 void start(QSoundEffect& effect, const QString& path) {
     effect.setSource(QUrl::fromLocalFile(path));
     effect.play();
@@ -25,11 +23,7 @@ void start(QSoundEffect& effect, const QString& path) {
 
 Sound& Sound::current() {
     static SoundEffectSound soundEffectSound;
-    return installedSound ? *installedSound : soundEffectSound;
-}
-
-void Sound::install(Sound* sound) {
-    installedSound = sound;
+    return installedOr(soundEffectSound);
 }
 
 QCoro::Task<> SoundEffectSound::play(QString path, bool wait) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/platform/Replaceable.h"
+
 #include <QCoro/QCoroTask>
 #include <QString>
 
@@ -10,7 +12,7 @@ class QSoundEffect;
 namespace vellorin {
 
 // Playing the program's WAV files.
-class Sound {
+class Sound : public Replaceable<Sound> {
 public:
     virtual ~Sound() = default;
 
@@ -20,7 +22,6 @@ public:
 
     // The sound in use; tests install a double, nullptr restores the real one.
     static Sound& current();
-    static void install(Sound* sound);
 };
 
 // Sound through the toolkit's sound effects. A sound not waited for replaces the one
