@@ -25,13 +25,6 @@ constexpr QColor barBackColour(0, 0, 64);
 
 const QString pageCaptions[5] = {"1 ～ 50", "51 ～ 100", "101 ～ 150", "151 ～ 200", "201 ～ 250"};
 
-// The main window builds its bars the same way: the tile side by side across the screen.
-QImage barPicture(const QString& tileName, int width) {
-    QImage tile = placeholderBarTile();
-    LOAD_PICTURE_FILE(tileName, tile);
-    return tiledBar(tile, width);
-}
-
 } // namespace
 
 MENU_P::MENU_P(MAIN_P& table)
@@ -71,9 +64,8 @@ void MENU_P::load() {
     pageAtOpening = program().castingPage;
     placeControls();
     loadBackground();
-    const int barWidth = screen() ? screen()->geometry().width() : width();
-    Picture2->setBackgroundPicture(barPicture(QStringLiteral("PICT/BAR_U"), barWidth));
-    Picture3->setBackgroundPicture(barPicture(QStringLiteral("PICT/BAR_D"), barWidth));
+    Picture2->setBackgroundPicture(table.Picture2->backgroundPicture());
+    Picture3->setBackgroundPicture(table.Picture3->backgroundPicture());
 
     show();
     keepOuterSize();

@@ -18,6 +18,7 @@ public:
     // Drawn from the top-left corner at its own size; a null picture leaves only the
     // back colour.
     void setBackgroundPicture(const QImage& picture);
+    const QImage& backgroundPicture() const { return picture_; }
 
 signals:
     // A press on the bar itself, not on one of its buttons.

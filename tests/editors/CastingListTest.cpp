@@ -5,6 +5,7 @@
 #include "support/QtPrinters.h"
 #include "table/BarSurface.h"
 #include "table/LabelButton.h"
+#include "table/TableImages.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -183,7 +184,7 @@ TEST_F(CastingList, ACastingChosenOnTheMainBarClosesTheList) {
     EXPECT_EQ(program().engine.currentCasting, 2);
 }
 
-TEST_F(CastingList, TheLastBackgroundFormatFoundIsStretchedAndTheBarsTakeTheirTiles) {
+TEST_F(CastingList, TheLastBackgroundFormatFoundIsStretchedAndTheBarsAreTheMainWindows) {
     QImage blue(8, 8, QImage::Format_RGB32);
     blue.fill(Qt::blue);
     QImage green(32, 27, QImage::Format_RGB32);
@@ -191,6 +192,7 @@ TEST_F(CastingList, TheLastBackgroundFormatFoundIsStretchedAndTheBarsTakeTheirTi
     folder.writeBytes("PICT/MENU_BK.GIF", redPixelGif);
     ASSERT_TRUE(blue.save(folder.path("PICT/MENU_BK.BMP"), "BMP"));
     ASSERT_TRUE(green.save(folder.path("PICT/BAR_U.BMP"), "BMP"));
+    BUILD_BAR_BACKGROUNDS(window);
 
     MENU_P& list = openList();
     EXPECT_EQ(pixel(list, {400, 35}), QColor(Qt::blue));
