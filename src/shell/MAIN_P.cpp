@@ -7,6 +7,7 @@
 #include "shell/ColourNumber.h"
 #include "shell/FontDefaults.h"
 #include "shell/SlotFonts.h"
+#include "shell/help/HelpWindow.h"
 #include "shell/platform/Messages.h"
 #include "shell/platform/MousePointer.h"
 #include "shell/platform/Twips.h"
@@ -57,6 +58,7 @@ MAIN_P::MAIN_P() {
     createControls();
     connectBars();
     connectTable();
+    addHelpKey(this);
     resize(designedClientSize);
     registerFontedWindow(mainWindowCode, this);
 }
@@ -154,6 +156,9 @@ void MAIN_P::connectBars() {
     });
     connect(Picture3, &BarSurface::pressed, this,
             [this](Qt::MouseButton) { showCommandSet((commandBarSet + 1) % 3); });
+    // Pointing at a bar, or pressing the command bar, brings the bar above the cards.
+    Picture2->installEventFilter(this);
+    Picture3->installEventFilter(this);
     connect(Text1, &QLineEdit::returnPressed, this, &MAIN_P::finishRenaming);
     connect(Text1, &QLineEdit::editingFinished, Text1, &QWidget::hide);
 }

@@ -3,6 +3,7 @@
 #include "editors/CastingList.h"
 #include "engine/Interpreter.h"
 #include "shell/MAIN_P.h"
+#include "shell/help/HelpWindow.h"
 #include "shell/platform/Messages.h"
 #include "startup/ProgramState.h"
 #include "table/BarSurface.h"
@@ -10,6 +11,7 @@
 #include "table/CardImages.h"
 #include "table/LabelButton.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -33,6 +35,14 @@ void MAIN_P::castingButtonPressed(int index, Qt::MouseButton button) {
     closeCastingList();
     START_CASTING(*this, index);
     Text1->hide();
+}
+
+bool MAIN_P::eventFilter(QObject* watched, QEvent* event) {
+    const bool pointed = event->type() == QEvent::Enter;
+    const bool pressed = event->type() == QEvent::MouseButtonPress && watched == Picture3;
+    if ((watched == Picture2 || watched == Picture3) && (pointed || pressed))
+        static_cast<QWidget*>(watched)->raise();
+    return QWidget::eventFilter(watched, event);
 }
 
 void MAIN_P::finishRenaming() {
@@ -79,6 +89,9 @@ void MAIN_P::runCommand(int index) {
     case 13:
     case 14:
         SELECT_PICTURE_DECK(*this, index - 10);
+        break;
+    case 4:
+        OPEN_HELP(this);
         break;
     case 7:
     case 8:
