@@ -2,6 +2,7 @@
 
 #include "datafiles/RecordNumbers.h"
 #include "editors/CastingList.h"
+#include "editors/MENU_P.h"
 #include "engine/EngineWaits.h"
 #include "shell/BarColumns.h"
 #include "shell/ColourNumber.h"
@@ -60,6 +61,7 @@ MAIN_P::MAIN_P() {
     connectTable();
     addHelpKey(this);
     resize(designedClientSize);
+    setMouseTracking(true);
     registerFontedWindow(mainWindowCode, this);
 }
 
@@ -377,6 +379,16 @@ void MAIN_P::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton)
         emit tableRightClicked();
     event->accept();
+}
+
+void MAIN_P::mouseMoveEvent(QMouseEvent* event) {
+    // While the casting list is open, pointing at the table brings the list back.
+    if (QWidget* list = castingListWindow()) {
+        if (list->isMinimized())
+            list->showNormal();
+        list->activateWindow();
+    }
+    QWidget::mouseMoveEvent(event);
 }
 
 void MAIN_P::closeEvent(QCloseEvent* event) {
