@@ -1,4 +1,5 @@
 #include "datafiles/CastingFile.h"
+#include "datafiles/MeaningFile.h"
 #include "datafiles/SettingsFile.h"
 #include "recordgen/DataFileGenerator.h"
 #include "support/ScratchProgramFolder.h"
@@ -124,9 +125,34 @@ TEST_F(RecordGenerator, WritesACastingUnderItsNameAndTableSize) {
     EXPECT_EQ(fields[879], QStringLiteral("600"));
 }
 
+TEST_F(RecordGenerator, WritesAMeaningFileThroughTheMeaningWriter) {
+    ASSERT_EQ(generate(QStringLiteral("runeReversedMeanings[3] = 一行目\\n二行目\n"
+                                      "runeReversedMeanings[25] = 白\n"),
+                       QStringLiteral("RUNE/RUNE3.DAT")),
+              QStringList());
+    MeaningTables meanings;
+    LOAD_MEANINGS(3, meanings);
+    EXPECT_EQ(meanings.runeReversedMeanings[3], QStringLiteral("一行目\r\n二行目"));
+    EXPECT_EQ(meanings.runeReversedMeanings[25], QStringLiteral("白"));
+    EXPECT_TRUE(meanings.runeReversedMeanings[1].isEmpty());
+    EXPECT_TRUE(
+        READ_TEXT_FILE(meaningFilePath(3)).contains(QStringLiteral("-------- 25枚目 --------")));
+    EXPECT_EQ(messages.shown, QStringList());
+}
+
+TEST_F(RecordGenerator, TakesOnlyTheTableOfTheMeaningFileNamed) {
+    const QStringList errors =
+        generate(QStringLiteral("runeNames[1] = マンナズ"), QStringLiteral("RUNE/RUNE2.DAT"));
+    EXPECT_EQ(errors, QStringList(QStringLiteral("test.txt:1: unknown name \"runeNames\"")));
+    EXPECT_EQ(generate(QStringLiteral("runeNames[26] = x"), QStringLiteral("RUNE/RUNE1.DAT")),
+              QStringList(QStringLiteral("test.txt:1: index 26 is outside runeNames 1..25")));
+    EXPECT_FALSE(QFile::exists(folder.path(QStringLiteral("RUNE/RUNE2.DAT"))));
+}
+
 TEST_F(RecordGenerator, RefusesOutputsThatNoLoaderReads) {
     for (const char* output :
-         {"DATA/Other.DAT", "DATA/SP0.DAT", "DATA/SP251.DAT", "DATA/rune.dat", "RUNE/Rune.DAT"}) {
+         {"DATA/Other.DAT", "DATA/SP0.DAT", "DATA/SP251.DAT", "DATA/rune.dat", "RUNE/Rune.DAT",
+          "RUNE/RUNE5.DAT", "DATA/RUNE1.DAT", "RUNE/SP1.DAT"}) {
         EXPECT_EQ(generate(QStringLiteral("saveHistory = 1"), QString::fromLatin1(output)).size(),
                   1)
             << output;

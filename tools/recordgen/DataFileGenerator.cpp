@@ -1,8 +1,10 @@
 #include "recordgen/DataFileGenerator.h"
 
 #include "datafiles/CastingFile.h"
+#include "datafiles/MeaningFile.h"
 #include "datafiles/SettingsFile.h"
 #include "recordgen/FieldAssignment.h"
+#include "recordgen/MeaningFields.h"
 #include "shell/platform/Messages.h"
 #include "shell/platform/ProgramFolder.h"
 
@@ -30,7 +32,8 @@ private:
     Messages* previous;
 };
 
-// The program folder is the parent of the output's DATA folder while the writer runs.
+// The program folder is the parent of the output's DATA or RUNE folder while the writer
+// runs.
 class ProgramFolderAbove {
 public:
     explicit ProgramFolderAbove(const QFileInfo& output) : previous(programFolder) {
@@ -68,6 +71,24 @@ QStringList writeCasting(int slot, const RecordSource& source, const QString& so
     return errors;
 }
 
+// A meaning file holds one table, the one of its file number; the writer puts a
+// separator line before each card's entry.
+QStringList writeMeanings(int fileNumber, const RecordSource& source, const QString& sourceName) {
+    MeaningTables meanings;
+    QStringList errors =
+        assignFields(meaningFieldTable(fileNumber), source.assignments, meanings, sourceName);
+    if (errors.isEmpty())
+        SAVE_MEANINGS(fileNumber, meanings);
+    return errors;
+}
+
+// The file number named by RUNE<n>.DAT (1..4), or 0 for any other name.
+int meaningFileOf(const QString& fileName) {
+    static const QRegularExpression meaningFile(QStringLiteral("^RUNE([1-4])\\.DAT$"));
+    const QRegularExpressionMatch match = meaningFile.match(fileName);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
 // The casting slot named by SP<n>.DAT, or 0 for any other name.
 int castingSlotOf(const QString& fileName) {
     static const QRegularExpression castingFile(QStringLiteral("^SP([1-9][0-9]{0,2})\\.DAT$"));
@@ -83,11 +104,15 @@ QStringList generateDataFile(const QString& sourceText, const QString& sourceNam
     const QFileInfo output(outputPath);
     const bool isSettings = output.fileName() == QLatin1String("Rune.DAT");
     const int slot = castingSlotOf(output.fileName());
-    if (!isSettings && slot == 0)
-        return {QStringLiteral("%1: the output must be named Rune.DAT or SP1.DAT .. SP250.DAT")
+    const int meaningFile = meaningFileOf(output.fileName());
+    if (!isSettings && slot == 0 && meaningFile == 0)
+        return {QStringLiteral("%1: the output must be named Rune.DAT, SP1.DAT .. SP250.DAT "
+                               "or RUNE1.DAT .. RUNE4.DAT")
                     .arg(outputPath)};
-    if (output.dir().dirName() != QLatin1String("DATA"))
-        return {QStringLiteral("%1: the output must lie in a DATA folder").arg(outputPath)};
+    const QLatin1String folderName(meaningFile != 0 ? "RUNE" : "DATA");
+    if (output.dir().dirName() != folderName)
+        return {
+            QStringLiteral("%1: the output must lie in a %2 folder").arg(outputPath, folderName)};
 
     const RecordSource source = parseRecordSource(sourceText, sourceName);
     if (!source.errors.isEmpty())
@@ -97,8 +122,9 @@ QStringList generateDataFile(const QString& sourceText, const QString& sourceNam
 
     CollectedMessages messages;
     ProgramFolderAbove folder(output);
-    QStringList errors =
-        isSettings ? writeSettings(source, sourceName) : writeCasting(slot, source, sourceName);
+    QStringList errors = isSettings  ? writeSettings(source, sourceName)
+                         : slot != 0 ? writeCasting(slot, source, sourceName)
+                                     : writeMeanings(meaningFile, source, sourceName);
     for (const QString& shown : messages.shown)
         errors += QStringLiteral("%1: %2").arg(
             outputPath, QString(shown).replace(newLine, QStringLiteral(" ")));
