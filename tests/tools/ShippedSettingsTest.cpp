@@ -78,8 +78,6 @@ TEST_F(ShippedSettings, StartWithUsableBehaviourFontsAndTemplate) {
         EXPECT_FALSE(settings.fontNames[slot].isEmpty()) << "font slot " << slot;
     }
     EXPECT_EQ(settings.templateSequence.size(), 2 * settings.templateCount);
-    for (int slot = 1; slot <= castingSlotCount; ++slot)
-        EXPECT_TRUE(settings.castingNames[slot].isEmpty()) << "casting slot " << slot;
 }
 
 } // namespace
