@@ -1,0 +1,85 @@
+#include "shell/help/HelpWindow.h"
+
+#include "shell/platform/Messages.h"
+#include "shell/platform/ProgramFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace vellorin {
+
+namespace {
+
+QPointer<HelpWindow> theHelpWindow;
+
+constexpr QSize helpWindowSize(760, 560);
+
+} // namespace
+
+HelpWindow::HelpWindow(QWidget* owner)
+    : QWidget(owner, Qt::Window), browser(new QTextBrowser(this)),
+      backButton(new QPushButton(QStringLiteral("戻る"), this)),
+      forwardButton(new QPushButton(QStringLiteral("進む"), this)),
+      homeButton(new QPushButton(QStringLiteral("目次"), this)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Vellorin ヘルプ"));
+    browser->setOpenLinks(true);
+    browser->setOpenExternalLinks(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(backButton);
+    buttons->addWidget(forwardButton);
+    buttons->addWidget(homeButton);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(browser);
+
+    backButton->setEnabled(false);
+    forwardButton->setEnabled(false);
+    connect(backButton, &QPushButton::clicked, browser, &QTextBrowser::backward);
+    connect(forwardButton, &QPushButton::clicked, browser, &QTextBrowser::forward);
+    connect(homeButton, &QPushButton::clicked, browser, &QTextBrowser::home);
+    connect(browser, &QTextBrowser::backwardAvailable, backButton, &QWidget::setEnabled);
+    connect(browser, &QTextBrowser::forwardAvailable, forwardButton, &QWidget::setEnabled);
+    resize(helpWindowSize);
+}
+
+void OPEN_HELP(QWidget* owner) {
+    if (theHelpWindow) {
+        if (theHelpWindow->isMinimized())
+            theHelpWindow->showNormal();
+        theHelpWindow->raise();
+        theHelpWindow->activateWindow();
+        return;
+    }
+    const QString indexFile = programFile(QString::fromLatin1(helpIndexPage));
+    if (!QFileInfo(indexFile).isFile()) {
+        Messages::current().showOk(QStringLiteral("ヘルプファイル %1 が見つかりません。")
+                                       .arg(QDir::toNativeSeparators(indexFile)));
+        return;
+    }
+    theHelpWindow = new HelpWindow(owner);
+    theHelpWindow->browser->setSource(QUrl::fromLocalFile(QFileInfo(indexFile).absoluteFilePath()));
+    theHelpWindow->show();
+    theHelpWindow->activateWindow();
+}
+
+HelpWindow* openHelpWindow() {
+    return theHelpWindow;
+}
+
+void addHelpKey(QWidget* window) {
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), window);
+    key->setContext(Qt::WindowShortcut);
+    QObject::connect(key, &QShortcut::activated, window, [window] { OPEN_HELP(window); });
+}
+
+} // namespace vellorin

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+class QTextBrowser;
+
+namespace vellorin {
+
+// The program's help: the HTML pages of the program folder's HELP folder in a browser
+// with back, forward and contents buttons.
+class HelpWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit HelpWindow(QWidget* owner);
+
+    QTextBrowser* browser;
+    QPushButton* backButton;
+    QPushButton* forwardButton;
+    QPushButton* homeButton;
+};
+
+// The first page of the help document, below the program folder.
+inline constexpr const char* helpIndexPage = "HELP/index.html";
+
+// Opens the help window on the first page, or brings the open one forward. Without the
+// help document there is nothing to show, so a message says which file is missing.
+void OPEN_HELP(QWidget* owner);
+
+// The help window that is open, or nullptr.
+HelpWindow* openHelpWindow();
+
+// F1 anywhere in `window` (whichever of its controls has the focus) opens the help.
+void addHelpKey(QWidget* window);
+
+} // namespace vellorin
