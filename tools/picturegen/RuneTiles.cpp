@@ -1,0 +1,94 @@
+#include "picturegen/RuneTiles.h"
+
+#include "picturegen/Noise.h"
+#include "picturegen/RuneStaves.h"
+#include "picturegen/Shading.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vellorin::picturegen {
+
+namespace {
+
+const QColor stoneColour(158, 148, 132);
+const QColor tableShadow(24, 22, 20);
+constexpr double pebbleRadius = 13;
+
+// The pebble with its speckled grain, lit from the top left; each seed grains differently.
+QImage pebble(std::uint32_t seed) {
+    QImage image(runeTileWidth, runeTileHeight, QImage::Format_RGB32);
+    const ValueNoise grain(seed);
+    const ValueNoise speckle(seed + 1000);
+    const QSizeF halfSize(runeTileWidth / 2.0 - 1, runeTileHeight / 2.0 - 1);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const double px = x + 0.5 - runeTileWidth / 2.0;
+            const double py = y + 0.5 - runeTileHeight / 2.0;
+            const double distance = roundedBoxDistance(px, py, halfSize, pebbleRadius);
+            // The slope of the rim faces the light on the top left and turns away below.
+            const double nx = roundedBoxDistance(px + 0.5, py, halfSize, pebbleRadius) -
+                              roundedBoxDistance(px - 0.5, py, halfSize, pebbleRadius);
+            const double ny = roundedBoxDistance(px, py + 0.5, halfSize, pebbleRadius) -
+                              roundedBoxDistance(px, py - 0.5, halfSize, pebbleRadius);
+            const double rim = std::clamp(1.0 + distance / 7.0, 0.0, 1.0);
+            const double facing = -(nx * 0.6 + ny * 0.8);
+            double brightness = 1.02 - 0.1 * (px / halfSize.width() + py / halfSize.height());
+            brightness += rim * (0.32 * facing - 0.18);
+            brightness *= 0.9 + 0.2 * grain.fractal(x / 9.0, y / 9.0, 4);
+            const double dot = speckle.at(x * 0.9, y * 0.9);
+            if (dot > 0.82)
+                brightness *= 0.86;
+            else if (dot < 0.12)
+                brightness *= 1.08;
+            const QRgb stone = shaded(stoneColour, brightness);
+            line[x] = blended(tableShadow.rgb(), stone, 0.5 - distance);
+        }
+    }
+    return image;
+}
+
+// A groove cut into the stone: its lower right wall catches the light, its floor holds
+// the dark red paint that makes the stave read at a glance.
+void carve(QPainter& painter, const QPainterPath& cut) {
+    painter.setBrush(Qt::NoBrush);
+    const auto stroke = [&painter, &cut](QColor colour, double width, QPointF shift) {
+        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(cut.translated(shift));
+    };
+    stroke(QColor(232, 224, 206, 190), 3.4, QPointF(0.8, 0.8));
+    stroke(QColor(48, 34, 28), 3.4, QPointF(0, 0));
+    stroke(QColor(150, 44, 30), 2.0, QPointF(0.3, 0.3));
+}
+
+} // namespace
+
+QImage runeFace(int cardNumber) {
+    QImage image = pebble(static_cast<std::uint32_t>(cardNumber));
+    const QRectF box(13, 15, 22, 42);
+    QPainterPath cut;
+    for (const StaveSegment& segment : runeStave(cardNumber)) {
+        cut.moveTo(box.left() + segment.x1 * box.width(), box.top() + segment.y1 * box.height());
+        cut.lineTo(box.left() + segment.x2 * box.width(), box.top() + segment.y2 * box.height());
+    }
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    carve(painter, cut);
+    return image;
+}
+
+QImage runeBack() {
+    QImage image = pebble(26);
+    QPainterPath mark;
+    mark.addEllipse(QPointF(runeTileWidth / 2.0, runeTileHeight / 2.0), 5, 5);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    carve(painter, mark);
+    return image;
+}
+
+} // namespace vellorin::picturegen
