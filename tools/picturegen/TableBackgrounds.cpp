@@ -39,9 +39,9 @@ Surface darkWood() {
         double brightness = 0.76 + 0.16 * grain + 0.14 * fine.fractal(x / 40, y / 2, 2);
         brightness *= 0.9 + 0.2 * unitRandom(17, plank);
         if (within < 1.5 || joint < 1.5)
-            brightness *= 0.45;
+            brightness *= 0.62;
         else if (within < 3)
-            brightness *= 1.12;
+            brightness *= 1.06;
         return shaded(QColor(84, 50, 28), brightness);
     };
 }
