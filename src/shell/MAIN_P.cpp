@@ -293,8 +293,12 @@ void MAIN_P::applyWindowFonts() {
 void MAIN_P::showCastingBarPage(int page) {
     castingBarPage = page;
     Text1->hide();
-    for (int i = 1; i <= 50; ++i)
-        Label1[i]->setVisible(i > 5 * page && i <= 5 * page + 5);
+    for (int i = 1; i <= 50; ++i) {
+        const bool shown = i > 5 * page && i <= 5 * page + 5;
+        Label1[i]->setVisible(shown);
+        if (shown && !Label1[i]->bevel())
+            BEV_BAR(bevelRaised, Picture2, Label1[i], 0);
+    }
     Picture2->update();
 }
 
