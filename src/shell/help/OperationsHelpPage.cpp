@@ -11,7 +11,7 @@ const QString pageStart = QStringLiteral(R"(<!DOCTYPE html>
 <head>
 <meta charset="utf-8">
 <title>操作の一覧</title>
-<link rel="stylesheet" href="help.css">
+<link rel="stylesheet" type="text/css" href="help.css">
 </head>
 <body>
 <p class="nav"><a href="index.html">目次</a></p>
