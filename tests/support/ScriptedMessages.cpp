@@ -2,12 +2,12 @@
 
 namespace vellorin::testing {
 
-ScriptedMessages::ScriptedMessages() {
+ScriptedMessages::ScriptedMessages() : previous(&Messages::current()) {
     Messages::install(this);
 }
 
 ScriptedMessages::~ScriptedMessages() {
-    Messages::install(nullptr);
+    Messages::install(previous);
 }
 
 void ScriptedMessages::showOk(const QString& text) {
