@@ -54,8 +54,8 @@ struct CastingDefinition {
     std::int32_t significatorX = 0, significatorY = 0;
     std::int32_t keyCardX = 0, keyCardY = 0;
 
-    // Not stored: 0 before a load or when the file was missing, -1 once a file was read.
-    std::int16_t castingLoaded = 0;
+    // Not stored: whether a file was read (also one of another version) by the last load.
+    bool castingLoaded = false;
 };
 
 } // namespace vellorin

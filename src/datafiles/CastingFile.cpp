@@ -1,7 +1,7 @@
 #include "datafiles/CastingFile.h"
 
-#include "shell/platform/Messages.h"
-#include "shell/platform/ProgramFolder.h"
+#include "platform/Messages.h"
+#include "platform/ProgramFolder.h"
 
 namespace vellorin {
 
@@ -61,8 +61,7 @@ void shift(std::int32_t& value, double by) {
 
 // Moves every stored place by the difference between the present table and the one the
 // casting was laid out on, so that the layout stays centred.
-void centreOnTable(CastingDefinition& c, TableGeometry& geometry) {
-    MEASURE_TABLE(geometry);
+void centreOnTable(CastingDefinition& c, const TableGeometry& geometry) {
     const double dx = (geometry.tableWidthPx - c.savedTableWidth) / 2.0;
     std::int32_t dy = 0;
     assignRounded((geometry.tableHeightPx - c.savedTableHeight) / 2.0, dy);
@@ -89,16 +88,16 @@ QString castingFilePath(int slot) {
     return programFile(QStringLiteral("DATA/SP%1.DAT").arg(slot));
 }
 
-bool LOAD_CASTING(int slot, CastingDefinition& casting, const SettingsRecord& settings,
-                  TableGeometry& geometry) {
-    MEASURE_TABLE(geometry);
-    casting.castingLoaded = 0;
+bool loadCasting(int slot, CastingDefinition& casting, const SettingsRecord& settings,
+                 QSize tableSize) {
+    const TableGeometry geometry = measureTable(tableSize);
+    casting.castingLoaded = false;
     const RecordFile file = readRecordFile(
         castingFilePath(slot),
         QStringLiteral("キャスティング用データ [ SP%1.DAT ] のバージョンが違います。").arg(slot));
     if (file.status == RecordFile::Status::Missing)
         return false;
-    casting.castingLoaded = -1;
+    casting.castingLoaded = true;
     if (file.status == RecordFile::Status::Refused)
         return false;
     readFields(castingFieldTable(), file.fields, casting);
@@ -111,22 +110,21 @@ bool LOAD_CASTING(int slot, CastingDefinition& casting, const SettingsRecord& se
     return true;
 }
 
-bool SAVE_CASTING(int slot, CastingDefinition& casting, const SettingsRecord& settings,
-                  TableGeometry& geometry) {
+bool saveCasting(int slot, CastingDefinition& casting, const SettingsRecord& settings,
+                 QSize tableSize) {
     if (slot >= 1 && slot <= castingSlotCount && settings.castingLocked[slot] == 1) {
         Messages::current().showOk(QStringLiteral("このキャスティングは変更禁止になっています。"));
         return false;
     }
-    MEASURE_TABLE(geometry);
-    casting.savedTableWidth = geometry.tableWidthPx;
-    casting.savedTableHeight = geometry.tableHeightPx;
+    casting.savedTableWidth = tableSize.width();
+    casting.savedTableHeight = tableSize.height();
     CastingDefinition named = casting;
     if (slot >= 1 && slot <= castingSlotCount)
         named.castingName = settings.castingNames[slot];
-    return WRITE_TEXT_FILE(writeFields(castingFieldTable(), named), castingFilePath(slot));
+    return writeTextFile(writeFields(castingFieldTable(), named), castingFilePath(slot));
 }
 
-void CLEAR_CASTING(CastingDefinition& casting) {
+void clearCasting(CastingDefinition& casting) {
     CastingDefinition cleared;
     // These survive a clear: they belong to the layout editing of the table.
     cleared.positionDisabled = casting.positionDisabled;
@@ -139,7 +137,7 @@ void CLEAR_CASTING(CastingDefinition& casting) {
     casting = std::move(cleared);
 }
 
-bool READ_CASTING_NAME(int slot, int registryPage, RegistryNames& registry) {
+bool readCastingName(int slot, int registryPage, RegistryNames& registry) {
     const int first = registryPage >= 1 && registryPage <= 4 ? 50 * registryPage : 0;
     const bool shown = first < slot && slot <= first + 50;
     auto showLabel = [&](const QString& text) {
@@ -147,7 +145,7 @@ bool READ_CASTING_NAME(int slot, int registryPage, RegistryNames& registry) {
             registry.labelTexts[slot - first] = text;
     };
     const bool inRange = slot >= 1 && slot <= castingSlotCount;
-    const QString text = READ_TEXT_FILE(castingFilePath(slot));
+    const QString text = readTextFile(castingFilePath(slot));
     if (text.isEmpty()) {
         if (inRange)
             registry.registryNames[slot].clear();
@@ -155,7 +153,7 @@ bool READ_CASTING_NAME(int slot, int registryPage, RegistryNames& registry) {
         return false;
     }
     // The name of up to 24 characters fits in the first 31 characters of the file.
-    const RecordFields fields = PARSE_RECORD_TEXT(text, 31);
+    const RecordFields fields = parseRecordText(text, 31);
     if (!isAcceptedVersion(fields[0])) {
         showLabel(QStringLiteral("Erorr"));
         return false;

@@ -15,17 +15,17 @@ const FieldTable<CastingDefinition>& castingFieldTable();
 QString castingFilePath(int slot);
 
 // Reads slot n into the casting and, when the settings ask for it, centres its layout on
-// the present table. False when the file is missing (castingLoaded 0) or of another
-// version (castingLoaded -1, nothing copied).
-bool LOAD_CASTING(int slot, CastingDefinition& casting, const SettingsRecord& settings,
-                  TableGeometry& geometry);
+// the present table. False when the file is missing (castingLoaded false) or of another
+// version (castingLoaded set, nothing copied).
+bool loadCasting(int slot, CastingDefinition& casting, const SettingsRecord& settings,
+                 QSize tableSize);
 
 // Writes the casting to slot n under the slot's registry name, unless the slot is
 // change-forbidden. False when nothing was written.
-bool SAVE_CASTING(int slot, CastingDefinition& casting, const SettingsRecord& settings,
-                  TableGeometry& geometry);
+bool saveCasting(int slot, CastingDefinition& casting, const SettingsRecord& settings,
+                 QSize tableSize);
 
-void CLEAR_CASTING(CastingDefinition& casting);
+void clearCasting(CastingDefinition& casting);
 
 // The casting registry's view of slot names: the names read, and the texts of the 50
 // labels of the page being shown.
@@ -34,6 +34,6 @@ struct RegistryNames {
     std::array<QString, 51> labelTexts; // labels 1..50
 };
 
-bool READ_CASTING_NAME(int slot, int registryPage, RegistryNames& registry);
+bool readCastingName(int slot, int registryPage, RegistryNames& registry);
 
 } // namespace vellorin

@@ -1,7 +1,7 @@
 #include "datafiles/HistoryFile.h"
 
 #include "datafiles/RecordText.h"
-#include "shell/platform/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 
 namespace vellorin {
 
@@ -9,7 +9,7 @@ QString historyFilePath(int fileNumber) {
     return programFile(QStringLiteral("DATA/LOG%1.DAT").arg(fileNumber));
 }
 
-bool LOAD_HISTORY_FILE(int fileNumber, HistoryRing& history) {
+bool loadHistoryFile(int fileNumber, HistoryRing& history) {
     const RecordFile file = readRecordFile(
         historyFilePath(fileNumber),
         QStringLiteral("ログデータ [ LOG%1.DAT ] のバージョンが違います。").arg(fileNumber));
@@ -20,17 +20,17 @@ bool LOAD_HISTORY_FILE(int fileNumber, HistoryRing& history) {
     return true;
 }
 
-bool SAVE_HISTORY_FILE(int fileNumber, int slot, const HistoryRing& history) {
+bool saveHistoryFile(int fileNumber, int slot, const HistoryRing& history) {
     const QString record =
         slot >= 0 && slot < historySlotCount ? history.historyRecords[slot] : QString();
-    return WRITE_TEXT_FILE(bracketed(dataVersion) + bracketed(record), historyFilePath(fileNumber));
+    return writeTextFile(bracketed(dataVersion) + bracketed(record), historyFilePath(fileNumber));
 }
 
-bool SAVE_HISTORY(const HistoryRing& history) {
+bool saveHistory(const HistoryRing& history) {
     bool allWritten = true;
     for (int file = 0; file < historySlotCount; ++file)
         allWritten &=
-            SAVE_HISTORY_FILE(file, (history.historyNewest + file) % historySlotCount, history);
+            saveHistoryFile(file, (history.historyNewest + file) % historySlotCount, history);
     return allWritten;
 }
 

@@ -1,7 +1,7 @@
 #include "datafiles/MeaningFile.h"
 
 #include "datafiles/RecordText.h"
-#include "shell/platform/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 
 namespace vellorin {
 
@@ -22,7 +22,7 @@ QString meaningFilePath(int fileNumber) {
     return programFile(QStringLiteral("RUNE/RUNE%1.DAT").arg(fileNumber));
 }
 
-void LOAD_MEANINGS(int fileNumber, MeaningTables& meanings) {
+void loadMeanings(int fileNumber, MeaningTables& meanings) {
     const RecordFile file = readRecordFile(
         meaningFilePath(fileNumber),
         QStringLiteral("ルーンカード意味データ [ RUNE%1.DAT ] のバージョンが違います。")
@@ -34,13 +34,13 @@ void LOAD_MEANINGS(int fileNumber, MeaningTables& meanings) {
         entries[card] = file.fields[card];
 }
 
-bool SAVE_MEANINGS(int fileNumber, MeaningTables& meanings) {
+bool saveMeanings(int fileNumber, MeaningTables& meanings) {
     const MeaningTables::Entries& entries = meanings.table(fileNumber);
     QString text = bracketed(dataVersion);
     for (int card = 1; card <= runeCardCount; ++card)
         text += newLine + QStringLiteral("-------- %1枚目 --------").arg(card) + newLine +
                 bracketed(entries[card]);
-    return WRITE_TEXT_FILE(text, meaningFilePath(fileNumber));
+    return writeTextFile(text, meaningFilePath(fileNumber));
 }
 
 } // namespace vellorin

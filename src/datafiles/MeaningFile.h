@@ -7,9 +7,9 @@ namespace vellorin {
 QString meaningFilePath(int fileNumber);
 
 // Reads RUNE/RUNE<n>.DAT into table n; a missing file leaves the table as it was.
-void LOAD_MEANINGS(int fileNumber, MeaningTables& meanings);
+void loadMeanings(int fileNumber, MeaningTables& meanings);
 
 // Writes table n with a separator line before each card's entry.
-bool SAVE_MEANINGS(int fileNumber, MeaningTables& meanings);
+bool saveMeanings(int fileNumber, MeaningTables& meanings);
 
 } // namespace vellorin

@@ -1,8 +1,8 @@
 #include "datafiles/RecordText.h"
 
-#include "shell/platform/Messages.h"
-#include "shell/platform/ShiftJis.h"
-#include "shell/platform/WholeFile.h"
+#include "platform/Messages.h"
+#include "platform/ShiftJis.h"
+#include "platform/WholeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -44,7 +44,7 @@ bool isAcceptedVersion(const QString& version) {
            version == QLatin1String("1.2");
 }
 
-RecordFields PARSE_RECORD_TEXT(const QString& text, std::optional<qsizetype> passes) {
+RecordFields parseRecordText(const QString& text, std::optional<qsizetype> passes) {
     const qsizetype n = text.size();
     const qsizetype passCount = passes.value_or(n + 1);
     QStringList fields;
@@ -77,7 +77,7 @@ RecordFields PARSE_RECORD_TEXT(const QString& text, std::optional<qsizetype> pas
     return RecordFields(std::move(fields));
 }
 
-QString READ_TEXT_FILE(const QString& path) {
+QString readTextFile(const QString& path) {
     const FileRead read = readWholeFile(path);
     if (read.status == FileRead::Status::Unreadable) {
         rememberRefusedFile(path);
@@ -88,7 +88,7 @@ QString READ_TEXT_FILE(const QString& path) {
     return decodeShiftJis(read.bytes);
 }
 
-bool WRITE_TEXT_FILE(const QString& text, const QString& path) {
+bool writeTextFile(const QString& text, const QString& path) {
     auto error = backUpRefusedFile(path);
     if (!error)
         error = replaceWholeFile(path, encodeShiftJis(text + newLine));
@@ -99,7 +99,7 @@ bool WRITE_TEXT_FILE(const QString& text, const QString& path) {
     return false;
 }
 
-bool FILE_EXISTS(const QString& path) {
+bool fileExists(const QString& path) {
     QFile file(path);
     return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
 }
@@ -109,10 +109,10 @@ void rememberRefusedFile(const QString& path) {
 }
 
 RecordFile readRecordFile(const QString& path, const QString& versionMessage) {
-    const QString text = READ_TEXT_FILE(path);
+    const QString text = readTextFile(path);
     if (text.isEmpty())
         return RecordFile{};
-    RecordFields fields = PARSE_RECORD_TEXT(text);
+    RecordFields fields = parseRecordText(text);
     if (!isAcceptedVersion(fields[0])) {
         rememberRefusedFile(path);
         Messages::current().showOk(versionMessage);

@@ -32,7 +32,7 @@ private:
 
 // Scans a text of bracketed fields. `passes` limits the scan to that many characters'
 // worth of passes (the name scan of a casting file reads only its beginning).
-RecordFields PARSE_RECORD_TEXT(const QString& text, std::optional<qsizetype> passes = {});
+RecordFields parseRecordText(const QString& text, std::optional<qsizetype> passes = {});
 
 // "[" + field + "]": how every writer puts a field into a file.
 inline QString bracketed(const QString& field) {
@@ -41,13 +41,13 @@ inline QString bracketed(const QString& field) {
 
 // Reads a whole Shift_JIS file as text; empty when the file is missing or empty. A file
 // that exists but cannot be read is reported and remembered like a refused file.
-QString READ_TEXT_FILE(const QString& path);
+QString readTextFile(const QString& path);
 
 // Writes `text` and a final CR+LF in Shift_JIS, replacing the file only once the new
 // content is complete. A failure is reported with the system's error number.
-bool WRITE_TEXT_FILE(const QString& text, const QString& path);
+bool writeTextFile(const QString& text, const QString& path);
 
-bool FILE_EXISTS(const QString& path);
+bool fileExists(const QString& path);
 
 // A data file that was present but refused (another version, unreadable) is kept as a
 // backup beside itself before the first write replaces it.

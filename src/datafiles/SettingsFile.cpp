@@ -1,6 +1,6 @@
 #include "datafiles/SettingsFile.h"
 
-#include "shell/platform/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 
 namespace vellorin {
 
@@ -122,7 +122,7 @@ QString settingsFilePath() {
     return programFile(QStringLiteral("DATA/Rune.DAT"));
 }
 
-bool LOAD_SETTINGS(SettingsRecord& settings) {
+bool loadSettings(SettingsRecord& settings) {
     const RecordFile file = readRecordFile(
         settingsFilePath(), QStringLiteral("基本設定データ [ Rune.DAT ] のバージョンが違います。"));
     if (file.status != RecordFile::Status::Accepted)
@@ -136,8 +136,8 @@ bool LOAD_SETTINGS(SettingsRecord& settings) {
     return true;
 }
 
-bool SAVE_SETTINGS(const SettingsRecord& settings) {
-    return WRITE_TEXT_FILE(writeFields(settingsFieldTable(), settings), settingsFilePath());
+bool saveSettings(const SettingsRecord& settings) {
+    return writeTextFile(writeFields(settingsFieldTable(), settings), settingsFilePath());
 }
 
 } // namespace vellorin

@@ -11,9 +11,9 @@ const FieldTable<SettingsRecord>& settingsFieldTable();
 QString settingsFilePath();
 
 // Loads DATA/Rune.DAT; false (and nothing changed) when it is missing, empty or refused.
-bool LOAD_SETTINGS(SettingsRecord& settings);
+bool loadSettings(SettingsRecord& settings);
 
 // Writes every field of the settings to DATA/Rune.DAT; a failed write is reported.
-bool SAVE_SETTINGS(const SettingsRecord& settings);
+bool saveSettings(const SettingsRecord& settings);
 
 } // namespace vellorin

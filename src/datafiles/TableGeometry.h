@@ -3,11 +3,11 @@
 #include <QSize>
 
 #include <cstdint>
-#include <functional>
 
 namespace vellorin {
 
-// The size of the table (the main window) in pixels and its centre.
+// The size of the table in pixels and its centre. The table is measured on the main
+// window's outer size, as the stored castings were laid out.
 struct TableGeometry {
     std::int32_t tableWidthPx = 0;
     std::int32_t tableHeightPx = 0;
@@ -15,10 +15,7 @@ struct TableGeometry {
     std::int32_t tableCentreY = 0;
 };
 
-// The main window tells the data layer how large the table is; without one the
-// geometry stays as it was.
-void setTableSizeSource(std::function<QSize()> source);
-
-void MEASURE_TABLE(TableGeometry& geometry);
+// The centre is half of each side, rounded with halves to even.
+TableGeometry measureTable(QSize tableSize);
 
 } // namespace vellorin

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/platform/Twips.h"
+#include "platform/Twips.h"
 
 #include <QRect>
 

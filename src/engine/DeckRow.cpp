@@ -1,71 +1,45 @@
 #include "engine/DeckRow.h"
 
 #include "datafiles/RecordNumbers.h"
-#include "engine/EngineWaits.h"
-#include "engine/Interpreter.h"
-#include "shell/Durations.h"
-#include "shell/MAIN_P.h"
-#include "startup/ProgramState.h"
-#include "table/CardSurface.h"
-#include "table/Effects.h"
+#include "datafiles/TableGeometry.h"
+#include "engine/CastingRun.h"
+#include "engine/Effects.h"
+#include "engine/TableProcedures.h"
+#include "engine/TableView.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace vellorin {
 
 namespace {
-
 // The pixels between two neighbours of the row.
 constexpr int rowStep = 9;
-
-bool stopRequested() {
-    return program().engine.stopRequested == 1;
-}
-
 } // namespace
 
-QCoro::Task<int> LAY_DECK_ROW(MAIN_P& window) {
-    ProgramState& state = program();
-    state.engine.cardMoving = 1;
-    CLEAR_TABLE(window);
-    MEASURE_TABLE(state.table);
-    const QImage& back = window.Picture7[state.casting.castingDeckKind == 1 ? 4 : 0];
-    const int count = std::clamp<int>(state.casting.deckCount, 0, 78);
+QCoro::Task<int> layDeckRow(CastingRun& run) {
+    const auto moving = run.holdCardsMoving();
+    TableView& table = run.table();
+    clearTable(run.state(), table);
+    const TableGeometry geometry = measureTable(table.tableSize());
+    const DeckKind kind = backKindOf(run.casting());
+    const QSize back = table.backSize(kind, Placement::Vertical);
+    const int count = std::clamp<int>(run.casting().deckCount, 0, maxDeckPlaces);
     std::int32_t right = 0, top = 0;
-    assignRounded(state.table.tableCentreX + (count * rowStep - back.width()) / 2.0, right);
-    assignRounded(state.table.tableCentreY - back.height() / 2.0, top);
+    assignRounded(geometry.tableCentreX + (count * rowStep - back.width()) / 2.0, right);
+    assignRounded(geometry.tableCentreY - back.height() / 2.0, top);
     for (int i = 1; i <= count; ++i) {
         const int d = count + 1 - i;
-        window.Picture1[d]->hide();
-        window.Picture1[i]->setPicture(back);
-        window.Picture1[d]->move(right - i * rowStep, top);
-        window.Picture1[d]->raise();
+        table.hideCard(d);
+        table.showBack(i, kind, Placement::Vertical);
+        table.moveCard(d, {right - i * rowStep, top});
+        table.raiseCard(d);
     }
     for (int j = count; j >= 1; --j) {
-        co_await WAIT_STEPS(state.settings.cardDelay);
-        if (stopRequested())
-            break;
-        co_await PLAY_EFFECT(1, 0);
-        window.Picture1[j]->show();
+        co_await run.pauseCounts(run.settings().cardDelay);
+        co_await playEffect(run, 1);
+        table.showCard(j);
     }
-    state.engine.cardMoving = 0;
     co_return top;
-}
-
-QCoro::Task<> GLIDE_CARD(CardSurface& surface, int targetLeft, int targetTop, int frames) {
-    co_await WAIT_STEPS(program().settings.cardDelay);
-    const QPoint start = surface.pos();
-    for (int i = 1; i <= frames && !stopRequested(); ++i) {
-        surface.raise();
-        co_await pauseFor(frameInterval);
-        if (stopRequested())
-            break;
-        const auto step = [&](int from, int to) {
-            return from + static_cast<int>(std::floor(static_cast<double>(to - from) / frames * i));
-        };
-        surface.move(step(start.x(), targetLeft), step(start.y(), targetTop));
-    }
 }
 
 } // namespace vellorin

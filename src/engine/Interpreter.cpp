@@ -1,101 +1,76 @@
 #include "engine/Interpreter.h"
 
-#include "engine/EngineWaits.h"
+#include "engine/CastingControls.h"
+#include "engine/CastingRun.h"
 #include "engine/OperationTable.h"
 #include "engine/Operations.h"
-#include "shell/MAIN_P.h"
-#include "startup/ProgramState.h"
-#include "table/BevelGeometry.h"
-#include "table/LabelButton.h"
-
-#include <QTimer>
+#include "engine/TableProcedures.h"
 
 namespace vellorin {
 
 namespace {
 
-// The code at entry `entry` of the run string "00" + the casting's sequence.
-int codeAt(const QString& run, int entry) {
-    return operationCodeValue(run.mid(2 * entry, 2));
+// The code at line `line` of "00" + the casting's sequence, counting from 0.
+int codeAt(const QString& lines, int line) {
+    return operationCodeValue(lines.mid(2 * line, 2));
 }
 
-// Every code's fixed step after it ran: the start button back to its normal look.
-void AFTER_OPERATION(MAIN_P& window, int) {
-    if (program().engine.stopRequested == 1)
-        return;
-    window.Label2[2]->setText(QString());
-    window.Label2[2]->showSelectedLook(false);
-    window.drawStartButton(bevelRaised);
+QCoro::Task<> performOperation(CastingRun& run, int code) {
+    if (code < 0 || code >= operationCodeCount)
+        co_return;
+    if (const auto& caption = operationTable()[code].caption)
+        run.controls().setStartCaption(*caption);
+    if (const Perform perform = performerOf(static_cast<Operation>(code)))
+        co_await perform(run, static_cast<Operation>(code));
+}
+
+// Every operation ends with the start button in its normal look and without a caption.
+void afterOperation(CastingRun& run) {
+    run.controls().setStartCaption(QString());
+    run.controls().showStartButtonSelected(false);
+    run.controls().showStartButtonRaised();
+}
+
+bool deckCannotFillThePositions(const CastingDefinition& casting) {
+    return casting.deckCount < casting.castingCardCount;
 }
 
 } // namespace
 
-QCoro::Task<int> RUN_SEQUENCE(MAIN_P& window) {
-    ProgramState& state = program();
-    EngineState& engine = state.engine;
+QCoro::Task<int> runSequence(std::shared_ptr<CastingRun> run) {
+    CastingState& state = run->state();
     try {
-        CLEAR_TABLE(window);
-        engine.jumpTarget = 0;
-        const QString run = QStringLiteral("00") + state.casting.operationSequence;
-        window.drawStartButton(bevelRaised);
-        int entry = 0;
-        for (;;) {
-            if (engine.stopRequested == 1)
+        clearTable(state, run->table());
+        const QString lines = QStringLiteral("00") + state.casting.operationSequence;
+        run->controls().showStartButtonRaised();
+        for (int line = 0;;) {
+            if (run->hasEnded())
                 co_return 0;
-            // A deck that cannot fill the positions (the significator left it) ends the run.
-            if (state.casting.deckCount < state.casting.castingCardCount) {
-                engine.stopRequested = 1;
-                CLEAR_WAITS(window);
-                RESET_TABLE(window, engine.currentCasting);
-                CLEAR_TABLE(window);
+            if (deckCannotFillThePositions(state.casting)) {
+                run->end(RunEnd::Stopped);
+                resetTable(run->program(), state, run->table(), run->controls(),
+                           state.currentCasting);
+                clearTable(state, run->table());
                 co_return 0;
             }
-            const int code = codeAt(run, entry);
-            co_await DISPATCH_OPERATION(window, code);
-            AFTER_OPERATION(window, code);
-            if (engine.jumpTarget != 0) {
-                CLEAR_TABLE(window);
-                entry = engine.jumpTarget - 2;
-                engine.jumpTarget = 0;
+            co_await performOperation(*run, codeAt(lines, line));
+            if (run->hasEnded())
+                co_return 0;
+            afterOperation(*run);
+            if (const int jump = run->takeJump()) {
+                clearTable(state, run->table());
+                line = jump - 2;
             }
-            ++entry;
-            if (entry > state.casting.operationCount) {
-                co_await nextEventTurn();
+            ++line;
+            co_await run->eventTurn();
+            if (line > state.casting.operationCount)
                 co_return -1;
-            }
-            co_await nextEventTurn();
         }
-    } catch (const RunCancelled&) {
-        // A new casting or the closing window took over; the old run leaves everything as
-        // the new owner set it.
+    } catch (const RunEnded&) {
+        // Stopped, replaced by a new run or closed with the table: what the run left on the
+        // table now belongs to whoever ended it.
     }
     co_return 0;
-}
-
-void START_STEP(MAIN_P& window) {
-    // The casting may still be laid out; its sequence takes the table over from here.
-    cancelRun();
-    EngineState& engine = program().engine;
-    engine.startPending = 0;
-    engine.stopRequested = 0;
-    window.drawStartButton(bevelPressed);
-    CLEAR_TABLE(window);
-    RUN_SEQUENCE(window);
-}
-
-void NEXT_STEP(MAIN_P& window) {
-    EngineState& engine = program().engine;
-    if (program().casting.castingLoaded == 0 || engine.cardMoving == 1)
-        return;
-    window.drawStartButton(bevelPressed);
-    engine.waitReleased = -1;
-    window.Timer1->stop();
-    notifyEngine();
-}
-
-void CLEAR_WAITS(MAIN_P& window) {
-    program().engine.waitReleased = 0;
-    window.Timer1->stop();
 }
 
 } // namespace vellorin

@@ -181,11 +181,6 @@ const std::array<OperationInfo, operationCodeCount>& operationTable() {
     return table;
 }
 
-void BUILD_OPERATION_NAMES(std::array<QString, operationCodeCount>& operationNames) {
-    for (int code = 0; code < operationCodeCount; ++code)
-        operationNames[code] = operationTable()[code].name;
-}
-
 QString operationDescription(int code) {
     if (code < 0 || code >= operationCodeCount)
         return {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Operation.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,11 +10,9 @@
 
 namespace vellorin {
 
-constexpr int operationCodeCount = 60;
-
-// One operation code of a casting's sequence: the name the operation editor lists, the
-// lines describing it, and what it first writes into the start button (nothing: the
-// caption is left alone; empty: the caption is cleared).
+// One operation code as the user meets it: the name the operation editor lists, the lines
+// describing it, and what it first writes into the start button (nothing: the caption is
+// left alone; empty: the caption is cleared).
 struct OperationInfo {
     QString name;
     QStringList descriptionLines;
@@ -20,9 +20,6 @@ struct OperationInfo {
 };
 
 const std::array<OperationInfo, operationCodeCount>& operationTable();
-
-// The names of the 60 codes, indexed by code.
-void BUILD_OPERATION_NAMES(std::array<QString, operationCodeCount>& operationNames);
 
 // The description of a code as the editor shows it: every line followed by CR+LF.
 QString operationDescription(int code);

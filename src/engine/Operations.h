@@ -1,12 +1,36 @@
 #pragma once
 
+#include "engine/Operation.h"
+
 #include <QCoro/QCoroTask>
 
 namespace vellorin {
 
-class MAIN_P;
+class CastingRun;
 
-// Performs one operation code of a casting's sequence; codes outside 0..59 do nothing.
-QCoro::Task<> DISPATCH_OPERATION(MAIN_P& window, int code);
+// Performs one operation on the run. Codes without a performer do nothing.
+using Perform = QCoro::Task<> (*)(CastingRun& run, Operation operation);
+
+Perform performerOf(Operation operation);
+
+// The families of operations, one file each.
+
+// Clearing the table, the casting's message, and the casting laid out (4 to 9).
+QCoro::Task<> clearTableOperation(CastingRun& run, Operation operation);
+QCoro::Task<> showMessage(CastingRun& run, Operation operation);
+QCoro::Task<> showCasting(CastingRun& run, Operation operation);
+
+// The deck back to the casting's card set in place order.
+QCoro::Task<> resetDeckOrderOperation(CastingRun& run, Operation operation);
+
+// The table's background pictures and the operation sounds.
+QCoro::Task<> clearBackground(CastingRun& run, Operation operation);
+QCoro::Task<> showBackground(CastingRun& run, Operation operation);
+QCoro::Task<> playSound(CastingRun& run, Operation operation);
+
+// The course of the sequence: jumps back, the pause until next, the end of the casting.
+QCoro::Task<> jumpBack(CastingRun& run, Operation operation);
+QCoro::Task<> pauseUntilNext(CastingRun& run, Operation operation);
+QCoro::Task<> endCastingOperation(CastingRun& run, Operation operation);
 
 } // namespace vellorin

@@ -1,7 +1,9 @@
 #include "engine/SpecialCards.h"
 
+#include "engine/CardFaces.h"
 #include "engine/CardGroups.h"
-#include "startup/ProgramState.h"
+#include "engine/CastingState.h"
+#include "engine/TableView.h"
 
 #include <algorithm>
 
@@ -9,25 +11,35 @@ namespace vellorin {
 
 namespace {
 
-void copyPosition(ProgramState& s, int from, int to) {
+void copyPosition(CastingState& s, int from, int to) {
     s.positions.positionCard[to] = s.positions.positionCard[from];
     s.positions.positionReversed[to] = s.positions.positionReversed[from];
     s.casting.positionOrientationRule[to] = s.casting.positionOrientationRule[from];
     s.casting.positionHorizontal[to] = s.casting.positionHorizontal[from];
 }
 
-void putBackInFront(ProgramState& s, int card) {
+void putBackInFront(CastingState& s, int card) {
     s.casting.deckString.prepend(twoDigits(card));
     ++s.casting.deckCount;
 }
 
+// The face of the card in a special slot, in the turn of its rule and placement.
+bool showSlotFace(const CastingState& s, TableView& table, SpecialCard card, int slot) {
+    const auto kind = deckKindOf(s.casting);
+    const auto letter =
+        orientationLetter(s.casting.positionOrientationRule[slot],
+                          s.positions.positionReversed[slot], s.casting.positionHorizontal[slot]);
+    return kind && letter &&
+           table.showSpecialFace(card, *kind, s.positions.positionCard[slot], *letter);
+}
+
 } // namespace
 
-void takeMeaningCard(ProgramState& s) {
+void takeMeaningCard(CastingState& s) {
     const int from = s.casting.meaningCardPosition;
     if (from < 1 || from > castingPositionCount)
         return;
-    if (s.engine.meaningCardDeckPlace != 0)
+    if (s.specials.meaningCardDeckPlace != 0)
         putBackInFront(s, s.positions.positionCard[meaningCardSlot]);
     copyPosition(s, from, meaningCardSlot);
     s.casting.positionLabel[meaningCardSlot] = QStringLiteral("意味札");
@@ -38,10 +50,10 @@ void takeMeaningCard(ProgramState& s) {
     // Only a card that was in the deck leaves the count.
     if (removed > 0)
         --s.casting.deckCount;
-    s.engine.meaningCardDeckPlace = static_cast<std::int16_t>(place);
+    s.specials.meaningCardDeckPlace = place;
 }
 
-void takeSignificator(ProgramState& s, int card) {
+void takeSignificator(CastingState& s, int card) {
     int place = 0;
     int removed = 0;
     const QString remaining = withoutCard(s.casting.deckString, card, &place, &removed);
@@ -50,17 +62,17 @@ void takeSignificator(ProgramState& s, int card) {
         --s.casting.deckCount;
     }
     s.positions.positionCard[significatorSlot] = static_cast<std::int16_t>(card);
-    s.positions.positionReversed[significatorSlot] = 0;
+    s.positions.positionReversed[significatorSlot] = false;
     s.casting.positionOrientationRule[significatorSlot] = 0;
     s.casting.positionHorizontal[significatorSlot] = 0;
     s.casting.positionLabel[significatorSlot] = QStringLiteral("象徴札");
 }
 
-void returnSignificator(ProgramState& s) {
+void returnSignificator(CastingState& s) {
     putBackInFront(s, s.positions.positionCard[significatorSlot]);
 }
 
-int chooseKeyCard(ProgramState& s) {
+int chooseKeyCard(CastingState& s) {
     const int count = std::clamp<int>(s.casting.deckCount, 0, maxDeckPlaces);
     QString remaining;
     for (int place = 1; place <= count; ++place)
@@ -85,25 +97,44 @@ int chooseKeyCard(ProgramState& s) {
     return keyPlace;
 }
 
-QChar keyCardLetter(int rule, int reversed) {
-    if (rule == 1)
-        return u'P';
-    if (rule == 2)
-        return u'N';
-    return reversed == 1 ? u'N' : u'P';
-}
-
-void RESET_DECK_ORDER(ProgramState& s) {
+void resetDeckOrder(CastingState& s) {
     for (int i = 1; i <= maxDeckPlaces; ++i) {
         s.deck.deckOrder[i] = static_cast<std::int16_t>(i);
-        s.deck.deckReversed[i] = 0;
+        s.deck.deckReversed[i] = false;
         s.positions.positionCard[i] = static_cast<std::int16_t>(i);
-        s.positions.positionReversed[i] = 0;
+        s.positions.positionReversed[i] = false;
     }
     s.casting.deckString = s.deck.initialDeckString;
-    if (s.engine.meaningCardShown == 1)
+    if (s.specials.meaningCardShown)
         s.casting.deckString =
             withoutCard(s.casting.deckString, s.positions.positionCard[meaningCardSlot]);
+}
+
+void setMeaningCard(CastingState& s, TableView& table) {
+    table.hideSpecialCard(SpecialCard::MeaningCard);
+    table.copyCardPicture(s.casting.meaningCardPosition, SpecialCard::MeaningCard);
+    takeMeaningCard(s);
+}
+
+void setSignificator(CastingState& s, TableView& table, int card) {
+    takeSignificator(s, card);
+    if (const auto kind = deckKindOf(s.casting))
+        table.showSpecialFace(SpecialCard::Significator, *kind, card, u'P');
+}
+
+void setKeyCard(CastingState& s, TableView& table) {
+    if (chooseKeyCard(s) == 0)
+        return;
+    const auto kind = deckKindOf(s.casting);
+    if (kind)
+        table.showSpecialFace(SpecialCard::KeyCard, *kind, s.positions.positionCard[keyCardSlot],
+                              keyCardLetter(s.casting.positionOrientationRule[keyCardSlot],
+                                            s.positions.positionReversed[keyCardSlot]));
+}
+
+void showSpecialFacesAgain(const CastingState& s, TableView& table) {
+    showSlotFace(s, table, SpecialCard::MeaningCard, meaningCardSlot);
+    showSlotFace(s, table, SpecialCard::Significator, significatorSlot);
 }
 
 } // namespace vellorin

@@ -2,17 +2,18 @@
 
 #include "datafiles/HistoryFile.h"
 #include "datafiles/MeaningFile.h"
+#include "datafiles/ProgramData.h"
 #include "datafiles/SettingsFile.h"
-#include "shell/Durations.h"
-#include "shell/MAIN_P.h"
-#include "shell/platform/Clock.h"
-#include "shell/platform/FontSubstitutes.h"
-#include "shell/platform/Messages.h"
-#include "shell/platform/MousePointer.h"
-#include "shell/platform/ProgramFolder.h"
-#include "shell/platform/SingleCopy.h"
-#include "startup/OPEN_P.h"
-#include "startup/ProgramState.h"
+#include "platform/Clock.h"
+#include "platform/Detached.h"
+#include "platform/Durations.h"
+#include "platform/FontSubstitutes.h"
+#include "platform/Messages.h"
+#include "platform/MousePointer.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SingleCopy.h"
+#include "shell/TableWindow.h"
+#include "startup/SplashWindow.h"
 #include "startup/StartSeed.h"
 
 #include <QApplication>
@@ -28,44 +29,44 @@ constexpr int meaningFileCount = 4;
 
 // The steps after the splash window: they run once it is on the screen, since loading
 // keeps the event loop from drawing it.
-QCoro::Task<> finishStartUp(QPointer<OPEN_P> splash) {
+QCoro::Task<> finishStartUp(ProgramData& program, QPointer<SplashWindow> splash) {
     if (splash && !splash->isDrawnOnScreen())
-        co_await qCoro(splash.data(), &OPEN_P::shownOnScreen, splashShowWait);
-    STARTUP_LOAD();
-    auto* mainWindow = new MAIN_P;
-    mainWindow->setAttribute(Qt::WA_DeleteOnClose);
-    mainWindow->load();
+        co_await qCoro(splash.data(), &SplashWindow::shownOnScreen, splashShowWait);
+    loadDataFiles(program);
+    SplashWindow::closeOpen();
+    auto* tableWindow = new TableWindow(program);
+    tableWindow->setAttribute(Qt::WA_DeleteOnClose);
+    tableWindow->load();
     seedRandomAtStart(secondsSinceMidnight());
 }
 
 } // namespace
 
-int Main(int argc, char** argv) {
+int runProgram(int argc, char** argv) {
     QApplication application(argc, argv);
     installJapaneseFontSubstitutes();
-    if (!startProgram())
+    ProgramData program;
+    if (!startProgram(program))
         return 0;
     return application.exec();
 }
 
-bool startProgram() {
-    program().engine.stopRequested = 0;
+bool startProgram(ProgramData& program) {
     showHourglass();
     if (!SingleCopy::current().claim(QCoreApplication::applicationDirPath())) {
         Messages::current().showOk(QStringLiteral("既に Vellorin は起動されています。"));
         return false;
     }
-    programFolder = MYPATH();
-    program().castingPage = 0;
-    program().registryPage = 0;
-    finishStartUp(OPEN_P::load());
+    programFolder = executableFolder();
+    program.castingPage = 0;
+    startDetached(finishStartUp(program, SplashWindow::open()), QStringLiteral("Start-up"));
     return true;
 }
 
-QString MYPATH() {
+QString executableFolder() {
     const QString folder = QCoreApplication::applicationDirPath();
     if (folder.isEmpty()) {
-        SHOW_INTERNAL_ERROR(QStringLiteral("MYPATH"));
+        showInternalError(QStringLiteral("executableFolder"));
         return {};
     }
     return withTrailingSlash(folder);
@@ -75,22 +76,15 @@ QString withTrailingSlash(const QString& folder) {
     return folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
-bool STARTUP_LOAD() {
-    ProgramState& state = program();
+void loadDataFiles(ProgramData& program) {
     showHourglass();
-    LOAD_SETTINGS(state.settings);
+    loadSettings(program.settings);
     for (int file = 1; file <= meaningFileCount; ++file)
-        LOAD_MEANINGS(file, state.meanings);
-    if (state.settings.saveHistory == 1)
+        loadMeanings(file, program.meanings);
+    if (program.settings.saveHistory == 1)
         for (int file = 0; file < historySlotCount; ++file)
-            LOAD_HISTORY_FILE(file, state.history);
+            loadHistoryFile(file, program.history);
     showDefaultPointer();
-    return true;
-}
-
-void SHOW_INTERNAL_ERROR(const QString& procedureName) {
-    Messages::current().showOk(QStringLiteral("内部関数 ") + procedureName +
-                               QStringLiteral(" でエラーが発生しました。"));
 }
 
 } // namespace vellorin

@@ -1,5 +1,5 @@
 #include "startup/Startup.h"
 
 int main(int argc, char** argv) {
-    return vellorin::Main(argc, argv);
+    return vellorin::runProgram(argc, argv);
 }

@@ -1,6 +1,6 @@
 #include "table/Bevel.h"
 
-#include "startup/Startup.h"
+#include "platform/Messages.h"
 #include "table/LabelButton.h"
 
 namespace vellorin {
@@ -9,22 +9,16 @@ namespace {
 
 enum class BevelErrors { Reported, Silent, Ignored };
 
-struct BevelMember {
+struct BevelWay {
     const char* name;
     BevelUnits units;
     BevelErrors errors;
 };
 
-constexpr BevelMember bevBar{"BEV_BAR", BevelUnits::Pixels, BevelErrors::Reported};
-constexpr BevelMember bevPix{"BEV_PIX", BevelUnits::Pixels, BevelErrors::Silent};
-constexpr BevelMember bevM{"BEV_M", BevelUnits::Pixels, BevelErrors::Reported};
-constexpr BevelMember bevC{"BEV_C", BevelUnits::Twips, BevelErrors::Reported};
-constexpr BevelMember bevTw{"BEV_TW", BevelUnits::Twips, BevelErrors::Ignored};
-
-bool failed(const BevelMember& member) {
-    switch (member.errors) {
+bool failed(const BevelWay& way) {
+    switch (way.errors) {
     case BevelErrors::Reported:
-        SHOW_INTERNAL_ERROR(QString::fromLatin1(member.name));
+        showInternalError(QString::fromLatin1(way.name));
         return false;
     case BevelErrors::Silent:
         return false;
@@ -36,37 +30,40 @@ bool failed(const BevelMember& member) {
 
 // The bevel is remembered on the button and painted by its surface; a button that does
 // not lie on the surface has no place there to be drawn at.
-bool drawBevel(const BevelMember& member, int state, QWidget* surface, LabelButton* control,
-               int flag) {
-    if (!surface || !control || control->parentWidget() != surface)
-        return failed(member);
-    if (state != bevelRaised && state != bevelPressed)
-        return true;
-    control->rememberBevel({member.units, state, flag});
+bool drawBevel(const BevelWay& way, QWidget* surface, LabelButton* button, BevelLook look,
+               BevelFrame frame) {
+    if (!surface || !button || button->parentWidget() != surface)
+        return failed(way);
+    button->rememberBevel({way.units, look, frame});
     surface->update();
     return true;
 }
 
 } // namespace
 
-bool BEV_BAR(int state, QWidget* surface, LabelButton* control, int flag) {
-    return drawBevel(bevBar, state, surface, control, flag);
+bool drawBarBevel(QWidget* surface, LabelButton* button, BevelLook look, BevelFrame frame) {
+    return drawBevel({"drawBarBevel", BevelUnits::Pixels, BevelErrors::Reported}, surface, button,
+                     look, frame);
 }
 
-bool BEV_PIX(int state, QWidget* surface, LabelButton* control, int flag) {
-    return drawBevel(bevPix, state, surface, control, flag);
+bool drawToolbarBevel(QWidget* surface, LabelButton* button, BevelLook look, BevelFrame frame) {
+    return drawBevel({"drawToolbarBevel", BevelUnits::Pixels, BevelErrors::Silent}, surface,
+                     button, look, frame);
 }
 
-bool BEV_M(int state, QWidget* surface, LabelButton* control, int flag) {
-    return drawBevel(bevM, state, surface, control, flag);
+bool drawTableBevel(QWidget* surface, LabelButton* button, BevelLook look, BevelFrame frame) {
+    return drawBevel({"drawTableBevel", BevelUnits::Pixels, BevelErrors::Reported}, surface,
+                     button, look, frame);
 }
 
-bool BEV_C(int state, QWidget* surface, LabelButton* control, int flag) {
-    return drawBevel(bevC, state, surface, control, flag);
+bool drawWindowBevel(QWidget* surface, LabelButton* button, BevelLook look, BevelFrame frame) {
+    return drawBevel({"drawWindowBevel", BevelUnits::Twips, BevelErrors::Reported}, surface,
+                     button, look, frame);
 }
 
-bool BEV_TW(int state, QWidget* surface, LabelButton* control, int flag) {
-    return drawBevel(bevTw, state, surface, control, flag);
+bool drawTwipBarBevel(QWidget* surface, LabelButton* button, BevelLook look, BevelFrame frame) {
+    return drawBevel({"drawTwipBarBevel", BevelUnits::Twips, BevelErrors::Ignored}, surface,
+                     button, look, frame);
 }
 
 } // namespace vellorin

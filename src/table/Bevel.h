@@ -1,24 +1,31 @@
 #pragma once
 
+#include "table/BevelGeometry.h"
+
 class QWidget;
 
 namespace vellorin {
 
 class LabelButton;
 
-// Draws `control`'s bevel on `surface`, its container: state 0 raised, 1 pressed, any
-// other state draws nothing; flag 1 adds the second frame. The members differ in the
-// units of the surface and in how they report a missing or foreign control.
+// Draws a button's bevel on `surface`, the container it lies on. The ways differ in the
+// units of the surface and in how they answer a missing button or one that lies on
+// another surface.
 
-// Casting and command buttons of the main window's bars (pixels); reports errors.
-bool BEV_BAR(int state, QWidget* surface, LabelButton* control, int flag);
-// Buttons on the main window's toolbars and other pixel surfaces; fails silently.
-bool BEV_PIX(int state, QWidget* surface, LabelButton* control, int flag);
-// Captions lying directly on the main window (pixels); reports errors.
-bool BEV_M(int state, QWidget* surface, LabelButton* control, int flag);
-// Buttons lying directly on a window measured in twips; reports errors.
-bool BEV_C(int state, QWidget* surface, LabelButton* control, int flag);
-// Buttons on any twip surface; a failing step is skipped and the result is still true.
-bool BEV_TW(int state, QWidget* surface, LabelButton* control, int flag);
+// Casting and command buttons of the table window's bars (pixels); says so when it fails.
+bool drawBarBevel(QWidget* surface, LabelButton* button, BevelLook look,
+                  BevelFrame frame = BevelFrame::Single);
+// Buttons on the table's toolbars and other pixel surfaces; fails without a word.
+bool drawToolbarBevel(QWidget* surface, LabelButton* button, BevelLook look,
+                      BevelFrame frame = BevelFrame::Single);
+// Captions lying directly on the table (pixels); says so when it fails.
+bool drawTableBevel(QWidget* surface, LabelButton* button, BevelLook look,
+                    BevelFrame frame = BevelFrame::Single);
+// Buttons lying directly on a window laid out in twips; says so when it fails.
+bool drawWindowBevel(QWidget* surface, LabelButton* button, BevelLook look,
+                     BevelFrame frame = BevelFrame::Single);
+// Buttons on a bar of a window laid out in twips; a button it cannot draw is passed over.
+bool drawTwipBarBevel(QWidget* surface, LabelButton* button, BevelLook look,
+                      BevelFrame frame = BevelFrame::Single);
 
 } // namespace vellorin

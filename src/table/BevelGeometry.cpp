@@ -1,6 +1,6 @@
 #include "table/BevelGeometry.h"
 
-#include "shell/ColourNumber.h"
+#include "datafiles/ColourNumber.h"
 
 namespace vellorin {
 
@@ -46,14 +46,13 @@ void addFrame(std::vector<BevelLine>& lines, const Frame& frame, const QColor& t
 
 } // namespace
 
-std::vector<BevelLine> bevelLines(BevelUnits units, const QRect& control, int state, int flag) {
+std::vector<BevelLine> bevelLines(BevelUnits units, const QRect& control, BevelLook look,
+                                  BevelFrame frame) {
     std::vector<BevelLine> lines;
-    if (state != bevelRaised && state != bevelPressed)
-        return lines;
-    const bool raised = state == bevelRaised;
+    const bool raised = look == BevelLook::Raised;
     addFrame(lines, firstFrame(units, control), raised ? highlight : shadow,
              raised ? shadow : highlight);
-    if (flag == bevelSecondFrame)
+    if (frame == BevelFrame::Double)
         addFrame(lines, secondFrame(units, control), raised ? highlight : deepShadow,
                  raised ? shadow : highlight);
     return lines;

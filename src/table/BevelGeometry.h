@@ -12,11 +12,10 @@ namespace vellorin {
 // pixels, the editor windows in twips.
 enum class BevelUnits { Pixels, Twips };
 
-// 0 draws the button raised, 1 pressed; any other state draws nothing.
-constexpr int bevelRaised = 0;
-constexpr int bevelPressed = 1;
-// 1 adds the second frame; any other flag draws one frame.
-constexpr int bevelSecondFrame = 1;
+// A button drawn standing out of its surface or pressed into it.
+enum class BevelLook { Raised, Pressed };
+// One frame around the button, or a second one that deepens it.
+enum class BevelFrame { Single, Double };
 
 struct BevelLine {
     QPoint from;
@@ -28,6 +27,7 @@ struct BevelLine {
 
 // The lines of a button's bevel in the order they are drawn, in the surface's units.
 // `control` is the button's place and size in those units.
-std::vector<BevelLine> bevelLines(BevelUnits units, const QRect& control, int state, int flag);
+std::vector<BevelLine> bevelLines(BevelUnits units, const QRect& control, BevelLook look,
+                                  BevelFrame frame);
 
 } // namespace vellorin

@@ -1,6 +1,6 @@
 #include "table/BevelPainting.h"
 
-#include "shell/platform/Twips.h"
+#include "platform/Twips.h"
 #include "table/LabelButton.h"
 
 #include <QPainter>
@@ -19,10 +19,10 @@ std::vector<BevelLine> bevelLinesInPixels(const LabelButton& button) {
     const RememberedBevel& bevel = *button.bevel();
     const QRect place = button.geometry();
     if (bevel.units == BevelUnits::Pixels)
-        return bevelLines(BevelUnits::Pixels, place, bevel.state, bevel.flag);
+        return bevelLines(BevelUnits::Pixels, place, bevel.look, bevel.frame);
     const QRect placeInTwips(place.topLeft() * twipsPerPixel, place.size() * twipsPerPixel);
     std::vector<BevelLine> lines =
-        bevelLines(BevelUnits::Twips, placeInTwips, bevel.state, bevel.flag);
+        bevelLines(BevelUnits::Twips, placeInTwips, bevel.look, bevel.frame);
     for (BevelLine& line : lines) {
         line.from = twipsToPixels(line.from);
         line.to = twipsToPixels(line.to);

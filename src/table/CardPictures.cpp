@@ -1,12 +1,10 @@
 #include "table/CardPictures.h"
 
+#include "table/TableMeasures.h"
+
 #include <QPainter>
 
 namespace vellorin {
-
-namespace {
-constexpr int barHeight = 27;
-}
 
 const QString& PictureSets::forLetter(QChar letter) const {
     switch (letter.unicode()) {
@@ -28,31 +26,9 @@ PictureSets pictureSetsOfDeck(int pictureDeck) {
     return {"CARD_P" + suffix, "CARD_N" + suffix, "CARD_L" + suffix, "CARD_R" + suffix};
 }
 
-std::optional<QChar> orientationLetter(int rule, int reversed, int horizontal) {
-    if (horizontal != 0 && horizontal != 1)
-        return std::nullopt;
-    bool showReversed = false;
-    switch (rule) {
-    case 0:
-        showReversed = reversed == 1;
-        break;
-    case 1:
-        showReversed = false;
-        break;
-    case 2:
-        showReversed = true;
-        break;
-    default:
-        return std::nullopt;
-    }
-    if (horizontal == 1)
-        return showReversed ? u'R' : u'L';
-    return showReversed ? u'N' : u'P';
-}
-
-QString cardPictureName(int deckKind, const PictureSets& sets, QChar letter, int pictureNumber) {
+QString cardPictureName(DeckKind kind, const PictureSets& sets, QChar letter, int pictureNumber) {
     const QString number = QStringLiteral("%1").arg(pictureNumber, 2, 10, QLatin1Char('0'));
-    if (deckKind == 1)
+    if (kind == DeckKind::Rune)
         return QStringLiteral("RUNE/RUNE_%1/RUNE_%1%2").arg(letter).arg(number);
     return QStringLiteral("PICT/%1/CARD_%2%3").arg(sets.forLetter(letter)).arg(letter).arg(number);
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/CastingState.h"
+
 #include <QChar>
 #include <QImage>
 #include <QString>
 
 #include <array>
-#include <optional>
 
 namespace vellorin {
 
@@ -21,13 +22,9 @@ struct PictureSets {
 
 PictureSets pictureSetsOfDeck(int pictureDeck);
 
-// The picture letter of a position: P upright, N reversed, L and R their horizontal turns.
-// Nothing for values outside the known rules and placements.
-std::optional<QChar> orientationLetter(int rule, int reversed, int horizontal);
-
 // "RUNE/RUNE_N/RUNE_N05" or "PICT/CARD_N_B/CARD_N07": the file of a card face or back
-// below the program folder, without extension. Deck kind 0 is tarot, 1 rune.
-QString cardPictureName(int deckKind, const PictureSets& sets, QChar letter, int pictureNumber);
+// below the program folder, without extension.
+QString cardPictureName(DeckKind kind, const PictureSets& sets, QChar letter, int pictureNumber);
 
 constexpr int runeBackNumber = 26;
 constexpr int tarotBackNumber = 79;

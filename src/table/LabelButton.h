@@ -13,8 +13,8 @@ namespace vellorin {
 // repaint, so that it stays as drawn.
 struct RememberedBevel {
     BevelUnits units;
-    int state;
-    int flag;
+    BevelLook look;
+    BevelFrame frame;
 };
 
 // A button of the program: a label with centred text whose three-dimensional look is a

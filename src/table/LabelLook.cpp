@@ -1,6 +1,6 @@
 #include "table/LabelLook.h"
 
-#include "shell/ColourNumber.h"
+#include "datafiles/ColourNumber.h"
 
 #include <QLabel>
 

@@ -5,8 +5,8 @@
 #include "datafiles/SettingsFile.h"
 #include "recordgen/FieldAssignment.h"
 #include "recordgen/MeaningFields.h"
-#include "shell/platform/Messages.h"
-#include "shell/platform/ProgramFolder.h"
+#include "platform/Messages.h"
+#include "platform/ProgramFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,7 +50,7 @@ QStringList writeSettings(const RecordSource& source, const QString& sourceName)
     QStringList errors =
         assignFields(settingsFieldTable(), source.assignments, settings, sourceName);
     if (errors.isEmpty())
-        SAVE_SETTINGS(settings);
+        saveSettings(settings);
     return errors;
 }
 
@@ -66,7 +66,7 @@ QStringList writeCasting(int slot, const RecordSource& source, const QString& so
     const QSize laidOutOn(casting.savedTableWidth, casting.savedTableHeight);
     setTableSizeSource([laidOutOn] { return laidOutOn; });
     TableGeometry geometry;
-    SAVE_CASTING(slot, casting, registry, geometry);
+    saveCasting(slot, casting, registry, geometry);
     setTableSizeSource({});
     return errors;
 }
@@ -78,7 +78,7 @@ QStringList writeMeanings(int fileNumber, const RecordSource& source, const QStr
     QStringList errors =
         assignFields(meaningFieldTable(fileNumber), source.assignments, meanings, sourceName);
     if (errors.isEmpty())
-        SAVE_MEANINGS(fileNumber, meanings);
+        saveMeanings(fileNumber, meanings);
     return errors;
 }
 

@@ -1,7 +1,8 @@
 #include "shell/help/HelpWindow.h"
 
-#include "shell/platform/Messages.h"
-#include "shell/platform/ProgramFolder.h"
+#include "platform/Messages.h"
+#include "platform/ProgramFolder.h"
+#include "table/WindowPlacement.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -52,12 +53,9 @@ HelpWindow::HelpWindow(QWidget* owner)
     resize(helpWindowSize);
 }
 
-void OPEN_HELP(QWidget* owner) {
+void openHelp(QWidget* owner) {
     if (theHelpWindow) {
-        if (theHelpWindow->isMinimized())
-            theHelpWindow->showNormal();
-        theHelpWindow->raise();
-        theHelpWindow->activateWindow();
+        bringForward(*theHelpWindow);
         return;
     }
     const QString indexFile = programFile(QString::fromLatin1(helpIndexPage));
@@ -68,6 +66,8 @@ void OPEN_HELP(QWidget* owner) {
     }
     theHelpWindow = new HelpWindow(owner);
     theHelpWindow->browser->setSource(QUrl::fromLocalFile(QFileInfo(indexFile).absoluteFilePath()));
+    if (owner)
+        centreOn(*theHelpWindow, *owner->window());
     theHelpWindow->show();
     theHelpWindow->activateWindow();
 }
@@ -79,7 +79,7 @@ HelpWindow* openHelpWindow() {
 void addHelpKey(QWidget* window) {
     auto* key = new QShortcut(QKeySequence(Qt::Key_F1), window);
     key->setContext(Qt::WindowShortcut);
-    QObject::connect(key, &QShortcut::activated, window, [window] { OPEN_HELP(window); });
+    QObject::connect(key, &QShortcut::activated, window, [window] { openHelp(window); });
 }
 
 } // namespace vellorin

@@ -24,9 +24,10 @@ public:
 // The first page of the help document, below the program folder.
 inline constexpr const char* helpIndexPage = "HELP/index.html";
 
-// Opens the help window on the first page, or brings the open one forward. Without the
-// help document there is nothing to show, so a message says which file is missing.
-void OPEN_HELP(QWidget* owner);
+// Opens the help window on the first page, centred on `owner`, or brings the open one
+// forward. Without the help document there is nothing to show, so a message says which
+// file is missing.
+void openHelp(QWidget* owner);
 
 // The help window that is open, or nullptr.
 HelpWindow* openHelpWindow();

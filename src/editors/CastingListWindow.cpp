@@ -1,0 +1,166 @@
+#include "editors/CastingListWindow.h"
+
+#include "datafiles/ProgramData.h"
+#include "editors/CastingListPlaces.h"
+#include "platform/Pictures.h"
+#include "table/BarSurface.h"
+#include "table/Bevel.h"
+#include "table/BevelPainting.h"
+#include "table/LabelButton.h"
+#include "table/RenameBox.h"
+#include "table/SlotFonts.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace vellorin {
+
+namespace {
+
+constexpr QColor barBackColour(0, 0, 64);
+// Light on the dark list background.
+constexpr QColor slotNumberColour(0xF0, 0xE6, 0xC8);
+
+const QString pageCaptions[5] = {"1 ～ 50", "51 ～ 100", "101 ～ 150", "151 ～ 200", "201 ～ 250"};
+
+} // namespace
+
+// A dialog of fixed size: the list has nothing to show in a larger window, and neither
+// minimises nor maximises.
+CastingListWindow::CastingListWindow(ProgramData& program, QWidget* owner,
+                                     const QImage& topBarPicture, const QImage& bottomBarPicture)
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint),
+      program(program) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("ｷｬｽﾃｨﾝｸﾞ一覧選択"));
+    if (owner)
+        setFont(owner->font());
+    createControls();
+    connectControls();
+    pageBar->setBackgroundPicture(topBarPicture);
+    bottomBar->setBackgroundPicture(bottomBarPicture);
+}
+
+CastingListWindow::~CastingListWindow() = default;
+
+void CastingListWindow::createControls() {
+    pageBar = new BarSurface(this);
+    pageBar->setBackColour(barBackColour);
+    for (int i = 0; i < 5; ++i)
+        pageButtons[i] = new LabelButton(pageCaptions[i], pageBar);
+    for (int i = 1; i <= 50; ++i)
+        nameButtons[i] = new LabelButton(QString(), this);
+    for (QLabel*& number : slotNumbers) {
+        number = new QLabel(this);
+        number->setAlignment(Qt::AlignCenter);
+        QPalette colours = number->palette();
+        colours.setColor(QPalette::WindowText, slotNumberColour);
+        number->setPalette(colours);
+        // A click on a number counts as one on the window's background.
+        number->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    bottomBar = new BarSurface(this);
+    bottomBar->setBackColour(barBackColour);
+    closeButton = new LabelButton(QStringLiteral("閉じる"), bottomBar);
+    renameBox = new RenameBox(this);
+}
+
+void CastingListWindow::load() {
+    registerFontedWindow(WindowCode::CastingList, this);
+    vellorin::applyWindowFonts(WindowCode::CastingList);
+    pageAtOpening = program.castingPage;
+    placeControls();
+    // MENU_BK as GIF, JPG or BMP, the last format found winning; without any the window
+    // keeps its colour.
+    loadPictureFile(QStringLiteral("PICT/MENU_BK"), background);
+    show();
+    keepOuterSize();
+    for (LabelButton* page : pageButtons)
+        drawTwipBarBevel(pageBar, page, BevelLook::Raised);
+    drawTwipBarBevel(bottomBar, closeButton, BevelLook::Raised);
+    giveButtonsTheirLooks();
+    showPageNames();
+}
+
+void CastingListWindow::placeControls() {
+    resize(castingListOuterSize);
+    if (const QScreen* screen = this->screen())
+        move(screen->geometry().center() -
+             QPoint(castingListOuterSize.width() / 2, castingListOuterSize.height() / 2));
+    for (int i = 0; i < 5; ++i)
+        pageButtons[i]->setGeometry(pageButtonPlace(i));
+    for (int i = 1; i <= 50; ++i) {
+        nameButtons[i]->setGeometry(nameButtonPlace(i));
+        slotNumbers[i - 1]->setGeometry(slotNumberPlace(i));
+    }
+    closeButton->setGeometry(closeButtonPlace);
+}
+
+void CastingListWindow::giveButtonsTheirLooks() {
+    const SettingsRecord& s = program.settings;
+    const LabelLook normal{s.barButtonTextColour, s.barButtonBackColour, s.barButtonBackStyle};
+    const LabelLook selected{s.barButtonSelectedTextColour, s.barButtonSelectedBackColour,
+                             s.barButtonSelectedBackStyle};
+    closeButton->setLooks(normal, selected);
+    for (LabelButton* page : pageButtons)
+        page->setLooks(normal, selected);
+    for (int i = 1; i <= 50; ++i)
+        nameButtons[i]->setLooks(normal, selected);
+}
+
+void CastingListWindow::showPageNames() {
+    const int first = 50 * program.castingPage;
+    for (int i = 1; i <= 50; ++i) {
+        slotNumbers[i - 1]->setText(QString::number(first + i));
+        nameButtons[i]->setText(program.settings.castingNames[first + i]);
+    }
+}
+
+void CastingListWindow::showName(int button, const QString& name) {
+    if (button >= 1 && button <= 50)
+        nameButtons[button]->setText(name);
+}
+
+void CastingListWindow::applyWindowFonts() {
+    const SettingsRecord& settings = program.settings;
+    for (int i = 1; i <= 50; ++i)
+        applySlotFont(settings, nameButtons[i], FontSlot::CastingBar);
+    for (LabelButton* page : pageButtons)
+        applySlotFont(settings, page, FontSlot::Common);
+    for (QLabel* number : slotNumbers)
+        applySlotFont(settings, number, FontSlot::Common);
+}
+
+// The window keeps its designed outer size, whatever frame the window system gives it.
+void CastingListWindow::keepOuterSize() {
+    const QSize frame = frameGeometry().size() - size();
+    const QSize inside = castingListOuterSize - frame;
+    if (minimumSize() != inside || maximumSize() != inside)
+        setFixedSize(inside);
+}
+
+void CastingListWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    // Stretched with a plain pixel copy.
+    if (!background.isNull())
+        painter.drawImage(rect(), background);
+    paintLabelButtonBevels(*this, painter);
+}
+
+void CastingListWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    keepOuterSize();
+    pageBar->setGeometry(0, 0, width(), castingListBarHeight);
+    bottomBar->setGeometry(0, height() - castingListBarHeight, width(), castingListBarHeight);
+}
+
+void CastingListWindow::mousePressEvent(QMouseEvent* event) {
+    renameBox->hide();
+    event->accept();
+}
+
+} // namespace vellorin

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace vellorin {
+
+// The controls through which the user drives a casting: the start button of the command
+// bar and the casting buttons of the casting bar (1..50 on the current page).
+class CastingControls {
+public:
+    virtual ~CastingControls() = default;
+
+    virtual void setStartCaption(const QString& caption) = 0;
+    virtual void showStartButtonPressed() = 0;
+    virtual void showStartButtonRaised() = 0;
+    // The selected colours while the start button acts.
+    virtual void showStartButtonSelected(bool selected) = 0;
+
+    virtual void showCastingButtonPressed(int button) = 0;
+    virtual void showCastingButtonRaised(int button) = 0;
+    // The chosen button in the selected colours, every other in the normal ones; 0: none.
+    virtual void showChosenCastingButton(int button) = 0;
+};
+
+} // namespace vellorin

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/CastingState.h"
+
+#include <QCoro/QCoroTask>
+#include <QPoint>
+
+#include <memory>
+
+namespace vellorin {
+
+class CastingControls;
+class CastingRun;
+class RandomSource;
+class TableView;
+struct ProgramData;
+
+// The casting on the table and its runs: choosing a casting, starting its sequence,
+// handing the user's input to the operation that waits for it, and ending the run when a
+// new one begins or the table closes.
+class CastingEngine {
+public:
+    CastingEngine(ProgramData& program, TableView& table, CastingControls& controls,
+                  RandomSource& random);
+    ~CastingEngine();
+    CastingEngine(const CastingEngine&) = delete;
+    CastingEngine& operator=(const CastingEngine&) = delete;
+
+    // Loads casting 50 * castingPage + button onto the table, lays out what it shows at
+    // first and makes it ready to start. A second choice while one is laid out only stops
+    // the laying out.
+    QCoro::Task<> chooseCasting(int button);
+
+    // The start button or a right click on the table: starts the casting's sequence when
+    // it waits to be started, else asks for the next step. Ignored without a casting and
+    // while cards move.
+    void startOrAdvance();
+    // The next step only: releases the wait of the operation in progress.
+    void next();
+    // A left click on a card or on the table, for an operation that waits for one.
+    void cardClicked(int card);
+    void tableClicked(QPoint point);
+
+    // The table closes: the run ends for good.
+    void close();
+
+    // After another picture deck was chosen.
+    void showSpecialFacesAgain();
+
+    const CastingState& state() const { return state_; }
+    CastingState& state() { return state_; }
+    bool isLoading() const { return loading; }
+    bool cardsMoving() const;
+
+private:
+    void startSequence();
+    void markKeyCardUse();
+    void refuseTarotCasting();
+    std::shared_ptr<CastingRun> replaceRun();
+
+    ProgramData& program;
+    TableView& table;
+    CastingControls& controls;
+    RandomSource& random;
+    CastingState state_;
+    std::shared_ptr<CastingRun> current;
+    bool loading = false;
+    // Held by the engine; a run that resumes after the engine is gone finds it expired.
+    std::shared_ptr<const bool> alive = std::make_shared<const bool>(true);
+};
+
+} // namespace vellorin

@@ -1,0 +1,127 @@
+#include "engine/CastingRun.h"
+
+#include "platform/Durations.h"
+
+#include <QCoreApplication>
+
+namespace vellorin {
+
+namespace {
+
+// The timer counts whole milliseconds: a wait never ends before its time.
+std::chrono::milliseconds timerInterval(std::chrono::microseconds limit) {
+    return std::chrono::ceil<std::chrono::milliseconds>(limit);
+}
+
+} // namespace
+
+RunWait::RunWait(CastingRun& run, InputKinds accepted,
+                 std::optional<std::chrono::microseconds> limit, bool alwaysSuspend)
+    : run(run), accepted(accepted), limit(limit), alwaysSuspend(alwaysSuspend) {}
+
+bool RunWait::await_ready() const {
+    if (run.hasEnded())
+        return true;
+    if (alwaysSuspend)
+        return false;
+    return limit && limit->count() <= 0;
+}
+
+void RunWait::await_suspend(std::coroutine_handle<> waiting) {
+    handle = waiting;
+    run.suspend(*this);
+}
+
+std::optional<Input> RunWait::await_resume() {
+    run.throwIfEnded();
+    return received;
+}
+
+CardsMovingHold::CardsMovingHold(CastingRun& run) : run(&run) {
+    ++run.movingHolds;
+}
+
+CardsMovingHold::CardsMovingHold(CardsMovingHold&& other) noexcept : run(other.run) {
+    other.run = nullptr;
+}
+
+CardsMovingHold::~CardsMovingHold() {
+    if (run)
+        --run->movingHolds;
+}
+
+CastingRun::CastingRun(ProgramData& program, CastingState& state, TableView& table,
+                       CastingControls& controls, RandomSource& random)
+    : program_(program), state_(state), table_(table), controls_(controls), random_(random) {
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    connect(&deadline, &QTimer::timeout, this, &CastingRun::resumeWaiting);
+}
+
+CastingRun::~CastingRun() = default;
+
+RunWait CastingRun::pause(std::chrono::microseconds duration) {
+    return RunWait(*this, {}, std::max(duration, std::chrono::microseconds{0}), false);
+}
+
+RunWait CastingRun::pauseCounts(std::int64_t counts) {
+    return pause(durationOfCounts(counts));
+}
+
+RunWait CastingRun::eventTurn() {
+    return RunWait(*this, {}, std::chrono::microseconds{0}, true);
+}
+
+RunWait CastingRun::next() {
+    return RunWait(*this, InputKind::Next, std::nullopt, false);
+}
+
+RunWait CastingRun::input(InputKinds accepted, std::optional<std::chrono::microseconds> limit) {
+    return RunWait(*this, accepted, limit, false);
+}
+
+void CastingRun::suspend(RunWait& wait) {
+    Q_ASSERT(!waiting);
+    waiting = &wait;
+    if (wait.alwaysSuspend)
+        resumeWaiting();
+    else if (wait.limit)
+        deadline.start(timerInterval(*wait.limit));
+}
+
+void CastingRun::deliver(const Input& input) {
+    if (!waiting || hasEnded() || !waiting->accepted.contains(input.kind))
+        return;
+    waiting->received = input;
+    resumeWaiting();
+}
+
+void CastingRun::end(RunEnd reason) {
+    if (!ended || *ended < reason)
+        ended = reason;
+    if (waiting)
+        resumeWaiting();
+}
+
+void CastingRun::throwIfEnded() const {
+    if (hasEnded())
+        throw RunEnded{};
+}
+
+int CastingRun::takeJump() {
+    return std::exchange(jumpTarget, 0);
+}
+
+void CastingRun::resumeWaiting() {
+    if (!waiting)
+        return;
+    const std::coroutine_handle<> handle = waiting->handle;
+    waiting = nullptr;
+    deadline.stop();
+    // Queued, so that the handler that released the wait returns before the run goes on. The
+    // application, not the run, carries the call: the run may end with the coroutine.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [handle] { handle.resume(); }, Qt::QueuedConnection);
+}
+
+} // namespace vellorin

@@ -1,0 +1,169 @@
+#pragma once
+
+#include "datafiles/ProgramData.h"
+#include "engine/CastingState.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QTimer>
+
+#include <chrono>
+#include <coroutine>
+#include <cstdint>
+#include <optional>
+
+namespace vellorin {
+
+class CastingControls;
+class RandomSource;
+class TableView;
+
+// Thrown out of every wait of a run that has ended; the top of the run catches it.
+struct RunEnded {};
+
+// Why a run ended. A stopped run still owns the table; a replaced one has handed it to a
+// new run, and a closed one has lost it with its window.
+enum class RunEnd { Stopped, Replaced, Closed };
+
+// What the user does that an operation may wait for.
+enum class InputKind : unsigned { Next = 1u << 0, CardClick = 1u << 1, TableClick = 1u << 2 };
+
+class InputKinds {
+public:
+    constexpr InputKinds() = default;
+    constexpr InputKinds(InputKind kind) : bits(static_cast<unsigned>(kind)) {}
+    constexpr InputKinds operator|(InputKinds other) const { return InputKinds(bits | other.bits); }
+    constexpr bool contains(InputKind kind) const { return bits & static_cast<unsigned>(kind); }
+
+private:
+    constexpr explicit InputKinds(unsigned bits) : bits(bits) {}
+    unsigned bits = 0;
+};
+
+constexpr InputKinds operator|(InputKind a, InputKind b) {
+    return InputKinds(a) | b;
+}
+
+struct Input {
+    InputKind kind = InputKind::Next;
+    int card = 0;  // the card clicked, 1..78
+    QPoint point;  // where the table was clicked
+};
+
+class CastingRun;
+
+// One wait of a run. It ends when an input it accepts arrives (the input is its result),
+// when its time is up (no result), or when the run ends (it throws RunEnded). It always
+// resumes from the event loop, never inside the handler that delivered the input.
+class [[nodiscard]] RunWait {
+public:
+    // Moved only before it is awaited, as the coroutine machinery hands it on.
+    RunWait(RunWait&&) noexcept = default;
+    RunWait& operator=(RunWait&&) = delete;
+
+    bool await_ready() const;
+    void await_suspend(std::coroutine_handle<> waiting);
+    std::optional<Input> await_resume();
+
+private:
+    friend class CastingRun;
+    RunWait(CastingRun& run, InputKinds accepted, std::optional<std::chrono::microseconds> limit,
+            bool alwaysSuspend);
+
+    CastingRun& run;
+    InputKinds accepted;
+    std::optional<std::chrono::microseconds> limit;
+    bool alwaysSuspend;
+    std::coroutine_handle<> handle;
+    std::optional<Input> received;
+};
+
+// While one lives, the run's cards count as moving: the start button, "next" and the
+// casting bar ignore the user. Whatever ends its scope, a finished step or an ended run,
+// gives them back.
+class [[nodiscard]] CardsMovingHold {
+public:
+    explicit CardsMovingHold(CastingRun& run);
+    CardsMovingHold(CardsMovingHold&& other) noexcept;
+    CardsMovingHold(const CardsMovingHold&) = delete;
+    CardsMovingHold& operator=(const CardsMovingHold&) = delete;
+    CardsMovingHold& operator=(CardsMovingHold&&) = delete;
+    ~CardsMovingHold();
+
+private:
+    CastingRun* run;
+};
+
+// One run of a casting: its sequence from the start button to its end, or the laying out
+// of a casting just chosen. Every operation works on the run and waits only through it,
+// so that ending the run ends every wait at once.
+class CastingRun final : public QObject {
+    Q_OBJECT
+
+public:
+    CastingRun(ProgramData& program, CastingState& state, TableView& table,
+               CastingControls& controls, RandomSource& random);
+    ~CastingRun() override;
+
+    ProgramData& program() { return program_; }
+    const SettingsRecord& settings() const { return program_.settings; }
+    CastingState& state() { return state_; }
+    CastingDefinition& casting() { return state_.casting; }
+    DeckState& deck() { return state_.deck; }
+    TableSlots& positions() { return state_.positions; }
+    TableView& table() { return table_; }
+    CastingControls& controls() { return controls_; }
+    RandomSource& random() { return random_; }
+
+    // A pause; no time takes no time.
+    RunWait pause(std::chrono::microseconds duration);
+    // The step delays of the settings (cardDelay, shuffleDelay), counted in the program's pace.
+    RunWait pauseCounts(std::int64_t counts);
+    // Lets the window paint and take input once before going on.
+    RunWait eventTurn();
+    // Until the user asks for the next step.
+    RunWait next();
+    // Until one of the inputs arrives or the time is up (no time given: no limit).
+    RunWait input(InputKinds accepted,
+                  std::optional<std::chrono::microseconds> limit = std::nullopt);
+
+    // The user's input, for the wait in progress; input nothing waits for is dropped.
+    void deliver(const Input& input);
+
+    // Ends every wait for good. A later reason weighs more: a stopped run that is then
+    // replaced counts as replaced.
+    void end(RunEnd reason);
+    bool hasEnded() const { return ended.has_value(); }
+    std::optional<RunEnd> endReason() const { return ended; }
+    // For awaits that are not the run's own (a sound): an ended run goes no further.
+    void throwIfEnded() const;
+
+    CardsMovingHold holdCardsMoving() { return CardsMovingHold(*this); }
+    bool cardsMoving() const { return movingHolds > 0; }
+
+    // Where the sequence goes on after the operation, counting the implicit clear as line 1.
+    void jumpTo(int line) { jumpTarget = line; }
+    // The line asked for and forgets it; 0 when none was.
+    int takeJump();
+
+private:
+    friend class RunWait;
+    friend class CardsMovingHold;
+
+    void suspend(RunWait& wait);
+    void resumeWaiting();
+
+    ProgramData& program_;
+    CastingState& state_;
+    TableView& table_;
+    CastingControls& controls_;
+    RandomSource& random_;
+
+    QTimer deadline;
+    RunWait* waiting = nullptr;
+    std::optional<RunEnd> ended;
+    int movingHolds = 0;
+    int jumpTarget = 0;
+};
+
+} // namespace vellorin

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/DeckState.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace vellorin {
+
+// A card of the deck as it lies at its place: its number and whether it is reversed.
+struct PlacedCard {
+    std::int16_t card = 0;
+    bool reversed = false;
+    bool operator==(const PlacedCard&) const = default;
+};
+
+// The deck's places in order, place 1 first. Every rearrangement below moves a card
+// together with its orientation.
+using DeckCards = std::vector<PlacedCard>;
+
+// Places 1..count of the deck, and the deck with its first places set from `cards`.
+DeckCards deckCards(const DeckState& deck, int count);
+void setDeckCards(DeckState& deck, const DeckCards& cards);
+
+// Cutting at place c (2..n): the part from c on first, c..n then 1..c-1.
+DeckCards cutAndSwap(const DeckCards& cards, int cutPlace);
+// Cutting at place c with both parts reversed: c-1..1 then n..c.
+DeckCards cutAndReverse(const DeckCards& cards, int cutPlace);
+// The whole order reversed: n..1.
+DeckCards reversedOrder(const DeckCards& cards);
+
+// Places first..last (1-based, inclusive) as a pile of their own.
+DeckCards pileOf(const DeckCards& cards, int first, int last);
+// A pile turned end for end: its order is kept and every card changes its orientation.
+DeckCards turnedEndForEnd(const DeckCards& pile);
+// Piles stacked again, the first on top (at place 1).
+DeckCards stacked(const std::vector<DeckCards>& piles);
+
+// The deck places the interval walk takes, in the order it takes them: every step-th
+// place from place `step`, wrapping round the deck; a place already taken passes to its
+// right-hand neighbour. All n places are taken once.
+std::vector<int> intervalWalk(int count, int step);
+
+} // namespace vellorin

@@ -1,0 +1,40 @@
+#include "engine/Glide.h"
+
+#include "engine/CastingRun.h"
+#include "engine/TableView.h"
+#include "platform/Durations.h"
+
+#include <cmath>
+
+namespace vellorin {
+
+namespace {
+
+int share(int length, int frames, int k, StepRounding rounding) {
+    const double part = static_cast<double>(length) / frames * k;
+    return static_cast<int>(rounding == StepRounding::Down ? std::floor(part) : std::trunc(part));
+}
+
+} // namespace
+
+QPoint glideFrame(const Glide& glide, int k) {
+    return glide.from + QPoint(share(glide.distance.x(), glide.frames, k, glide.rounding),
+                               share(glide.distance.y(), glide.frames, k, glide.rounding));
+}
+
+QCoro::Task<> glideCard(CastingRun& run, int card, Glide glide) {
+    for (int k = 1; k <= glide.frames; ++k) {
+        run.table().raiseCard(card);
+        co_await run.pause(frameInterval);
+        co_await run.pauseCounts(glide.delayCounts);
+        run.table().moveCard(card, glideFrame(glide, k));
+    }
+}
+
+QCoro::Task<> glideCardTo(CastingRun& run, int card, QPoint target) {
+    co_await run.pauseCounts(run.settings().cardDelay);
+    const QPoint from = run.table().cardPlace(card).topLeft();
+    co_await glideCard(run, card, {from, target - from, run.settings().moveFrames, 0});
+}
+
+} // namespace vellorin

@@ -1,0 +1,43 @@
+#include "engine/Operations.h"
+
+#include <array>
+
+namespace vellorin {
+
+namespace {
+
+std::array<Perform, operationCodeCount> buildPerformers() {
+    std::array<Perform, operationCodeCount> performers{};
+    const auto set = [&performers](Operation operation, Perform perform) {
+        performers[codeOf(operation)] = perform;
+    };
+    set(Operation::ClearTable, clearTableOperation);
+    set(Operation::ShowMessage, showMessage);
+    for (Operation display :
+         {Operation::ShowCardsLabelsNames, Operation::ShowCardsLabelsLines, Operation::ShowCardsNames,
+          Operation::ShowCardsLabels, Operation::ShowCards, Operation::ShowLines})
+        set(display, showCasting);
+    set(Operation::ResetDeckOrder, resetDeckOrderOperation);
+    for (Operation jump :
+         {Operation::JumpToFirstLine, Operation::JumpToSecondLine, Operation::JumpToThirdLine})
+        set(jump, jumpBack);
+    set(Operation::Pause, pauseUntilNext);
+    set(Operation::EndCasting, endCastingOperation);
+    set(Operation::ClearBackground, clearBackground);
+    for (int code = codeOf(Operation::FirstBackground); code <= codeOf(Operation::LastBackground);
+         ++code)
+        performers[code] = showBackground;
+    for (int code = codeOf(Operation::FirstSound); code <= codeOf(Operation::LastSound); ++code)
+        performers[code] = playSound;
+    return performers;
+}
+
+} // namespace
+
+Perform performerOf(Operation operation) {
+    static const std::array<Perform, operationCodeCount> performers = buildPerformers();
+    const int code = codeOf(operation);
+    return code >= 0 && code < operationCodeCount ? performers[code] : nullptr;
+}
+
+} // namespace vellorin

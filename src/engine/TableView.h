@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/CastingState.h"
+
+#include <QChar>
+#include <QLineF>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+namespace vellorin {
+
+// How a card lies: upright (its long side vertical) or turned a quarter.
+enum class Placement { Vertical, Horizontal };
+
+// The three special cards that lie beside a casting.
+enum class SpecialCard { MeaningCard, Significator, KeyCard };
+
+// The table as the engine sees it: what a reading shows, in the reading's words. The
+// table window implements it; the engine's tests use a fake. Cards are the surfaces of
+// positions 1..78, which also stand for the deck places while the deck is laid out.
+class TableView {
+public:
+    virtual ~TableView() = default;
+
+    // The table's size in pixels; the deck, the messages and the castings centre on it.
+    virtual QSize tableSize() const = 0;
+
+    // Everything on the table hidden and its lines removed; every card shows the vertical
+    // back of `backs` again.
+    virtual void clear(DeckKind backs) = 0;
+
+    // The casting's message, or a message about the casting, centred on the table in front.
+    virtual void showCastingMessage(const QString& text) = 0;
+    virtual void hideCastingMessage() = 0;
+    // The table's title on the empty table, centred.
+    virtual void showStartupMessage(const QString& text) = 0;
+
+    // Cards.
+    virtual QSize backSize(DeckKind kind, Placement placement) const = 0;
+    virtual void showBack(int card, DeckKind kind, Placement placement) = 0;
+    // The face of card number `cardNumber` in the turn `letter` (P, N, L, R); a face that
+    // does not load leaves the card as it was. False then.
+    virtual bool showFace(int card, DeckKind kind, int cardNumber, QChar letter) = 0;
+    virtual QRect cardPlace(int card) const = 0;
+    virtual void moveCard(int card, QPoint topLeft) = 0;
+    virtual void raiseCard(int card) = 0;
+    virtual void showCard(int card) = 0;
+    virtual void hideCard(int card) = 0;
+    // The meaning bars come back above the cards.
+    virtual void bringBarsToFront() = 0;
+
+    // Position labels and card names.
+    virtual void showPositionLabel(int position, const QString& text, QPoint centre) = 0;
+    virtual void hidePositionLabels() = 0;
+    virtual void hideCardNames() = 0;
+
+    // A line on the table under every card, in the line colour and mode of the settings.
+    virtual void drawLine(const QLineF& line, int width) = 0;
+
+    // The special cards: their back centred on their place, their face, their visibility.
+    virtual void placeSpecialCard(SpecialCard card, DeckKind back, QPoint centre) = 0;
+    virtual bool showSpecialFace(SpecialCard card, DeckKind kind, int cardNumber, QChar letter) = 0;
+    // The special card takes the picture the card at `position` shows.
+    virtual void copyCardPicture(int position, SpecialCard card) = 0;
+    virtual void hideSpecialCard(SpecialCard card) = 0;
+
+    // The meaning panel's top-left corner.
+    virtual void placeMeaningPanel(QPoint topLeft) = 0;
+
+    // Table background n (1..10) of the program folder, or none.
+    virtual void showBackground(int number) = 0;
+    virtual void clearBackground() = 0;
+};
+
+} // namespace vellorin

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/Replaceable.h"
+
+#include <QString>
+
+namespace vellorin {
+
+// Title of every message box of the program.
+inline const QString messageTitle = QStringLiteral("Vellorin");
+
+// Message boxes: an OK box, or a Yes/No question where only Yes proceeds.
+class Messages : public Replaceable<Messages> {
+public:
+    virtual ~Messages() = default;
+    virtual void showOk(const QString& text) = 0;
+    virtual bool askYesNo(const QString& text, bool yesIsDefault) = 0;
+
+    // The messages in use; tests install a scripted double, nullptr restores the real one.
+    static Messages& current();
+};
+
+// Message boxes of the window system, titled messageTitle.
+class WindowMessages final : public Messages {
+public:
+    void showOk(const QString& text) override;
+    bool askYesNo(const QString& text, bool yesIsDefault) override;
+};
+
+// "内部関数 <name> でエラーが発生しました。": a procedure that cannot do its work says so.
+void showInternalError(const QString& procedureName);
+
+} // namespace vellorin

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace vellorin {
+
+// Loads a BMP, GIF or JPEG file into `target`; a file that does not load leaves the
+// target as it was.
+bool loadPicture(const QString& path, QImage& target);
+
+// Writes the picture as a BMP file, replacing the file only once it is complete.
+bool savePictureAsBmp(const QImage& picture, const QString& path);
+
+// Loads a picture named below the program folder without extension ("PICT/OPEN"):
+// tries ".GIF", ".JPG" and ".BMP" in turn, each file that loads replacing the picture
+// before, so BMP wins over JPG and JPG over GIF. True when any of them loaded.
+bool loadPictureFile(const QString& relativeName, QImage& target);
+
+} // namespace vellorin

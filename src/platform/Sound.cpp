@@ -1,0 +1,58 @@
+#include "platform/Sound.h"
+
+#include "platform/Durations.h"
+#include "platform/WholeFile.h"
+#include "platform/WavLength.h"
+
+#include <QCoreApplication>
+#include <QCoro/QCoroTimer>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+
+namespace vellorin {
+
+namespace {
+
+void start(QSoundEffect& effect, const QString& path) {
+    effect.setSource(QUrl::fromLocalFile(path));
+    effect.play();
+}
+
+} // namespace
+
+Sound& Sound::current() {
+    static SoundEffectSound soundEffectSound;
+    return installedOr(soundEffectSound);
+}
+
+QCoro::Task<> SoundEffectSound::play(QString path, bool wait) {
+    const FileRead file = readWholeFile(path);
+    const auto length = wavPlayLength(file.bytes);
+    if (!length)
+        co_return;
+    if (!wait) {
+        delete unwaited;
+        unwaited = new QSoundEffect(QCoreApplication::instance());
+        start(*unwaited, path);
+        co_return;
+    }
+    const auto effect = std::make_unique<QSoundEffect>();
+    start(*effect, path);
+    // One timer ends the wait: at the sound's length plus a grace, or on the next turn of
+    // the event loop once the effect stops playing or fails.
+    QTimer end;
+    end.setSingleShot(true);
+    end.setInterval(*length + soundEndGrace);
+    const auto endSoon = [&] {
+        if (!effect->isPlaying() || effect->status() == QSoundEffect::Error)
+            end.start(0);
+    };
+    QObject::connect(effect.get(), &QSoundEffect::playingChanged, &end, endSoon);
+    QObject::connect(effect.get(), &QSoundEffect::statusChanged, &end, endSoon);
+    end.start();
+    endSoon();
+    co_await end;
+}
+
+} // namespace vellorin

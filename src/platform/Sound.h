@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Replaceable.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include <memory>
+
+class QSoundEffect;
+
+namespace vellorin {
+
+// Playing the program's WAV files.
+class Sound : public Replaceable<Sound> {
+public:
+    virtual ~Sound() = default;
+
+    // Starts the sound. The waiting form completes when the sound has ended; it completes
+    // at once when the file is missing or cannot be played.
+    virtual QCoro::Task<> play(QString path, bool wait) = 0;
+
+    // The sound in use; tests install a double, nullptr restores the real one.
+    static Sound& current();
+};
+
+// Sound through the toolkit's sound effects. A sound not waited for replaces the one
+// not waited for before it, as the window system's own playback does.
+class SoundEffectSound final : public Sound {
+public:
+    QCoro::Task<> play(QString path, bool wait) override;
+
+private:
+    // Owned by the application object: a sound effect must end before the sound system
+    // does when the program exits.
+    QPointer<QSoundEffect> unwaited;
+};
+
+} // namespace vellorin

@@ -1,0 +1,211 @@
+#include "shell/TableWindow.h"
+
+#include "datafiles/ProgramData.h"
+#include "datafiles/RecordNumbers.h"
+#include "editors/CastingListWindow.h"
+#include "engine/CastingEngine.h"
+#include "platform/Messages.h"
+#include "platform/MousePointer.h"
+#include "platform/Pictures.h"
+#include "platform/RandomSource.h"
+#include "shell/BarColumns.h"
+#include "shell/help/HelpWindow.h"
+#include "table/BarSurface.h"
+#include "table/Bevel.h"
+#include "table/CardPictures.h"
+#include "table/FontDefaults.h"
+#include "table/LabelButton.h"
+#include "table/RenameBox.h"
+#include "table/SlotFonts.h"
+#include "table/TableMeasures.h"
+#include "table/TableWidget.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace vellorin {
+
+namespace {
+
+constexpr QColor barBackColour(0, 0, 64);
+constexpr QSize barButtonSize(121, 15);
+constexpr int barButtonTop = 6;
+
+const QString commandCaptions[commandCount] = {
+    "終了",       "結果一覧表示",       "",         "キャスティング説明", "ヘルプ",   "基本設定",
+    "カード設定", "キャスティング設定", "操作設定", "バージョン情報",     "デッキ１", "デッキ２",
+    "デッキ３",   "デッキ４",           "デッキ５",
+};
+
+// The commands of each set, from left to right.
+constexpr Command commandSets[3][5] = {
+    {Command::Exit, Command::ResultList, Command::Start, Command::CastingDescription,
+     Command::Help},
+    {Command::Version, Command::BasicSettings, Command::CardEditor, Command::CastingSettings,
+     Command::OperationEditor},
+    {Command(10), Command(11), Command(12), Command(13), Command::LastDeck},
+};
+
+// The commands of the first two sets, which the window draws raised whenever it can.
+constexpr int raisedCommandCount = 10;
+
+QImage barPicture(const QString& tileName, int width) {
+    QImage tile = placeholderBarTile();
+    loadPictureFile(tileName, tile);
+    return tiledBar(tile, width);
+}
+
+} // namespace
+
+TableWindow::TableWindow(ProgramData& program) : program(program) {
+    setFont(QFont(QStringLiteral("ＭＳ Ｐ明朝"), 9));
+    table = new TableWidget(program.settings, this);
+    engine_ = std::make_unique<CastingEngine>(program, *table, *this, RandomSource::current());
+    createBars();
+    connectBars();
+    connectTable();
+    addHelpKey(this);
+    resize(designedClientSize);
+    registerFontedWindow(WindowCode::Table, this);
+}
+
+TableWindow::~TableWindow() {
+    // The engine's runs go before the table they show on.
+    engine_.reset();
+}
+
+void TableWindow::createBars() {
+    castingBar = new BarSurface(this);
+    castingBar->setBackColour(barBackColour);
+    castingBar->setToolTip(QStringLiteral("キャスティング一覧選択"));
+    for (int i = 1; i <= 50; ++i)
+        castingButtons[i] = new LabelButton(QString(), castingBar);
+    renameBox = new RenameBox(castingBar);
+    commandBar = new BarSurface(this);
+    commandBar->setBackColour(barBackColour);
+    for (int i = 0; i < commandCount; ++i)
+        commandButtons[i] = new LabelButton(commandCaptions[i], commandBar);
+}
+
+LabelButton* TableWindow::commandButton(Command command) const {
+    return commandButtons[static_cast<int>(command)];
+}
+
+void TableWindow::load() {
+    SettingsRecord& settings = program.settings;
+    showHourglass();
+    restoreWindowPlace();
+    showCastingBarPage(0);
+    showCommandSet(0);
+    refreshCastingBarCaptions();
+    fillFontDefaults(settings, font().family());
+    vellorin::applyWindowFonts(WindowCode::Table);
+    placeBarButtons();
+    if (readDecimal(settings.lineDrawMode) == 0)
+        settings.lineDrawMode = QStringLiteral("13");
+    table->loadPictures();
+    applyColours();
+    setWindowTitle(messageTitle + QStringLiteral("    "));
+    show();
+    dockBars();
+    buildBarBackgrounds();
+    for (int i = 1; i <= 5; ++i)
+        drawBarBevel(castingBar, castingButtons[i], BevelLook::Raised);
+    for (int i = 0; i < raisedCommandCount; ++i)
+        drawBarBevel(commandBar, commandButtons[i], BevelLook::Raised);
+    table->showStartupScreen();
+    showDefaultPointer();
+}
+
+void TableWindow::applyWindowFonts() {
+    const SettingsRecord& settings = program.settings;
+    for (int i = 1; i <= 50; ++i)
+        applySlotFont(settings, castingButtons[i], FontSlot::CastingBar);
+    for (int i = 0; i < raisedCommandCount; ++i)
+        applySlotFont(settings, commandButtons[i], FontSlot::CommandBar);
+    table->applyFonts();
+}
+
+void TableWindow::applyColours() {
+    table->applyColours();
+    const SettingsRecord& s = program.settings;
+    const LabelLook normal{s.barButtonTextColour, s.barButtonBackColour, s.barButtonBackStyle};
+    const LabelLook selected{s.barButtonSelectedTextColour, s.barButtonSelectedBackColour,
+                             s.barButtonSelectedBackStyle};
+    for (int i = 1; i <= 50; ++i)
+        castingButtons[i]->setLooks(normal, selected);
+    for (LabelButton* command : commandButtons)
+        command->setLooks(normal, selected);
+}
+
+// The five columns spread over the window's width, so that every button stays in reach
+// whatever the window's size.
+void TableWindow::placeBarButtons() {
+    const BarColumns columns = barColumns(width());
+    const auto place = [&](LabelButton* button, int column) {
+        button->setGeometry(QRect(QPoint(columns.left(column), barButtonTop), barButtonSize));
+    };
+    for (int group = 0; group < 10; ++group)
+        for (int k = 1; k <= 5; ++k)
+            place(castingButtons[5 * group + k], k);
+    for (const auto& set : commandSets)
+        for (int column = 1; column <= 5; ++column)
+            place(commandButton(set[column - 1]), column);
+}
+
+void TableWindow::dockBars() {
+    table->setGeometry(rect());
+    castingBar->setGeometry(0, 0, width(), barHeight);
+    commandBar->setGeometry(0, height() - barHeight, width(), barHeight);
+}
+
+// The bar tiles laid side by side across the screen, so that any window width is covered.
+void TableWindow::buildBarBackgrounds() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const int width = screen ? screen->geometry().width() : this->width();
+    castingBar->setBackgroundPicture(barPicture(QStringLiteral("PICT/BAR_U"), width));
+    commandBar->setBackgroundPicture(barPicture(QStringLiteral("PICT/BAR_D"), width));
+}
+
+void TableWindow::showCastingBarPage(int page) {
+    castingBarPage_ = page;
+    renameBox->hide();
+    for (int i = 1; i <= 50; ++i) {
+        const bool shown = i > 5 * page && i <= 5 * page + 5;
+        castingButtons[i]->setVisible(shown);
+        if (shown && !castingButtons[i]->bevel())
+            drawBarBevel(castingBar, castingButtons[i], BevelLook::Raised);
+    }
+    castingBar->update();
+}
+
+void TableWindow::showCommandSet(int set) {
+    commandSet_ = set;
+    for (LabelButton* button : commandButtons)
+        button->hide();
+    for (Command command : commandSets[set]) {
+        LabelButton* button = commandButton(command);
+        button->show();
+        if (!button->bevel())
+            drawBarBevel(commandBar, button, BevelLook::Raised);
+    }
+    commandBar->update();
+}
+
+void TableWindow::refreshCastingBarCaptions() {
+    const int first = 50 * program.castingPage;
+    for (int i = 1; i <= 50; ++i)
+        castingButtons[i]->setText(program.settings.castingNames[first + i]);
+}
+
+void TableWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    dockBars();
+    placeBarButtons();
+    for (int i = 5 * castingBarPage_ + 1; i <= 5 * castingBarPage_ + 5; ++i)
+        drawBarBevel(castingBar, castingButtons[i], BevelLook::Raised);
+    for (int i = 0; i < raisedCommandCount; ++i)
+        drawBarBevel(commandBar, commandButtons[i], BevelLook::Raised);
+}
+
+} // namespace vellorin

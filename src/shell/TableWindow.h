@@ -1,0 +1,129 @@
+#pragma once
+
+#include "engine/CastingControls.h"
+#include "table/WindowFonts.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+namespace vellorin {
+
+class BarSurface;
+class CastingEngine;
+class CastingListWindow;
+class LabelButton;
+class RenameBox;
+class TableWidget;
+class VersionWindow;
+struct ProgramData;
+
+// The commands of the command bar, shown five at a time in three sets.
+enum class Command : int {
+    Exit = 0,
+    ResultList = 1,
+    Start = 2,
+    CastingDescription = 3,
+    Help = 4,
+    BasicSettings = 5,
+    CardEditor = 6,
+    CastingSettings = 7,
+    OperationEditor = 8,
+    Version = 9,
+    FirstDeck = 10,
+    LastDeck = 14,
+};
+constexpr int commandCount = 15;
+
+// The table window: the table on which the castings are laid out, with the casting bar
+// along its top edge and the command bar along its bottom edge. It stays open for as long
+// as the program runs and opens every other window.
+class TableWindow final : public QWidget, public FontedWindow, public CastingControls {
+    Q_OBJECT
+
+public:
+    explicit TableWindow(ProgramData& program);
+    ~TableWindow() override;
+
+    // The window's load: its place, bars, fonts, pictures, colours and the start-up screen.
+    void load();
+
+    void applyWindowFonts() override;
+
+    TableWidget* table;
+    // The casting bar: one button per casting of the registry page, five at a time.
+    BarSurface* castingBar;
+    std::array<LabelButton*, 51> castingButtons{}; // 1..50
+    RenameBox* renameBox;
+    // The command bar.
+    BarSurface* commandBar;
+    std::array<LabelButton*, commandCount> commandButtons{};
+
+    LabelButton* commandButton(Command command) const;
+    LabelButton* startButton() const { return commandButton(Command::Start); }
+    CastingEngine& engine() { return *engine_; }
+
+    // Which five casting buttons (page 0..9 of the bar) and which five commands (set 0..2)
+    // show.
+    int castingBarPage() const { return castingBarPage_; }
+    int commandSet() const { return commandSet_; }
+    void showCastingBarPage(int page);
+    void showCommandSet(int set);
+    // The casting bar's captions from the names of the current registry page.
+    void refreshCastingBarCaptions();
+
+    // The open casting list, or nullptr.
+    CastingListWindow* castingList() const;
+
+    // Leaves the program as the "終了" command does.
+    void exitProgram();
+
+    // What the engine asks of the bars.
+    void setStartCaption(const QString& caption) override;
+    void showStartButtonPressed() override;
+    void showStartButtonRaised() override;
+    void showStartButtonSelected(bool selected) override;
+    void showCastingButtonPressed(int button) override;
+    void showCastingButtonRaised(int button) override;
+    void showChosenCastingButton(int button) override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createBars();
+    void connectBars();
+    void connectTable();
+    void dockBars();
+    void placeBarButtons();
+    void buildBarBackgrounds();
+    void applyColours();
+    void restoreWindowPlace();
+    void saveOnClosing(bool clampNegativePlace);
+
+    void castingButtonPressed(int button, Qt::MouseButton mouseButton);
+    void chooseCasting(int button);
+    void startRenaming(int button);
+    void finishRenaming();
+    void commandPressed(Command command);
+    void commandReleased(Command command);
+    void runCommand(Command command);
+    void openCastingList();
+    void closeCastingList();
+    void bringCastingListBack();
+    void openVersionWindow();
+
+    ProgramData& program;
+    std::unique_ptr<CastingEngine> engine_;
+    QPointer<CastingListWindow> castingListWindow;
+    QPointer<VersionWindow> versionWindow;
+    int castingBarPage_ = 0;
+    int commandSet_ = 0;
+    int renameSlot = 0;
+    bool closingSaved = false;
+};
+
+} // namespace vellorin

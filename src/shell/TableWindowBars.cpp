@@ -1,0 +1,203 @@
+// The handlers of the table window's bars and table: casting buttons, renaming in place,
+// the casting list and the commands.
+#include "datafiles/ProgramData.h"
+#include "editors/CastingListWindow.h"
+#include "engine/CastingEngine.h"
+#include "platform/Detached.h"
+#include "platform/Messages.h"
+#include "shell/TableWindow.h"
+#include "shell/VersionWindow.h"
+#include "shell/help/HelpWindow.h"
+#include "table/BarSurface.h"
+#include "table/Bevel.h"
+#include "table/LabelButton.h"
+#include "table/RenameBox.h"
+#include "table/WindowPlacement.h"
+#include "table/TableWidget.h"
+
+namespace vellorin {
+
+void TableWindow::connectBars() {
+    for (int i = 1; i <= 50; ++i)
+        connect(castingButtons[i], &LabelButton::pressed, this,
+                [this, i](Qt::MouseButton button) { castingButtonPressed(i, button); });
+    for (int i = 0; i < commandCount; ++i) {
+        const auto command = static_cast<Command>(i);
+        connect(commandButtons[i], &LabelButton::pressed, this,
+                [this, command](Qt::MouseButton button) {
+                    if (button == Qt::LeftButton)
+                        commandPressed(command);
+                });
+        connect(commandButtons[i], &LabelButton::released, this,
+                [this, command](Qt::MouseButton button) {
+                    if (button == Qt::LeftButton)
+                        commandReleased(command);
+                });
+    }
+    connect(castingBar, &BarSurface::pressed, this, [this](Qt::MouseButton button) {
+        renameBox->hide();
+        if (button == Qt::LeftButton)
+            openCastingList();
+        if (button == Qt::RightButton)
+            showCastingBarPage((castingBarPage_ + 1) % 10);
+    });
+    connect(commandBar, &BarSurface::pressed, this,
+            [this](Qt::MouseButton) { showCommandSet((commandSet_ + 1) % 3); });
+    connect(renameBox, &RenameBox::accepted, this, &TableWindow::finishRenaming);
+    connect(renameBox, &QLineEdit::editingFinished, renameBox, &QWidget::hide);
+}
+
+void TableWindow::connectTable() {
+    connect(table, &TableWidget::advanceRequested, this, [this] { engine_->startOrAdvance(); });
+    connect(table, &TableWidget::nextRequested, this, [this] { engine_->next(); });
+    connect(table, &TableWidget::cardClicked, this, [this](int card) { engine_->cardClicked(card); });
+    connect(table, &TableWidget::tableClicked, this,
+            [this](QPoint point) { engine_->tableClicked(point); });
+    connect(table, &TableWidget::backgroundPressed, renameBox, &QWidget::hide);
+    connect(table, &TableWidget::pointerMoved, this, &TableWindow::bringCastingListBack);
+}
+
+void TableWindow::castingButtonPressed(int button, Qt::MouseButton mouseButton) {
+    if (mouseButton == Qt::RightButton) {
+        startRenaming(button);
+        return;
+    }
+    if (mouseButton != Qt::LeftButton || engine_->cardsMoving())
+        return;
+    closeCastingList();
+    chooseCasting(button);
+    renameBox->hide();
+}
+
+void TableWindow::chooseCasting(int button) {
+    startDetached(engine_->chooseCasting(button), QStringLiteral("Choosing casting button %1")
+                                                      .arg(button));
+}
+
+void TableWindow::startRenaming(int button) {
+    renameSlot = button;
+    renameBox->openOver(*castingButtons[button], castingButtons[button]->text());
+}
+
+void TableWindow::finishRenaming() {
+    const QString name = renameBox->text();
+    if (renameSlot < 1 || renameSlot > 50 || name == castingButtons[renameSlot]->text())
+        return;
+    castingButtons[renameSlot]->setText(name);
+    program.settings.castingNames[50 * program.castingPage + renameSlot] = name;
+    program.castingNamesChanged = true;
+    if (CastingListWindow* list = castingList())
+        list->showName(renameSlot, name);
+}
+
+void TableWindow::commandPressed(Command command) {
+    renameBox->hide();
+    if (command == Command::Start) {
+        engine_->startOrAdvance();
+        return;
+    }
+    LabelButton* button = commandButton(command);
+    drawBarBevel(commandBar, button, BevelLook::Pressed);
+    if (command == Command::Help)
+        button->showSelectedLook(true);
+    runCommand(command);
+    // A command that showed a message box never sees its button released.
+    if (command == Command::Help)
+        button->showSelectedLook(false);
+    if (button->isVisible())
+        drawBarBevel(commandBar, button, BevelLook::Raised);
+}
+
+void TableWindow::commandReleased(Command command) {
+    if (command == Command::Start)
+        return;
+    LabelButton* button = commandButton(command);
+    if (command == Command::Help)
+        button->showSelectedLook(false);
+    if (button->isVisible())
+        drawBarBevel(commandBar, button, BevelLook::Raised);
+}
+
+void TableWindow::runCommand(Command command) {
+    switch (command) {
+    case Command::Exit:
+        exitProgram();
+        break;
+    case Command::Help:
+        openHelp(this);
+        break;
+    case Command::Version:
+        openVersionWindow();
+        break;
+    case Command::CastingSettings:
+    case Command::OperationEditor:
+        // The casting's settings and operations need a casting on the table.
+        if (engine_->state().currentCasting == 0)
+            Messages::current().showOk(QStringLiteral("キャスティングを先に読み込んで下さい。"));
+        break;
+    default: {
+        const int deck = static_cast<int>(command) - static_cast<int>(Command::FirstDeck);
+        if (deck >= 0 && table->selectPictureDeck(deck))
+            engine_->showSpecialFacesAgain();
+        break;
+    }
+    }
+}
+
+void TableWindow::openVersionWindow() {
+    if (versionWindow) {
+        bringForward(*versionWindow);
+        return;
+    }
+    versionWindow = new VersionWindow(program.settings, this);
+    LabelButton* button = commandButton(Command::Version);
+    button->showSelectedLook(true);
+    connect(versionWindow, &QObject::destroyed, button,
+            [button] { button->showSelectedLook(false); });
+    versionWindow->show();
+}
+
+// A closed list lingers until it is deleted; it no longer counts as open.
+CastingListWindow* TableWindow::castingList() const {
+    return castingListWindow && castingListWindow->isVisible() ? castingListWindow.data() : nullptr;
+}
+
+void TableWindow::openCastingList() {
+    if (CastingListWindow* list = castingList()) {
+        bringForward(*list);
+        return;
+    }
+    castingListWindow = new CastingListWindow(program, this, castingBar->backgroundPicture(),
+                                              commandBar->backgroundPicture());
+    connect(castingListWindow, &CastingListWindow::nameChosen, this, [this](int button) {
+        refreshCastingBarCaptions();
+        drawBarBevel(castingBar, castingButtons[button], BevelLook::Raised);
+        showCastingBarPage((button - 1) / 5);
+    });
+    connect(castingListWindow, &CastingListWindow::castingChosen, this, [this](int button) {
+        chooseCasting(button);
+        drawBarBevel(castingBar, castingButtons[button], BevelLook::Raised);
+    });
+    connect(castingListWindow, &CastingListWindow::pageChanged, this,
+            &TableWindow::refreshCastingBarCaptions);
+    connect(castingListWindow, &CastingListWindow::renamed, this,
+            [this](int button, const QString& name) { castingButtons[button]->setText(name); });
+    castingListWindow->load();
+}
+
+void TableWindow::closeCastingList() {
+    if (CastingListWindow* list = castingList())
+        list->close();
+}
+
+// Pointing at the table while the casting list is open brings the list back.
+void TableWindow::bringCastingListBack() {
+    CastingListWindow* list = castingList();
+    if (!list)
+        return;
+    if (list->isMinimized())
+        list->showNormal();
+    list->activateWindow();
+}
+
+} // namespace vellorin

@@ -1,0 +1,304 @@
+#include "table/TableWidget.h"
+
+#include "datafiles/ColourNumber.h"
+#include "datafiles/SettingsRecord.h"
+#include "platform/Messages.h"
+#include "platform/Pictures.h"
+#include "platform/Twips.h"
+#include "table/BevelPainting.h"
+#include "table/CardSurface.h"
+#include "table/LabelButton.h"
+#include "table/SlotFonts.h"
+#include "table/TableLabel.h"
+#include "table/TableMeasures.h"
+
+#include <QFrame>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace vellorin {
+
+namespace {
+
+constexpr QSize meaningPanelSize(240, 310);
+constexpr QColor startupMessageColour(0xC0, 0, 0);
+
+QFont tableFont(int pointSize) {
+    return QFont(QStringLiteral("ＭＳ Ｐ明朝"), pointSize);
+}
+
+void setBackColour(QWidget& widget, const QString& colourNumber) {
+    if (const auto colour = colourFromNumberText(colourNumber)) {
+        QPalette colours = widget.palette();
+        colours.setColor(QPalette::Window, *colour);
+        widget.setPalette(colours);
+        widget.setAutoFillBackground(true);
+    }
+}
+
+void setTextColour(QWidget& widget, const QColor& colour) {
+    QPalette colours = widget.palette();
+    colours.setColor(QPalette::WindowText, colour);
+    widget.setPalette(colours);
+}
+
+void setTextColour(QWidget& widget, const QString& colourNumber) {
+    if (const auto colour = colourFromNumberText(colourNumber))
+        setTextColour(widget, *colour);
+}
+
+} // namespace
+
+TableWidget::TableWidget(const SettingsRecord& settings, QWidget* parent)
+    : QWidget(parent), settings(settings) {
+    setFont(tableFont(9));
+    setMouseTracking(true);
+    createMeaningBarsAndPanel();
+    createCards();
+    createTexts();
+    connectInput();
+}
+
+TableWidget::~TableWidget() = default;
+
+void TableWidget::createCards() {
+    for (int i = 1; i <= 78; ++i) {
+        positionCards[i] = new CardSurface(this);
+        positionCards[i]->setPicture(cardBacks.vertical(DeckKind::Tarot));
+    }
+    meaningCard = new CardSurface(this);
+    significatorCard = new CardSurface(this);
+    keyCard = new CardSurface(this);
+    for (CardSurface* special : {meaningCard, significatorCard, keyCard})
+        special->setPicture(cardBacks.vertical(DeckKind::Tarot));
+    for (CardSurface*& pile : piles) {
+        pile = new CardSurface(this);
+        pile->setPicture(cardBacks.horizontal(DeckKind::Tarot));
+    }
+}
+
+void TableWidget::createTexts() {
+    for (int i = 1; i <= 78; ++i) {
+        positionLabels[i] = new TableLabel(this);
+        cardNames[i] = new TableLabel(this);
+    }
+    startupMessage = new TableLabel(this);
+    startupMessage->setFont(tableFont(24));
+    selectionReadout = new TableLabel(this);
+    castingMessage = new TableLabel(this);
+    operationReadout = new TableLabel(this);
+    for (auto& mark : pileEndMarks)
+        mark = new TableLabel(this);
+    for (auto& caption : cardRangeCaptions)
+        caption = new TableLabel(this);
+    reverseCaption = new LabelButton(QStringLiteral("　リバース　"), this);
+    selectCaption = new LabelButton(QStringLiteral("　選択　"), this);
+    reverseCaption->hide();
+    selectCaption->hide();
+    selectionFrame = new QFrame(this);
+    selectionFrame->setFrameShape(QFrame::Box);
+    selectionFrame->setStyleSheet(QStringLiteral("color: red"));
+    selectionFrame->hide();
+}
+
+void TableWidget::createMeaningBarsAndPanel() {
+    upperMeaningBar = new QWidget(this);
+    lowerMeaningBar = new QWidget(this);
+    for (QWidget* bar : {upperMeaningBar, lowerMeaningBar}) {
+        bar->setAutoFillBackground(true);
+        bar->setPalette(QPalette(Qt::yellow));
+        bar->hide();
+    }
+    upperMeaningCaption = new TableLabel(upperMeaningBar);
+    upperMeaningCaption->setCaption(QStringLiteral("正位置"));
+    lowerMeaningCaption = new TableLabel(lowerMeaningBar);
+    lowerMeaningCaption->setCaption(QStringLiteral("逆位置"));
+    upperMeaningText = new TableLabel(upperMeaningBar);
+    lowerMeaningText = new TableLabel(lowerMeaningBar);
+    // The bars were laid out in twips.
+    for (TableLabel* caption : {upperMeaningCaption, lowerMeaningCaption})
+        caption->move(90 / twipsPerPixel, 30 / twipsPerPixel);
+    for (TableLabel* text : {upperMeaningText, lowerMeaningText})
+        text->move(930 / twipsPerPixel, 30 / twipsPerPixel);
+    meaningPanel = new CardSurface(this);
+    meaningPanel->resize(meaningPanelSize);
+    meaningPanelLabel = new TableLabel(meaningPanel);
+    meaningPanelCardName = new TableLabel(meaningPanel);
+    meaningPanelOrientation = new TableLabel(meaningPanel);
+    meaningPanelMeaning = new TableLabel(meaningPanel);
+}
+
+void TableWidget::connectInput() {
+    for (int i = 1; i <= 78; ++i)
+        connect(positionCards[i], &CardSurface::pressed, this,
+                [this, i](Qt::MouseButton button, QPoint) {
+                    if (button == Qt::LeftButton)
+                        emit cardClicked(i);
+                });
+    const auto onRightClick = [this](TableLabel* label, void (TableWidget::*request)()) {
+        connect(label, &TableLabel::pressed, this, [this, request](Qt::MouseButton button, QPoint) {
+            if (button == Qt::RightButton)
+                emit(this->*request)();
+        });
+    };
+    for (int i = 1; i <= 78; ++i) {
+        onRightClick(positionLabels[i], &TableWidget::advanceRequested);
+        onRightClick(cardNames[i], &TableWidget::advanceRequested);
+    }
+    onRightClick(castingMessage, &TableWidget::advanceRequested);
+    for (TableLabel* readout : {selectionReadout, operationReadout, cardRangeCaptions[0],
+                                cardRangeCaptions[1], cardRangeCaptions[2]})
+        onRightClick(readout, &TableWidget::nextRequested);
+}
+
+void TableWidget::applyFonts() {
+    for (int i = 1; i <= 78; ++i) {
+        applySlotFont(settings, positionLabels[i], FontSlot::PositionLabel);
+        applySlotFont(settings, cardNames[i], FontSlot::CardName);
+    }
+    applySlotFont(settings, castingMessage, FontSlot::CastingMessage);
+    for (QWidget* readout : std::initializer_list<QWidget*>{
+             operationReadout, selectionReadout, reverseCaption, selectCaption, cardRangeCaptions[0],
+             cardRangeCaptions[1], cardRangeCaptions[2], pileEndMarks[0], pileEndMarks[1],
+             pileEndMarks[2]})
+        applySlotFont(settings, readout, FontSlot::OperationReadout);
+    applySlotFont(settings, upperMeaningCaption, FontSlot::UpperMeaningBar);
+    applySlotFont(settings, lowerMeaningCaption, FontSlot::LowerMeaningBar);
+    for (TableLabel* panelText :
+         {meaningPanelLabel, meaningPanelCardName, meaningPanelOrientation, meaningPanelMeaning})
+        applySlotFont(settings, panelText, FontSlot::MeaningPanel);
+    applySlotFont(settings, startupMessage, FontSlot::StartupMessage);
+    // The meaning texts of the bars take the common font, not their captions'.
+    applySlotFont(settings, upperMeaningText, FontSlot::Common);
+    applySlotFont(settings, lowerMeaningText, FontSlot::Common);
+}
+
+void TableWidget::applyColours() {
+    const SettingsRecord& s = settings;
+    setBackColour(*this, s.tableBackColour);
+    const LabelLook labels{s.labelTextColour, s.labelBackColour, s.labelBackStyle};
+    const LabelLook names{s.cardNameTextColour, s.cardNameBackColour, s.cardNameBackStyle};
+    for (int i = 1; i <= 78; ++i) {
+        positionLabels[i]->setLook(labels);
+        cardNames[i]->setLook(names);
+    }
+    castingMessage->setLook({s.messageTextColour, s.messageBackColour, s.messageBackStyle});
+    const LabelLook readouts{s.operationTextColour, s.operationBackColour, s.operationBackStyle};
+    for (TableLabel* readout : {operationReadout, selectionReadout, pileEndMarks[0], pileEndMarks[1],
+                                pileEndMarks[2], cardRangeCaptions[0], cardRangeCaptions[1],
+                                cardRangeCaptions[2]})
+        readout->setLook(readouts);
+    for (LabelButton* caption : {reverseCaption, selectCaption})
+        caption->setLooks(readouts, readouts);
+    for (TableLabel* text : {upperMeaningCaption, upperMeaningText})
+        setTextColour(*text, s.meaningTopBarTextColour);
+    setBackColour(*upperMeaningBar, s.meaningTopBarBackColour);
+    for (TableLabel* text : {lowerMeaningCaption, lowerMeaningText})
+        setTextColour(*text, s.meaningBottomBarTextColour);
+    setBackColour(*lowerMeaningBar, s.meaningBottomBarBackColour);
+    setBackColour(*meaningPanel, s.meaningPanelBackColour);
+    meaningPanelLabel->setLook({s.panelLabelTextColour, s.panelLabelBackColour, s.panelLabelBackStyle});
+    meaningPanelCardName->setLook(
+        {s.panelCardNameTextColour, s.panelCardNameBackColour, s.panelCardNameBackStyle});
+    meaningPanelOrientation->setLook(
+        {s.panelOrientationTextColour, s.panelOrientationBackColour, s.panelOrientationBackStyle});
+    meaningPanelMeaning->setLook(
+        {s.panelMeaningTextColour, s.panelMeaningBackColour, s.panelMeaningBackStyle});
+    // The title keeps its own dark red whatever colour the table takes.
+    setTextColour(*startupMessage, startupMessageColour);
+}
+
+void TableWidget::loadPictures() {
+    if (!cardBacks.loadAtStartup())
+        Messages::current().showOk(QStringLiteral(
+            "カード画像ファイルの存在を確認して下さい。\r\n"
+            "ファイルが無い場合は　CONVERT.EXE　にてカード画像ファイルを生成して下さい。\r\n"
+            "ヘルプのインストールの項目を確認して下さい。\r\n"));
+    pictureDeck = settings.defaultImageDeck;
+    pictureSets = pictureSetsOfDeck(0);
+    for (CardSurface* pile : piles)
+        pile->setPicture(cardBacks.horizontal(DeckKind::Tarot));
+    for (CardSurface* special : {meaningCard, significatorCard, keyCard})
+        special->setPicture(cardBacks.vertical(DeckKind::Tarot));
+    QImage frame;
+    if (loadPictureFile(QStringLiteral("PICT/WAKU"), frame))
+        meaningPanel->setPicture(frame);
+}
+
+void TableWidget::showStartupScreen() {
+    if (settings.showBackground == 1)
+        showBackground(settings.backgroundNumber + 1);
+    showStartupMessage(settings.tableTitle);
+}
+
+bool TableWidget::selectPictureDeck(int d) {
+    const PictureSets sets = pictureSetsOfDeck(d);
+    if (!cardBacks.loadTarotBacks(sets)) {
+        Messages::current().showOk(
+            QStringLiteral("デッキが不完全です。カード画像ファイルの存在を確認して下さい。\r\n"
+                           "ファイルが無い場合は　CONVERT.EXE　にてカード画像ファイルを生成して"
+                           "下さい。\r\n"));
+        return false;
+    }
+    pictureDeck = d;
+    pictureSets = sets;
+    Messages::current().showOk(QStringLiteral("デッキ %1 のカードを読込みました。\r\n"
+                                              "キャスティングを再読込みしてください。\r\n")
+                                   .arg(d + 1));
+    return true;
+}
+
+void TableWidget::setBackground(const QImage& picture, bool stretched) {
+    background = picture;
+    stretchedBackground = stretched;
+    shownBackground = stretched ? stretchedPicture(background, size()) : background;
+    update();
+}
+
+void TableWidget::dockMeaningBars() {
+    upperMeaningBar->setGeometry(0, barHeight, width(), meaningBarHeight);
+    lowerMeaningBar->setGeometry(0, height() - barHeight - meaningBarHeight, width(),
+                                 meaningBarHeight);
+}
+
+void TableWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    if (!shownBackground.isNull())
+        painter.drawImage(0, 0, shownBackground);
+    for (const DrawnLine& line : lines) {
+        painter.setCompositionMode(line.inverting ? QPainter::RasterOp_NotDestination
+                                                  : QPainter::CompositionMode_SourceOver);
+        painter.setPen(QPen(line.colour, line.width));
+        painter.drawLine(line.line);
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    paintLabelButtonBevels(*this, painter);
+}
+
+// The background follows the table's size, and the title on the empty table stays in its
+// middle: the window may reach the size the user sees only after it was laid out.
+void TableWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    dockMeaningBars();
+    if (stretchedBackground)
+        shownBackground = stretchedPicture(background, size());
+    if (startupMessage->isVisibleTo(this))
+        centreOnTable(*startupMessage);
+}
+
+void TableWidget::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    emit backgroundPressed();
+    if (event->button() == Qt::RightButton)
+        emit advanceRequested();
+    else if (event->button() == Qt::LeftButton)
+        emit tableClicked(event->position().toPoint());
+}
+
+void TableWidget::mouseMoveEvent(QMouseEvent* event) {
+    emit pointerMoved();
+    QWidget::mouseMoveEvent(event);
+}
+
+} // namespace vellorin

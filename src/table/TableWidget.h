@@ -1,0 +1,160 @@
+#pragma once
+
+#include "engine/TableView.h"
+#include "table/CardBacks.h"
+#include "table/CardPictures.h"
+
+#include <QImage>
+#include <QLineF>
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+class QFrame;
+
+namespace vellorin {
+
+class CardSurface;
+class LabelButton;
+class TableLabel;
+struct SettingsRecord;
+
+// A line drawn on the table below every card, label and panel.
+struct DrawnLine {
+    QLineF line;
+    QColor colour;
+    int width = 1;
+    bool inverting = false; // inverts what lies beneath, so that drawing it twice removes it
+};
+
+// The table: the surface on which castings are laid out, with its cards, labels, names,
+// messages, meaning bars and panel, the special cards and the piles. It shows what the
+// engine asks of it and reports what the user does on it.
+class TableWidget final : public QWidget, public TableView {
+    Q_OBJECT
+
+public:
+    TableWidget(const SettingsRecord& settings, QWidget* parent);
+    ~TableWidget() override;
+
+    // Cards at positions 1..78 and the special cards beside the casting.
+    std::array<CardSurface*, 79> positionCards{};
+    CardSurface* meaningCard;
+    CardSurface* significatorCard;
+    CardSurface* keyCard;
+    std::array<CardSurface*, 3> piles{};
+
+    // Texts on the table.
+    std::array<TableLabel*, 79> positionLabels{}; // 1..78
+    std::array<TableLabel*, 79> cardNames{};      // 1..78
+    TableLabel* startupMessage;
+    TableLabel* selectionReadout;
+    TableLabel* castingMessage;
+    TableLabel* operationReadout;
+    std::array<TableLabel*, 3> pileEndMarks{};
+    std::array<TableLabel*, 3> cardRangeCaptions{};
+    LabelButton* reverseCaption;
+    LabelButton* selectCaption;
+    QFrame* selectionFrame;
+
+    // The meaning bars along the top and bottom, and the meaning panel.
+    QWidget* upperMeaningBar;
+    TableLabel* upperMeaningCaption;
+    TableLabel* upperMeaningText;
+    QWidget* lowerMeaningBar;
+    TableLabel* lowerMeaningCaption;
+    TableLabel* lowerMeaningText;
+    CardSurface* meaningPanel;
+    TableLabel* meaningPanelLabel;
+    TableLabel* meaningPanelCardName;
+    TableLabel* meaningPanelOrientation;
+    TableLabel* meaningPanelMeaning;
+
+    CardBacks cardBacks;
+    // The picture deck of the tarot faces and backs (0..4) and its folders.
+    int pictureDeck = 0;
+    PictureSets pictureSets;
+
+    // What the table looks like: the settings' fonts and colours, and the pictures of the
+    // program folder (the card backs, with a message when the rune back is missing, and
+    // the meaning panel's frame).
+    void applyFonts();
+    void applyColours();
+    void loadPictures();
+
+    // The start-up screen: the table's background when the settings show one and its
+    // title in the middle.
+    void showStartupScreen();
+
+    // Picture deck d (0..4) of the "デッキ１".."デッキ５" commands; says whether it was taken.
+    bool selectPictureDeck(int d);
+
+    const QImage& backgroundPicture() const { return shownBackground; }
+    const std::vector<DrawnLine>& drawnLines() const { return lines; }
+
+    // The engine's view of the table.
+    QSize tableSize() const override;
+    void clear(DeckKind backs) override;
+    void showCastingMessage(const QString& text) override;
+    void hideCastingMessage() override;
+    void showStartupMessage(const QString& text) override;
+    QSize backSize(DeckKind kind, Placement placement) const override;
+    void showBack(int card, DeckKind kind, Placement placement) override;
+    bool showFace(int card, DeckKind kind, int cardNumber, QChar letter) override;
+    QRect cardPlace(int card) const override;
+    void moveCard(int card, QPoint topLeft) override;
+    void raiseCard(int card) override;
+    void showCard(int card) override;
+    void hideCard(int card) override;
+    void bringBarsToFront() override;
+    void showPositionLabel(int position, const QString& text, QPoint centre) override;
+    void hidePositionLabels() override;
+    void hideCardNames() override;
+    void drawLine(const QLineF& line, int width) override;
+    void placeSpecialCard(SpecialCard card, DeckKind back, QPoint centre) override;
+    bool showSpecialFace(SpecialCard card, DeckKind kind, int cardNumber, QChar letter) override;
+    void copyCardPicture(int position, SpecialCard card) override;
+    void hideSpecialCard(SpecialCard card) override;
+    void placeMeaningPanel(QPoint topLeft) override;
+    void showBackground(int number) override;
+    void clearBackground() override;
+
+signals:
+    // The user asks for the start or the next step (a right click on the table, a label,
+    // a name or the message), or for the next step only (on a read-out).
+    void advanceRequested();
+    void nextRequested();
+    // A left click on a card of positions 1..78, or on the table itself.
+    void cardClicked(int card);
+    void tableClicked(QPoint point);
+    // Any press on the table's background, and the pointer moving over it.
+    void backgroundPressed();
+    void pointerMoved();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void createCards();
+    void createTexts();
+    void createMeaningBarsAndPanel();
+    void connectInput();
+    void dockMeaningBars();
+    CardSurface* cardAt(int card) const;
+    CardSurface* specialCard(SpecialCard card) const;
+    void centreOnTable(QWidget& item);
+    bool loadFace(CardSurface& surface, DeckKind kind, int cardNumber, QChar letter);
+    void setBackground(const QImage& picture, bool stretched);
+
+    const SettingsRecord& settings;
+    QImage background;        // as loaded
+    bool stretchedBackground = false;
+    QImage shownBackground;   // as drawn, stretched over the table when asked
+    std::vector<DrawnLine> lines;
+};
+
+} // namespace vellorin
