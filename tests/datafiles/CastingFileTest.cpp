@@ -1,6 +1,6 @@
 #include "datafiles/CastingFile.h"
 
-#include "shell/platform/ShiftJis.h"
+#include "platform/ShiftJis.h"
 #include "support/QtPrinters.h"
 #include "support/ScratchProgramFolder.h"
 #include "support/ScriptedMessages.h"
@@ -15,11 +15,7 @@ using testing::ScriptedMessages;
 
 class CastingFile : public ::testing::Test {
 protected:
-    CastingFile() {
-        setTableSizeSource([this] { return tableSize; });
-        settings.autoAdjustPositions = 1;
-    }
-    ~CastingFile() override { setTableSizeSource({}); }
+    CastingFile() { settings.autoAdjustPositions = 1; }
 
     // A casting text of fields 0..last; `value(number)` gives each field after the version.
     template <class Value> void writeCasting(int slot, int last, Value value) {
@@ -33,7 +29,6 @@ protected:
     ScriptedMessages messages;
     SettingsRecord settings;
     CastingDefinition casting;
-    TableGeometry geometry;
     QSize tableSize{800, 600};
 };
 
@@ -60,8 +55,8 @@ TEST_F(CastingFile, LayoutIsCentredOnALargerTable) {
         return n == 1 ? "三枚" : "100";
     });
     tableSize = QSize(1024, 768);
-    ASSERT_TRUE(LOAD_CASTING(3, casting, settings, geometry));
-    EXPECT_EQ(casting.castingLoaded, -1);
+    ASSERT_TRUE(loadCasting(3, casting, settings, tableSize));
+    EXPECT_TRUE(casting.castingLoaded);
     for (int i : {1, 40, 78}) {
         EXPECT_EQ(casting.positionX[i], 212);
         EXPECT_EQ(casting.positionY[i], 184);
@@ -75,10 +70,10 @@ TEST_F(CastingFile, LayoutIsCentredOnALargerTable) {
          {casting.meaningPanelY, casting.meaningCardY, casting.significatorY, casting.keyCardY})
         EXPECT_EQ(y, 184);
     EXPECT_EQ(casting.lineFrom[0], 100);
-    EXPECT_EQ(geometry.tableCentreX, 512);
+    EXPECT_EQ(measureTable(tableSize).tableCentreX, 512);
 
     settings.autoAdjustPositions = 0;
-    ASSERT_TRUE(LOAD_CASTING(3, casting, settings, geometry));
+    ASSERT_TRUE(loadCasting(3, casting, settings, tableSize));
     EXPECT_EQ(casting.positionX[1], 100);
 }
 
@@ -88,14 +83,14 @@ TEST_F(CastingFile, HalfPixelShiftRoundsToEven) {
             return "779";
         return n == 2 ? "101" : (n == 3 ? "100" : "0");
     });
-    ASSERT_TRUE(LOAD_CASTING(1, casting, settings, geometry)); // dx = 10.5
+    ASSERT_TRUE(loadCasting(1, casting, settings, tableSize)); // dx = 10.5
     EXPECT_EQ(casting.positionX[1], 112);
     EXPECT_EQ(casting.positionX[2], 110);
 }
 
 TEST_F(CastingFile, UnknownSavedSizeAndExtraFieldsChangeNothing) {
     writeCasting(1, 887, [](int n) { return n >= 878 && n <= 879 ? QString("0") : QString("50"); });
-    ASSERT_TRUE(LOAD_CASTING(1, casting, settings, geometry));
+    ASSERT_TRUE(loadCasting(1, casting, settings, tableSize));
     EXPECT_EQ(casting.positionX[1], 50);
     EXPECT_EQ(casting.savedTableWidth, 800);
     EXPECT_EQ(casting.keyCardY, 50);
@@ -103,13 +98,13 @@ TEST_F(CastingFile, UnknownSavedSizeAndExtraFieldsChangeNothing) {
 
 TEST_F(CastingFile, MissingAndRefusedFiles) {
     casting.castingName = "前の";
-    EXPECT_FALSE(LOAD_CASTING(9, casting, settings, geometry));
-    EXPECT_EQ(casting.castingLoaded, 0);
+    EXPECT_FALSE(loadCasting(9, casting, settings, tableSize));
+    EXPECT_FALSE(casting.castingLoaded);
     EXPECT_TRUE(messages.shown.isEmpty());
 
     folder.writeShiftJis("DATA/SP9.DAT", "[2.0][別の]");
-    EXPECT_FALSE(LOAD_CASTING(9, casting, settings, geometry));
-    EXPECT_EQ(casting.castingLoaded, -1);
+    EXPECT_FALSE(loadCasting(9, casting, settings, tableSize));
+    EXPECT_TRUE(casting.castingLoaded);
     EXPECT_EQ(casting.castingName, "前の");
     EXPECT_EQ(messages.shown,
               QStringList{"キャスティング用データ [ SP9.DAT ] のバージョンが違います。"});
@@ -133,8 +128,8 @@ TEST_F(CastingFile, SavingAndLoadingReproducesEveryFieldByteForByte) {
                                             : QString::number(n - 500));
     }
     folder.writeShiftJis("DATA/SP12.DAT", original);
-    ASSERT_TRUE(LOAD_CASTING(12, casting, settings, geometry));
-    ASSERT_TRUE(SAVE_CASTING(12, casting, settings, geometry));
+    ASSERT_TRUE(loadCasting(12, casting, settings, tableSize));
+    ASSERT_TRUE(saveCasting(12, casting, settings, tableSize));
     EXPECT_EQ(folder.readBytes("DATA/SP12.DAT"), encodeShiftJis(original + "\r\n"));
 }
 
@@ -142,8 +137,8 @@ TEST_F(CastingFile, SavingWritesTheRegistryNameAndTheTableSize) {
     settings.castingNames[4] = "登録名";
     casting.castingName = "古い名";
     tableSize = QSize(1000, 700);
-    ASSERT_TRUE(SAVE_CASTING(4, casting, settings, geometry));
-    const RecordFields saved = PARSE_RECORD_TEXT(decodeShiftJis(folder.readBytes("DATA/SP4.DAT")));
+    ASSERT_TRUE(saveCasting(4, casting, settings, tableSize));
+    const RecordFields saved = parseRecordText(decodeShiftJis(folder.readBytes("DATA/SP4.DAT")));
     EXPECT_EQ(saved.size(), 884);
     EXPECT_EQ(saved[1], "登録名");
     EXPECT_EQ(saved[878], "1000");
@@ -154,7 +149,7 @@ TEST_F(CastingFile, SavingWritesTheRegistryNameAndTheTableSize) {
 TEST_F(CastingFile, ChangeForbiddenSlotIsNotWritten) {
     settings.castingLocked[5] = 1;
     folder.writeBytes("DATA/SP5.DAT", "[1.3][keep]");
-    EXPECT_FALSE(SAVE_CASTING(5, casting, settings, geometry));
+    EXPECT_FALSE(saveCasting(5, casting, settings, tableSize));
     EXPECT_EQ(folder.readBytes("DATA/SP5.DAT"), "[1.3][keep]");
     EXPECT_EQ(messages.shown, QStringList{"このキャスティングは変更禁止になっています。"});
 }
@@ -168,7 +163,7 @@ TEST_F(CastingFile, ClearKeepsOnlyTheLayoutEditingValues) {
     casting.castingDeckKind = 1;
     casting.keyCardX = 33;
     casting.savedTableWidth = 800;
-    CLEAR_CASTING(casting);
+    clearCasting(casting);
     EXPECT_TRUE(casting.castingName.isEmpty());
     EXPECT_EQ(casting.positionX[3], 0);
     EXPECT_EQ(casting.lineEnabled[24], 0);
@@ -196,7 +191,7 @@ TEST_F(CastingFile, RegistryNameScan) {
     for (const auto& c : cases) {
         if (!c.file.isEmpty())
             folder.writeShiftJis(QString("DATA/SP%1.DAT").arg(c.slot), c.file);
-        EXPECT_EQ(READ_CASTING_NAME(c.slot, 1, registry), c.result) << c.slot;
+        EXPECT_EQ(readCastingName(c.slot, 1, registry), c.result) << c.slot;
         EXPECT_EQ(registry.labelTexts[c.slot - 50], c.label) << c.slot;
     }
     EXPECT_EQ(registry.registryNames[51], QString(24, u'名'));
@@ -204,7 +199,7 @@ TEST_F(CastingFile, RegistryNameScan) {
     EXPECT_EQ(registry.registryNames[53], "old");
     // A slot of another page is read but not shown.
     folder.writeShiftJis("DATA/SP1.DAT", "[1.3][一]");
-    EXPECT_TRUE(READ_CASTING_NAME(1, 1, registry));
+    EXPECT_TRUE(readCastingName(1, 1, registry));
     EXPECT_EQ(registry.registryNames[1], "一");
 }
 

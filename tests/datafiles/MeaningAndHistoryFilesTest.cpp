@@ -1,7 +1,7 @@
 #include "datafiles/HistoryFile.h"
 #include "datafiles/MeaningFile.h"
 #include "datafiles/RecordText.h"
-#include "shell/platform/ShiftJis.h"
+#include "platform/ShiftJis.h"
 #include "support/QtPrinters.h"
 #include "support/ScratchProgramFolder.h"
 #include "support/ScriptedMessages.h"
@@ -23,7 +23,7 @@ protected:
 TEST_F(DataFiles, MeaningFileLayoutHasSeparatorLines) {
     MeaningTables meanings;
     meanings.runeUprightMeanings[1] = "始まり";
-    ASSERT_TRUE(SAVE_MEANINGS(2, meanings));
+    ASSERT_TRUE(saveMeanings(2, meanings));
     const QString text = decodeShiftJis(folder.readBytes("RUNE/RUNE2.DAT"));
     QString expected = "[1.3]";
     for (int card = 1; card <= 25; ++card)
@@ -38,14 +38,14 @@ TEST_F(DataFiles, MeaningsRoundTripExceptALeadingLineBreak) {
     for (int card = 1; card <= 25; ++card)
         meanings.runeCommonMeanings[card] = QString("意味%1～\r\n二行目[注]").arg(card);
     meanings.runeCommonMeanings[7] = "\r\n改行で始まる";
-    const QByteArray firstSave = (SAVE_MEANINGS(4, meanings), folder.readBytes("RUNE/RUNE4.DAT"));
+    const QByteArray firstSave = (saveMeanings(4, meanings), folder.readBytes("RUNE/RUNE4.DAT"));
 
     MeaningTables loaded;
-    LOAD_MEANINGS(4, loaded);
+    loadMeanings(4, loaded);
     EXPECT_EQ(loaded.runeCommonMeanings[1], "意味1～\r\n二行目[注]");
     EXPECT_EQ(loaded.runeCommonMeanings[7], "\n改行で始まる");
     loaded.runeCommonMeanings[7] = meanings.runeCommonMeanings[7];
-    SAVE_MEANINGS(4, loaded);
+    saveMeanings(4, loaded);
     EXPECT_EQ(folder.readBytes("RUNE/RUNE4.DAT"), firstSave);
 }
 
@@ -53,9 +53,9 @@ TEST_F(DataFiles, MeaningWithSingleCloseBracketShiftsFollowingCards) {
     MeaningTables meanings;
     meanings.runeNames[1] = "a]b";
     meanings.runeNames[2] = "c";
-    SAVE_MEANINGS(1, meanings);
+    saveMeanings(1, meanings);
     MeaningTables loaded;
-    LOAD_MEANINGS(1, loaded);
+    loadMeanings(1, loaded);
     EXPECT_EQ(loaded.runeNames[1], "a");
     EXPECT_EQ(loaded.runeNames[2], "");
     EXPECT_EQ(loaded.runeNames[3], "c");
@@ -68,7 +68,7 @@ TEST_F(DataFiles, ShortMeaningFileEmptiesTheRest) {
     for (int card = 1; card <= 10; ++card)
         text += QString("[逆%1]").arg(card);
     folder.writeShiftJis("RUNE/RUNE3.DAT", text);
-    LOAD_MEANINGS(3, meanings);
+    loadMeanings(3, meanings);
     EXPECT_EQ(meanings.runeReversedMeanings[10], "逆10");
     EXPECT_EQ(meanings.runeReversedMeanings[20], "");
 }
@@ -79,7 +79,7 @@ TEST_F(DataFiles, RefusedMeaningFileKeepsTableAndOthersStillLoad) {
     folder.writeShiftJis("RUNE/RUNE1.DAT", "[3.0][x]");
     folder.writeShiftJis("RUNE/RUNE2.DAT", "[1.3][up]");
     for (int n = 1; n <= 4; ++n)
-        LOAD_MEANINGS(n, meanings);
+        loadMeanings(n, meanings);
     EXPECT_EQ(meanings.runeNames[1], "keep");
     EXPECT_EQ(meanings.runeUprightMeanings[1], "up");
     EXPECT_EQ(messages.shown,
@@ -91,7 +91,7 @@ TEST_F(DataFiles, HistoryIsWrittenNewestFirstThenOldestOnwards) {
     for (int slot = 0; slot < 11; ++slot)
         history.historyRecords[slot] = QString("[日付][結果%1]\r\n[0]").arg(slot);
     history.historyNewest = 3;
-    ASSERT_TRUE(SAVE_HISTORY(history));
+    ASSERT_TRUE(saveHistory(history));
     const int expectedSlot[11] = {3, 4, 5, 6, 7, 8, 9, 10, 0, 1, 2};
     for (int file = 0; file < 11; ++file) {
         const QString text = decodeShiftJis(folder.readBytes(QString("DATA/LOG%1.DAT").arg(file)));
@@ -101,7 +101,7 @@ TEST_F(DataFiles, HistoryIsWrittenNewestFirstThenOldestOnwards) {
 
     HistoryRing restored;
     for (int file = 0; file < 11; ++file)
-        EXPECT_TRUE(LOAD_HISTORY_FILE(file, restored));
+        EXPECT_TRUE(loadHistoryFile(file, restored));
     EXPECT_EQ(restored.historyRecords[0], history.historyRecords[3]);
     EXPECT_EQ(restored.historyRecords[10], history.historyRecords[2]);
 }
@@ -110,9 +110,9 @@ TEST_F(DataFiles, HistoryFilesThatAreMissingOrRefused) {
     HistoryRing history;
     folder.writeShiftJis("DATA/LOG2.DAT", "[0.9][x]");
     folder.writeShiftJis("DATA/LOG3.DAT", "[1.3][[a]b]]");
-    EXPECT_FALSE(LOAD_HISTORY_FILE(1, history));
-    EXPECT_FALSE(LOAD_HISTORY_FILE(2, history));
-    EXPECT_TRUE(LOAD_HISTORY_FILE(3, history));
+    EXPECT_FALSE(loadHistoryFile(1, history));
+    EXPECT_FALSE(loadHistoryFile(2, history));
+    EXPECT_TRUE(loadHistoryFile(3, history));
     EXPECT_EQ(history.historyRecords[2], "");
     EXPECT_EQ(history.historyRecords[3], "[a]b");
     EXPECT_EQ(messages.shown, QStringList{"ログデータ [ LOG2.DAT ] のバージョンが違います。"});

@@ -15,7 +15,7 @@ struct ScanCase {
 class RecordScanner : public ::testing::TestWithParam<ScanCase> {};
 
 TEST_P(RecordScanner, SplitsTextIntoFields) {
-    EXPECT_EQ(PARSE_RECORD_TEXT(GetParam().text).all(), GetParam().fields);
+    EXPECT_EQ(parseRecordText(GetParam().text).all(), GetParam().fields);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RecordScanner, MissingFieldReadsEmpty) {
-    const RecordFields fields = PARSE_RECORD_TEXT("[1.3][a]");
+    const RecordFields fields = parseRecordText("[1.3][a]");
     EXPECT_EQ(fields[1], "a");
     EXPECT_TRUE(fields[2].isEmpty());
     EXPECT_TRUE(fields[-1].isEmpty());
@@ -44,14 +44,14 @@ TEST(RecordScanner, MissingFieldReadsEmpty) {
 TEST(RecordScanner, LimitedPassesReadOnlyTheBeginning) {
     // 31 passes: the version field and a name of 24 characters fit, 25 do not.
     const QString name24(24, u'名');
-    EXPECT_EQ(PARSE_RECORD_TEXT("[1.3][" + name24 + "][rest]", 31).all(),
+    EXPECT_EQ(parseRecordText("[1.3][" + name24 + "][rest]", 31).all(),
               (QStringList{"1.3", name24}));
-    EXPECT_EQ(PARSE_RECORD_TEXT("[1.3][" + name24 + "x][rest]", 31).all(), QStringList{"1.3"});
+    EXPECT_EQ(parseRecordText("[1.3][" + name24 + "x][rest]", 31).all(), QStringList{"1.3"});
 }
 
 TEST(RecordScanner, UnbalancedCloseInsideFieldSplitsOnReading) {
     const QString written = bracketed(dataVersion) + bracketed("a]b") + bracketed("c");
-    EXPECT_EQ(PARSE_RECORD_TEXT(written).all(), (QStringList{"1.3", "a", "", "c"}));
+    EXPECT_EQ(parseRecordText(written).all(), (QStringList{"1.3", "a", "", "c"}));
 }
 
 TEST(RecordScanner, AcceptsTheThreeKnownVersions) {

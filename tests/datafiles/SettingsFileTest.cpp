@@ -1,6 +1,6 @@
 #include "datafiles/SettingsFile.h"
 
-#include "shell/platform/ShiftJis.h"
+#include "platform/ShiftJis.h"
 #include "support/QtPrinters.h"
 #include "support/ScratchProgramFolder.h"
 #include "support/ScriptedMessages.h"
@@ -39,7 +39,7 @@ TEST_F(SettingsFile, TableCoversEveryFieldOnceInOrder) {
 
 TEST_F(SettingsFile, FileCutAfterFontSizesTakesTheDefaults) {
     folder.writeShiftJis("DATA/Rune.DAT", settingsText(196, [](int) { return QString(); }));
-    ASSERT_TRUE(LOAD_SETTINGS(settings));
+    ASSERT_TRUE(loadSettings(settings));
     EXPECT_EQ(settings.saveHistory, 1);
     EXPECT_EQ(settings.motionAndSound, 1);
     EXPECT_EQ(settings.moveFrames, 48);
@@ -77,7 +77,7 @@ TEST_F(SettingsFile, SpecialFieldsLoadAndSaveAsTheFileExpects) {
                                  return n >= 203 && n <= 317 ? "x" : "";
                              }
                          }));
-    ASSERT_TRUE(LOAD_SETTINGS(settings));
+    ASSERT_TRUE(loadSettings(settings));
     EXPECT_EQ(settings.backgroundNumber, 5);
     EXPECT_EQ(settings.showOperatingHelp, 0);
     EXPECT_EQ(settings.shuffleTimeLimit, 12);
@@ -85,8 +85,8 @@ TEST_F(SettingsFile, SpecialFieldsLoadAndSaveAsTheFileExpects) {
     EXPECT_EQ(settings.runeCaptionsDirty, 0);
 
     settings.showOperatingHelp = 0;
-    ASSERT_TRUE(SAVE_SETTINGS(settings));
-    const RecordFields saved = PARSE_RECORD_TEXT(decodeShiftJis(folder.readBytes("DATA/Rune.DAT")));
+    ASSERT_TRUE(saveSettings(settings));
+    const RecordFields saved = parseRecordText(decodeShiftJis(folder.readBytes("DATA/Rune.DAT")));
     EXPECT_EQ(saved.size(), 720);
     EXPECT_EQ(saved[101], "5");
     EXPECT_EQ(saved[104], "5");
@@ -98,10 +98,10 @@ TEST_F(SettingsFile, ShuffleTimeLimitOfSevenAndAHalfSeconds) {
     folder.writeShiftJis("DATA/Rune.DAT", settingsText(201, [](int n) {
                              return n == 201 ? QString("7.5") : QString();
                          }));
-    ASSERT_TRUE(LOAD_SETTINGS(settings));
+    ASSERT_TRUE(loadSettings(settings));
     EXPECT_EQ(settings.shuffleTimeLimit, 750);
-    SAVE_SETTINGS(settings);
-    EXPECT_EQ(PARSE_RECORD_TEXT(decodeShiftJis(folder.readBytes("DATA/Rune.DAT")))[201], "7.5");
+    saveSettings(settings);
+    EXPECT_EQ(parseRecordText(decodeShiftJis(folder.readBytes("DATA/Rune.DAT")))[201], "7.5");
 }
 
 TEST_F(SettingsFile, SavingAndLoadingReproducesEveryFieldByteForByte) {
@@ -121,8 +121,8 @@ TEST_F(SettingsFile, SavingAndLoadingReproducesEveryFieldByteForByte) {
         return n == 111 ? "0" : QString::number(n % 2 + (n >= 112 && n <= 115 ? 1000 : 0));
     });
     folder.writeShiftJis("DATA/Rune.DAT", original + "\r\n");
-    ASSERT_TRUE(LOAD_SETTINGS(settings));
-    ASSERT_TRUE(SAVE_SETTINGS(settings));
+    ASSERT_TRUE(loadSettings(settings));
+    ASSERT_TRUE(saveSettings(settings));
     EXPECT_EQ(folder.readBytes("DATA/Rune.DAT"), encodeShiftJis(original + "\r\n"));
     EXPECT_EQ(settings.reserved103, "設定103～\r\n二行目");
 }
@@ -132,7 +132,7 @@ TEST_F(SettingsFile, OtherVersionIsReportedAndChangesNothing) {
     folder.writeShiftJis("DATA/Rune.DAT", settingsText(719, [](int) {
                                               return QString("1");
                                           }).replace("[1.3]", "[1.0]"));
-    EXPECT_FALSE(LOAD_SETTINGS(settings));
+    EXPECT_FALSE(loadSettings(settings));
     EXPECT_EQ(messages.shown, QStringList{"基本設定データ [ Rune.DAT ] のバージョンが違います。"});
     EXPECT_EQ(settings.cardDelay, 77);
     EXPECT_EQ(settings.saveHistory, 0);
@@ -140,7 +140,7 @@ TEST_F(SettingsFile, OtherVersionIsReportedAndChangesNothing) {
 
 TEST_F(SettingsFile, MissingFileIsSilentAndChangesNothing) {
     settings.cardDelay = 77;
-    EXPECT_FALSE(LOAD_SETTINGS(settings));
+    EXPECT_FALSE(loadSettings(settings));
     EXPECT_EQ(settings.cardDelay, 77);
     EXPECT_TRUE(messages.shown.isEmpty());
 }
@@ -150,7 +150,7 @@ TEST_F(SettingsFile, NumberOutOfRangeKeepsPreviousValue) {
     folder.writeShiftJis("DATA/Rune.DAT", settingsText(116, [](int n) {
                              return n == 116 ? QString("99999") : QString();
                          }));
-    ASSERT_TRUE(LOAD_SETTINGS(settings));
+    ASSERT_TRUE(loadSettings(settings));
     EXPECT_EQ(settings.windowState, 2);
 }
 

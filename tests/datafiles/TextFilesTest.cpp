@@ -1,6 +1,6 @@
 #include "datafiles/RecordText.h"
-#include "shell/platform/ProgramFolder.h"
-#include "shell/platform/ShiftJis.h"
+#include "platform/ProgramFolder.h"
+#include "platform/ShiftJis.h"
 #include "support/QtPrinters.h"
 #include "support/ScratchProgramFolder.h"
 #include "support/ScriptedMessages.h"
@@ -39,9 +39,9 @@ TEST(ShiftJis, UnrepresentableCharactersBecomeQuestionMarks) {
 TEST(TextFiles, WritesShiftJisWithFinalLineBreak) {
     ScratchProgramFolder folder;
     ScriptedMessages messages;
-    ASSERT_TRUE(WRITE_TEXT_FILE("[1.3][占い]", folder.path("DATA/x.DAT")));
+    ASSERT_TRUE(writeTextFile("[1.3][占い]", folder.path("DATA/x.DAT")));
     EXPECT_EQ(folder.readBytes("DATA/x.DAT"), encodeShiftJis("[1.3][占い]\r\n"));
-    EXPECT_EQ(READ_TEXT_FILE(folder.path("DATA/x.DAT")), "[1.3][占い]\r\n");
+    EXPECT_EQ(readTextFile(folder.path("DATA/x.DAT")), "[1.3][占い]\r\n");
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
@@ -49,15 +49,15 @@ TEST(TextFiles, MissingOrEmptyFileReadsEmptyWithoutMessage) {
     ScratchProgramFolder folder;
     ScriptedMessages messages;
     folder.writeBytes("DATA/empty.DAT", {});
-    EXPECT_TRUE(READ_TEXT_FILE(folder.path("DATA/none.DAT")).isEmpty());
-    EXPECT_TRUE(READ_TEXT_FILE(folder.path("DATA/empty.DAT")).isEmpty());
+    EXPECT_TRUE(readTextFile(folder.path("DATA/none.DAT")).isEmpty());
+    EXPECT_TRUE(readTextFile(folder.path("DATA/empty.DAT")).isEmpty());
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
 TEST(TextFiles, WriteIntoMissingFolderReportsErrorNumber) {
     ScratchProgramFolder folder;
     ScriptedMessages messages;
-    EXPECT_FALSE(WRITE_TEXT_FILE("[1.3]", folder.path("NOWHERE/x.DAT")));
+    EXPECT_FALSE(writeTextFile("[1.3]", folder.path("NOWHERE/x.DAT")));
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_TRUE(messages.shown[0].startsWith("ファイル書込みエラー\r\nERROR CODE = "));
     bool numeric = false;
@@ -72,7 +72,7 @@ TEST(TextFiles, FailedWriteLeavesOldFileIntact) {
     QFile::setPermissions(folder.path("DATA/x.DAT"), QFile::ReadOwner);
     if (QFile(folder.path("DATA/x.DAT")).open(QIODevice::WriteOnly))
         GTEST_SKIP() << "running with rights that ignore file permissions";
-    EXPECT_FALSE(WRITE_TEXT_FILE("[1.3][new]", folder.path("DATA/x.DAT")));
+    EXPECT_FALSE(writeTextFile("[1.3][new]", folder.path("DATA/x.DAT")));
     EXPECT_EQ(folder.readBytes("DATA/x.DAT"), "[1.3][old]\r\n");
     EXPECT_EQ(messages.shown.size(), 1);
 }
@@ -82,7 +82,7 @@ TEST(TextFiles, UnreadableFileIsReported) {
     ScriptedMessages messages;
     // A folder where a file is expected cannot be read as a file.
     QDir(folder.path("DATA")).mkdir("LOG0.DAT");
-    EXPECT_TRUE(READ_TEXT_FILE(folder.path("DATA/LOG0.DAT")).isEmpty());
+    EXPECT_TRUE(readTextFile(folder.path("DATA/LOG0.DAT")).isEmpty());
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_TRUE(messages.shown[0].startsWith("ファイル読込みエラー"));
 }
@@ -95,9 +95,9 @@ TEST(TextFiles, RefusedFileIsBackedUpBeforeFirstOverwrite) {
     EXPECT_EQ(file.status, RecordFile::Status::Refused);
     EXPECT_EQ(messages.shown, QStringList{"other version"});
 
-    ASSERT_TRUE(WRITE_TEXT_FILE("[1.3][new]", folder.path("DATA/x.DAT")));
+    ASSERT_TRUE(writeTextFile("[1.3][new]", folder.path("DATA/x.DAT")));
     EXPECT_EQ(folder.readBytes("DATA/x.DAT.bak"), "[9.9][precious]");
-    ASSERT_TRUE(WRITE_TEXT_FILE("[1.3][newer]", folder.path("DATA/x.DAT")));
+    ASSERT_TRUE(writeTextFile("[1.3][newer]", folder.path("DATA/x.DAT")));
     EXPECT_FALSE(QFile::exists(folder.path("DATA/x.DAT.bak2")));
 }
 
@@ -113,9 +113,9 @@ TEST(TextFiles, LookUpIgnoresLetterCase) {
 TEST(TextFiles, FileExistsOnlyForReadableFiles) {
     ScratchProgramFolder folder;
     folder.writeBytes("DATA/SP1.DAT", "[1.3]");
-    EXPECT_TRUE(FILE_EXISTS(folder.path("DATA/SP1.DAT")));
-    EXPECT_FALSE(FILE_EXISTS(folder.path("DATA/SP2.DAT")));
-    EXPECT_FALSE(FILE_EXISTS(folder.path("DATA")));
+    EXPECT_TRUE(fileExists(folder.path("DATA/SP1.DAT")));
+    EXPECT_FALSE(fileExists(folder.path("DATA/SP2.DAT")));
+    EXPECT_FALSE(fileExists(folder.path("DATA")));
 }
 
 } // namespace

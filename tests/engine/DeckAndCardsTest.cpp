@@ -1,7 +1,9 @@
+#include "FakeTable.h"
+#include "engine/CardFaces.h"
 #include "engine/CardGroups.h"
+#include "engine/CastingState.h"
 #include "engine/OperationTable.h"
 #include "engine/SpecialCards.h"
-#include "startup/ProgramState.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +13,7 @@ namespace {
 
 class DeckAndCards : public ::testing::Test {
 protected:
-    DeckAndCards() { program() = ProgramState(); }
-    ProgramState& s = program();
+    CastingState s;
 };
 
 TEST_F(DeckAndCards, CardGroupsAreLenientTwoDigitNumbers) {
@@ -31,18 +32,18 @@ TEST_F(DeckAndCards, ResetDeckOrderKeepsAnArmedMeaningCardOut) {
     s.casting.deckString = "0504";
     s.casting.deckCount = 4;
     s.deck.deckOrder[3] = 9;
-    s.deck.deckReversed[3] = 1;
+    s.deck.deckReversed[3] = true;
     s.positions.positionCard[meaningCardSlot] = 3;
-    s.engine.meaningCardShown = 1;
-    RESET_DECK_ORDER(s);
+    s.specials.meaningCardShown = true;
+    resetDeckOrder(s);
     EXPECT_EQ(s.casting.deckString, "01020405");
     EXPECT_EQ(s.casting.deckCount, 4);
     EXPECT_EQ(s.deck.deckOrder[3], 3);
-    EXPECT_EQ(s.deck.deckReversed[3], 0);
+    EXPECT_FALSE(s.deck.deckReversed[3]);
     EXPECT_EQ(s.positions.positionCard[78], 78);
 
-    s.engine.meaningCardShown = 0;
-    RESET_DECK_ORDER(s);
+    s.specials.meaningCardShown = false;
+    resetDeckOrder(s);
     EXPECT_EQ(s.casting.deckString, "0102030405");
 }
 
@@ -51,14 +52,14 @@ TEST_F(DeckAndCards, MeaningCardLeavesTheDeckAndAnEarlierOneComesBack) {
     s.casting.deckCount = 5;
     s.casting.meaningCardPosition = 2;
     s.positions.positionCard[2] = 4;
-    s.positions.positionReversed[2] = 1;
+    s.positions.positionReversed[2] = true;
     s.casting.positionHorizontal[2] = 1;
     takeMeaningCard(s);
     EXPECT_EQ(s.casting.deckString, "01020305");
     EXPECT_EQ(s.casting.deckCount, 4);
-    EXPECT_EQ(s.engine.meaningCardDeckPlace, 4);
+    EXPECT_EQ(s.specials.meaningCardDeckPlace, 4);
     EXPECT_EQ(s.positions.positionCard[meaningCardSlot], 4);
-    EXPECT_EQ(s.positions.positionReversed[meaningCardSlot], 1);
+    EXPECT_TRUE(s.positions.positionReversed[meaningCardSlot]);
     EXPECT_EQ(s.casting.positionHorizontal[meaningCardSlot], 1);
     EXPECT_EQ(s.casting.positionLabel[meaningCardSlot], "意味札");
 
@@ -98,17 +99,32 @@ TEST_F(DeckAndCards, KeyCardIsTheLastCardLeftAfterTheDraw) {
     s.casting.positionHorizontal[3] = 1;
     EXPECT_EQ(chooseKeyCard(s), 3);
     EXPECT_EQ(s.positions.positionCard[keyCardSlot], 1);
-    EXPECT_EQ(s.positions.positionReversed[keyCardSlot], 1);
+    EXPECT_TRUE(s.positions.positionReversed[keyCardSlot]);
     EXPECT_EQ(s.casting.positionOrientationRule[keyCardSlot], 2);
     EXPECT_EQ(s.casting.positionHorizontal[keyCardSlot], 1);
     EXPECT_EQ(s.casting.positionLabel[keyCardSlot], "鍵札");
 }
 
 TEST_F(DeckAndCards, KeyCardIsNeverHorizontal) {
-    EXPECT_EQ(keyCardLetter(0, 0), u'P');
-    EXPECT_EQ(keyCardLetter(0, 1), u'N');
-    EXPECT_EQ(keyCardLetter(1, 1), u'P');
-    EXPECT_EQ(keyCardLetter(2, 0), u'N');
+    EXPECT_EQ(keyCardLetter(0, false), u'P');
+    EXPECT_EQ(keyCardLetter(0, true), u'N');
+    EXPECT_EQ(keyCardLetter(1, true), u'P');
+    EXPECT_EQ(keyCardLetter(2, false), u'N');
+}
+
+TEST_F(DeckAndCards, ACardShowsTheTurnOfItsRuleAndPlacement) {
+    const struct {
+        bool reversed;
+        int rule, horizontal;
+        std::optional<QChar> letter;
+    } cases[] = {
+        {false, 0, 0, u'P'}, {true, 0, 0, u'N'},  {true, 0, 1, u'R'},  {true, 1, 1, u'L'},
+        {false, 2, 1, u'R'}, {false, 2, 0, u'N'}, {true, 1, 0, u'P'},  {false, 3, 0, {}},
+        {false, 0, 2, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(orientationLetter(c.rule, c.reversed, c.horizontal), c.letter)
+            << c.reversed << c.rule << c.horizontal;
 }
 
 TEST_F(DeckAndCards, NoCardLeftMeansNoKeyCard) {
@@ -119,9 +135,61 @@ TEST_F(DeckAndCards, NoCardLeftMeansNoKeyCard) {
     EXPECT_EQ(chooseKeyCard(s), 0);
 }
 
+TEST_F(DeckAndCards, SpecialCardsTakeTheirPictures) {
+    testing::FakeTable table;
+    table.facesInFolder = {4, 9};
+    s.casting.castingDeckKind = 1;
+
+    // The meaning card shows what its position shows now, and is hidden until shown.
+    s.casting.deckString = "0102030405";
+    s.casting.deckCount = 5;
+    s.casting.meaningCardPosition = 2;
+    s.positions.positionCard[2] = 4;
+    table.cards[2].picture = "face R 4 R";
+    table.specials[0].shown = true;
+    setMeaningCard(s, table);
+    EXPECT_FALSE(table.specials[0].shown);
+    EXPECT_EQ(table.specials[0].picture, "face R 4 R");
+    EXPECT_EQ(s.casting.deckString, "01020305");
+
+    // The significator is shown upright and vertical.
+    setSignificator(s, table, 4);
+    EXPECT_EQ(table.specials[1].picture, "face R 4 P");
+    EXPECT_EQ(s.positions.positionCard[significatorSlot], 4);
+
+    // The key card lies at deck place 2, whose position is horizontal: still vertical.
+    s.casting.deckCount = 3;
+    s.casting.castingCardCount = 1;
+    s.deck.deckOrder = {0, 7, 9, 8};
+    s.deck.deckReversed = {false, false, true, false};
+    s.positions.positionCard[1] = 8;
+    s.casting.positionOrientationRule[2] = 0;
+    s.casting.positionHorizontal[2] = 1;
+    setKeyCard(s, table);
+    EXPECT_EQ(s.positions.positionCard[keyCardSlot], 9);
+    EXPECT_EQ(table.specials[2].picture, "face R 9 N");
+    s.casting.positionOrientationRule[2] = 1;
+    setKeyCard(s, table);
+    EXPECT_EQ(table.specials[2].picture, "face R 9 P");
+}
+
+TEST_F(DeckAndCards, AnotherPictureDeckShowsTheFacesItHas) {
+    testing::FakeTable table;
+    table.facesInFolder = {3};
+    s.casting.castingDeckKind = 0;
+    s.positions.positionCard[meaningCardSlot] = 3;
+    s.positions.positionCard[significatorSlot] = 5; // not in the deck's folder
+    s.positions.positionReversed[significatorSlot] = true;
+    table.specials[1].picture = "before";
+    showSpecialFacesAgain(s, table);
+    EXPECT_EQ(table.specials[0].picture, "face T 3 P");
+    EXPECT_EQ(table.specials[1].picture, "before");
+}
+
 TEST(OperationTable, NamesDescriptionsAndCaptions) {
     std::array<QString, operationCodeCount> names;
-    BUILD_OPERATION_NAMES(names);
+    for (int code = 0; code < operationCodeCount; ++code)
+        names[code] = operationTable()[code].name;
     EXPECT_EQ(names[0], " 0. 画面クリア");
     EXPECT_EQ(names[3], " 3. " + QString(45, u'-'));
     EXPECT_EQ(names[29], "29. " + QString(44, u'-'));

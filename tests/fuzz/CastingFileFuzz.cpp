@@ -14,7 +14,7 @@ constexpr int slot = 1;
 // the loader reads, but never reads another one.
 void checkRegistryName(bool loaded, const CastingDefinition& casting) {
     auto registry = std::make_unique<RegistryNames>();
-    if (!READ_CASTING_NAME(slot, 0, *registry))
+    if (!readCastingName(slot, 0, *registry))
         return;
     require(loaded, "a file whose name the registry reads also loads");
     const QString& name = registry->registryNames[slot];
@@ -29,14 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QStringLiteral("DATA/SP1.DAT"),
         QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     // Layouts are moved from the table they were saved on to this one.
-    setTableSizeSource([] { return QSize(1024, 768); });
+    const QSize tableSize(1024, 768);
     const FieldTable<CastingDefinition>& table = castingFieldTable();
     auto settings = std::make_unique<SettingsRecord>();
     settings->autoAdjustPositions = 1;
-    TableGeometry geometry;
 
     CastingDefinition loaded;
-    const bool accepted = LOAD_CASTING(slot, loaded, *settings, geometry);
+    const bool accepted = loadCasting(slot, loaded, *settings, tableSize);
     checkRegistryName(accepted, loaded);
     if (!accepted) {
         CastingDefinition untouched;
@@ -47,9 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     messages.shown = 0;
     settings->castingNames[slot] = loaded.castingName;
-    require(SAVE_CASTING(slot, loaded, *settings, geometry), "a loaded casting can be saved");
+    require(saveCasting(slot, loaded, *settings, tableSize), "a loaded casting can be saved");
     CastingDefinition reloaded;
-    require(LOAD_CASTING(slot, reloaded, *settings, geometry) && messages.shown == 0,
+    require(loadCasting(slot, reloaded, *settings, tableSize) && messages.shown == 0,
             "a saved casting loads without a word");
     if (fuzz::textsSurviveWriting(table, loaded))
         require(writeFields(table, reloaded) == writeFields(table, loaded),

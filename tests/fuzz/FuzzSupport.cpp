@@ -1,6 +1,6 @@
 #include "FuzzSupport.h"
 
-#include "shell/platform/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "datafiles/FieldTable.h"
-#include "shell/platform/Messages.h"
+#include "platform/Messages.h"
 
 #include <QByteArray>
 #include <QString>

@@ -13,14 +13,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
 
     HistoryRing loaded;
-    const bool accepted = LOAD_HISTORY_FILE(fileNumber, loaded);
+    const bool accepted = loadHistoryFile(fileNumber, loaded);
     if (!accepted)
         return 0;
 
     messages.shown = 0;
-    require(SAVE_HISTORY_FILE(fileNumber, fileNumber, loaded), "a loaded record can be saved");
+    require(saveHistoryFile(fileNumber, fileNumber, loaded), "a loaded record can be saved");
     HistoryRing reloaded;
-    require(LOAD_HISTORY_FILE(fileNumber, reloaded) && messages.shown == 0,
+    require(loadHistoryFile(fileNumber, reloaded) && messages.shown == 0,
             "a saved record loads without a word");
     if (fuzz::survivesWriting(loaded.historyRecords[fileNumber]))
         require(reloaded.historyRecords[fileNumber] == loaded.historyRecords[fileNumber],

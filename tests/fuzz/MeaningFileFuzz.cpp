@@ -15,11 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
 
     MeaningTables loaded;
-    LOAD_MEANINGS(fileNumber, loaded);
+    loadMeanings(fileNumber, loaded);
     messages.shown = 0;
-    require(SAVE_MEANINGS(fileNumber, loaded), "loaded meanings can be saved");
+    require(saveMeanings(fileNumber, loaded), "loaded meanings can be saved");
     MeaningTables reloaded;
-    LOAD_MEANINGS(fileNumber, reloaded);
+    loadMeanings(fileNumber, reloaded);
     require(messages.shown == 0, "saved meanings load without a word");
 
     const MeaningTables::Entries& before = loaded.table(fileNumber);

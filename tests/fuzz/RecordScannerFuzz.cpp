@@ -1,7 +1,7 @@
 // The scanner of bracketed record text, on any decoded file content.
 #include "FuzzSupport.h"
 #include "datafiles/RecordText.h"
-#include "shell/platform/ShiftJis.h"
+#include "platform/ShiftJis.h"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ void checkShortScans(const QString& text, const RecordFields& whole) {
     for (qsizetype passes = 0; passes <= std::min<qsizetype>(n, 64); ++passes)
         passCounts.push_back(passes);
     for (const qsizetype passes : passCounts) {
-        const RecordFields part = PARSE_RECORD_TEXT(text, passes);
+        const RecordFields part = parseRecordText(text, passes);
         require(part.size() <= whole.size() && whole.all().mid(0, part.size()) == part.all(),
                 "a short scan reads the first fields of the whole scan");
     }
@@ -34,7 +34,7 @@ void checkWrittenFieldsReadBack(const RecordFields& whole) {
             written += bracketed(field);
         }
     written += newLine;
-    require(PARSE_RECORD_TEXT(written).all() == carried, "written fields read back unchanged");
+    require(parseRecordText(written).all() == carried, "written fields read back unchanged");
 }
 
 } // namespace
@@ -42,7 +42,7 @@ void checkWrittenFieldsReadBack(const RecordFields& whole) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString text = decodeShiftJis(
         QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
-    const RecordFields whole = PARSE_RECORD_TEXT(text);
+    const RecordFields whole = parseRecordText(text);
     require(whole.size() <= text.count(u']'), "every field is ended by a closing bracket");
     checkShortScans(text, whole);
     checkWrittenFieldsReadBack(whole);

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FieldTable<SettingsRecord>& table = settingsFieldTable();
 
     SettingsRecord loaded;
-    if (!LOAD_SETTINGS(loaded)) {
+    if (!loadSettings(loaded)) {
         SettingsRecord untouched;
         require(writeFields(table, loaded) == writeFields(table, untouched) &&
                     loaded.tarotCaptionsDirty == 0 && loaded.runeCaptionsDirty == 0,
@@ -22,9 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     messages.shown = 0;
-    require(SAVE_SETTINGS(loaded), "loaded settings can be saved");
+    require(saveSettings(loaded), "loaded settings can be saved");
     SettingsRecord reloaded;
-    require(LOAD_SETTINGS(reloaded) && messages.shown == 0, "saved settings load without a word");
+    require(loadSettings(reloaded) && messages.shown == 0, "saved settings load without a word");
     if (fuzz::textsSurviveWriting(table, loaded))
         require(writeFields(table, reloaded) == writeFields(table, loaded),
                 "saved settings load back unchanged");

@@ -1,6 +1,6 @@
 // Conversion between Shift_JIS bytes and text, in both directions.
 #include "FuzzSupport.h"
-#include "shell/platform/ShiftJis.h"
+#include "platform/ShiftJis.h"
 
 #include <algorithm>
 

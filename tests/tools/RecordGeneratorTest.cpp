@@ -23,7 +23,7 @@ protected:
     }
     // Field n of the written settings, as the scanner reads it.
     QString settingsField(int n) {
-        return PARSE_RECORD_TEXT(READ_TEXT_FILE(settingsFilePath()))[n];
+        return parseRecordText(readTextFile(settingsFilePath()))[n];
     }
 
     testing::ScratchProgramFolder folder;
@@ -44,7 +44,7 @@ TEST_F(RecordGenerator, ReadsValuesAsWritten) {
                                       "labelTextColour =\n")),
               QStringList());
     SettingsRecord settings;
-    ASSERT_TRUE(LOAD_SETTINGS(settings));
+    ASSERT_TRUE(loadSettings(settings));
     EXPECT_EQ(settings.tableTitle, QStringLiteral("一行目\r\n二行目"));
     EXPECT_EQ(settings.templateSequence, QStringLiteral(" 1 4"));
     EXPECT_EQ(settings.fontSizes[3], 18.0f);
@@ -116,7 +116,7 @@ TEST_F(RecordGenerator, WritesACastingUnderItsNameAndTableSize) {
                                       "operationSequence = \" 1\"\n"),
                        QStringLiteral("DATA/SP7.DAT")),
               QStringList());
-    const RecordFields fields = PARSE_RECORD_TEXT(READ_TEXT_FILE(castingFilePath(7)));
+    const RecordFields fields = parseRecordText(readTextFile(castingFilePath(7)));
     EXPECT_EQ(fields.size(), 884);
     EXPECT_EQ(fields[1], QStringLiteral("ワンルーン"));
     EXPECT_EQ(fields[2], QStringLiteral("400"));
@@ -131,12 +131,12 @@ TEST_F(RecordGenerator, WritesAMeaningFileThroughTheMeaningWriter) {
                        QStringLiteral("RUNE/RUNE3.DAT")),
               QStringList());
     MeaningTables meanings;
-    LOAD_MEANINGS(3, meanings);
+    loadMeanings(3, meanings);
     EXPECT_EQ(meanings.runeReversedMeanings[3], QStringLiteral("一行目\r\n二行目"));
     EXPECT_EQ(meanings.runeReversedMeanings[25], QStringLiteral("白"));
     EXPECT_TRUE(meanings.runeReversedMeanings[1].isEmpty());
     EXPECT_TRUE(
-        READ_TEXT_FILE(meaningFilePath(3)).contains(QStringLiteral("-------- 25枚目 --------")));
+        readTextFile(meaningFilePath(3)).contains(QStringLiteral("-------- 25枚目 --------")));
     EXPECT_EQ(messages.shown, QStringList());
 }
 

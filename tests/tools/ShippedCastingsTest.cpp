@@ -53,10 +53,7 @@ struct LoadedCasting {
             sourceText(name + QStringLiteral(".txt")), name + QStringLiteral(".txt"),
             folder.path(QStringLiteral("DATA/") + name + QStringLiteral(".DAT")));
         settings.autoAdjustPositions = 1;
-        setTableSizeSource([table] { return table; });
-        TableGeometry geometry;
-        loaded = LOAD_CASTING(slot, casting, settings, geometry);
-        setTableSizeSource({});
+        loaded = loadCasting(slot, casting, settings, table);
     }
 
     testing::ScratchProgramFolder folder;
@@ -177,7 +174,7 @@ TEST_P(ShippedCasting, IsNamedSoInTheShippedRegistry) {
                                           folder.path(QStringLiteral("DATA/Rune.DAT"))),
               QStringList());
     SettingsRecord settings;
-    ASSERT_TRUE(LOAD_SETTINGS(settings));
+    ASSERT_TRUE(loadSettings(settings));
     EXPECT_EQ(settings.castingNames[GetParam()], shipped.casting.castingName);
     EXPECT_FALSE(shipped.casting.castingName.isEmpty());
     EXPECT_LE(shipped.casting.castingName.size(), 24);
@@ -211,7 +208,7 @@ TEST(ShippedCastings, LeaveTheOtherRegistrySlotsEmpty) {
                                           folder.path(QStringLiteral("DATA/Rune.DAT"))),
               QStringList());
     SettingsRecord settings;
-    ASSERT_TRUE(LOAD_SETTINGS(settings));
+    ASSERT_TRUE(loadSettings(settings));
     const std::vector<int> found = shippedSlots();
     for (int slot = 1; slot <= castingSlotCount; ++slot)
         if (std::find(found.begin(), found.end(), slot) == found.end())

@@ -28,7 +28,7 @@ protected:
                                                   folder.path(output)),
                       QStringList());
             generated[n] = folder.readBytes(output);
-            LOAD_MEANINGS(n, meanings);
+            loadMeanings(n, meanings);
         }
     }
 
@@ -40,7 +40,7 @@ protected:
 
 TEST_F(ShippedMeanings, LoadWithoutAnyMessageAndSaveBackTheSameBytes) {
     for (int n = 1; n <= 4; ++n) {
-        EXPECT_TRUE(SAVE_MEANINGS(n, meanings));
+        EXPECT_TRUE(saveMeanings(n, meanings));
         EXPECT_EQ(folder.readBytes(QStringLiteral("RUNE/RUNE%1.DAT").arg(n)), generated[n])
             << "RUNE" << n;
         EXPECT_TRUE(generated[n].startsWith("[1.3]\r\n-------- 1"));

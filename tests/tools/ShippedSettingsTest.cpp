@@ -1,6 +1,6 @@
 #include "datafiles/SettingsFile.h"
 #include "recordgen/DataFileGenerator.h"
-#include "shell/platform/ShiftJis.h"
+#include "platform/ShiftJis.h"
 #include "support/ScratchProgramFolder.h"
 #include "support/ScriptedMessages.h"
 
@@ -26,7 +26,7 @@ protected:
                                               folder.path(QStringLiteral("DATA/Rune.DAT"))),
                   QStringList());
         generated = folder.readBytes(QStringLiteral("DATA/Rune.DAT"));
-        loaded = LOAD_SETTINGS(settings);
+        loaded = loadSettings(settings);
     }
 
     testing::ScratchProgramFolder folder;
@@ -38,7 +38,7 @@ protected:
 
 TEST_F(ShippedSettings, LoadWithoutAnyMessageAndSaveBackTheSameBytes) {
     EXPECT_TRUE(loaded);
-    EXPECT_TRUE(SAVE_SETTINGS(settings));
+    EXPECT_TRUE(saveSettings(settings));
     EXPECT_EQ(folder.readBytes(QStringLiteral("DATA/Rune.DAT")), generated);
     EXPECT_EQ(messages.shown, QStringList());
 }

@@ -55,7 +55,7 @@ QStringList writeSettings(const RecordSource& source, const QString& sourceName)
 }
 
 // A casting is written under its own name and keeps the table size it was laid out on,
-// which the writer otherwise takes from the main window.
+// which the writer otherwise takes from the table window.
 QStringList writeCasting(int slot, const RecordSource& source, const QString& sourceName) {
     CastingDefinition casting;
     QStringList errors = assignFields(castingFieldTable(), source.assignments, casting, sourceName);
@@ -64,10 +64,7 @@ QStringList writeCasting(int slot, const RecordSource& source, const QString& so
     SettingsRecord registry;
     registry.castingNames[slot] = casting.castingName;
     const QSize laidOutOn(casting.savedTableWidth, casting.savedTableHeight);
-    setTableSizeSource([laidOutOn] { return laidOutOn; });
-    TableGeometry geometry;
-    saveCasting(slot, casting, registry, geometry);
-    setTableSizeSource({});
+    saveCasting(slot, casting, registry, laidOutOn);
     return errors;
 }
 

@@ -1,4 +1,4 @@
-#include "shell/platform/SingleCopy.h"
+#include "platform/SingleCopy.h"
 
 #include <QTemporaryDir>
 

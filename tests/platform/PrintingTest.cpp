@@ -1,4 +1,4 @@
-#include "shell/services/Printing.h"
+#include "platform/Printing.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "shell/services/Sound.h"
+#include "platform/Sound.h"
 
-#include "shell/services/WavLength.h"
+#include "platform/WavLength.h"
 #include "support/RecordingSound.h"
 #include "support/ScratchProgramFolder.h"
 #include "support/WavBytes.h"

@@ -1,4 +1,4 @@
-#include "shell/platform/Clipboard.h"
+#include "platform/Clipboard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/platform/MousePointer.h"
+#include "platform/MousePointer.h"
 
 #include <QCursor>
 #include <QGuiApplication>

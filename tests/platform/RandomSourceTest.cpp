@@ -1,4 +1,4 @@
-#include "shell/platform/RandomSource.h"
+#include "platform/RandomSource.h"
 
 #include <gtest/gtest.h>
 #include <vector>

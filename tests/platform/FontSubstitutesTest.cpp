@@ -1,4 +1,4 @@
-#include "shell/platform/FontSubstitutes.h"
+#include "platform/FontSubstitutes.h"
 
 #include "support/QtPrinters.h"
 

@@ -1,4 +1,4 @@
-#include "shell/platform/DateText.h"
+#include "platform/DateText.h"
 
 #include "support/QtPrinters.h"
 

@@ -1,4 +1,4 @@
-#include "shell/platform/Pictures.h"
+#include "platform/Pictures.h"
 
 #include "support/ScratchProgramFolder.h"
 
@@ -35,14 +35,14 @@ TEST(Pictures, LaterExtensionsWinAndMissingOnesChangeNothing) {
     folder.writeBytes("PICT/ONLY.GIF", redPixelGif);
 
     QImage picture;
-    EXPECT_TRUE(LOAD_PICTURE_FILE("PICT/ALL", picture));
+    EXPECT_TRUE(loadPictureFile("PICT/ALL", picture));
     EXPECT_EQ(picture.size(), QSize(5, 3));
-    EXPECT_TRUE(LOAD_PICTURE_FILE("PICT/GIFJPG", picture));
+    EXPECT_TRUE(loadPictureFile("PICT/GIFJPG", picture));
     EXPECT_EQ(picture.size(), QSize(4, 4));
-    EXPECT_TRUE(LOAD_PICTURE_FILE("pict/only", picture)) << "names match without regard to case";
+    EXPECT_TRUE(loadPictureFile("pict/only", picture)) << "names match without regard to case";
     EXPECT_EQ(picture.pixelColor(0, 0), QColor(Qt::red));
 
-    EXPECT_FALSE(LOAD_PICTURE_FILE("PICT/NONE", picture));
+    EXPECT_FALSE(loadPictureFile("PICT/NONE", picture));
     EXPECT_EQ(picture.pixelColor(0, 0), QColor(Qt::red));
 }
 

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/CastingControls.h"
+#include "engine/TableView.h"
+
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+namespace vellorin::testing {
+
+// A table without a window: it keeps what the engine shows as plain values and records
+// the order in which cards were raised. Backs are 41 x 71 (71 x 41 turned), so that every
+// centring drops a half pixel; a face is 30 x 50.
+class FakeTable final : public TableView, public CastingControls {
+public:
+    struct Card {
+        QRect place{0, 0, 50, 80};
+        bool shown = false;
+        QString picture; // "back R P": rune back upright; "face R 5 N": rune 5 reversed
+    };
+    struct Label {
+        QString text;
+        QPoint centre;
+        bool shown = false;
+    };
+    struct Line {
+        QLineF line;
+        int width = 0;
+        bool operator==(const Line&) const = default;
+    };
+
+    QSize size{800, 480};
+    std::array<Card, 79> cards{};
+    std::array<Card, 3> specials{};
+    std::array<Label, 79> labels{};
+    std::vector<int> raised; // 0 stands for the bars brought to the front
+    std::vector<std::pair<int, QPoint>> moves;
+    std::vector<Line> lines;
+    int clears = 0;
+    bool namesHidden = false;
+    QString castingMessage;
+    bool castingMessageShown = false;
+    QString startupMessage;
+    bool startupMessageShown = false;
+    int background = 0; // 0: none
+    QPoint meaningPanel;
+    // Faces that "load": card numbers whose pictures exist.
+    std::vector<int> facesInFolder;
+
+    QString startCaption;
+    bool startPressed = false;
+    bool startSelected = false;
+    int chosenCastingButton = 0;
+    std::array<bool, 51> castingButtonPressed{};
+
+    int shownCards() const;
+    static QString backName(DeckKind kind, Placement placement);
+
+    QSize tableSize() const override { return size; }
+    void clear(DeckKind backs) override;
+    void showCastingMessage(const QString& text) override;
+    void hideCastingMessage() override { castingMessageShown = false; }
+    void showStartupMessage(const QString& text) override;
+    QSize backSize(DeckKind kind, Placement placement) const override;
+    void showBack(int card, DeckKind kind, Placement placement) override;
+    bool showFace(int card, DeckKind kind, int cardNumber, QChar letter) override;
+    QRect cardPlace(int card) const override;
+    void moveCard(int card, QPoint topLeft) override;
+    void raiseCard(int card) override;
+    void showCard(int card) override;
+    void hideCard(int card) override;
+    void bringBarsToFront() override { raised.push_back(0); }
+    void showPositionLabel(int position, const QString& text, QPoint centre) override;
+    void hidePositionLabels() override;
+    void hideCardNames() override { namesHidden = true; }
+    void drawLine(const QLineF& line, int width) override { lines.push_back({line, width}); }
+    void placeSpecialCard(SpecialCard card, DeckKind back, QPoint centre) override;
+    bool showSpecialFace(SpecialCard card, DeckKind kind, int cardNumber, QChar letter) override;
+    void copyCardPicture(int position, SpecialCard card) override;
+    void hideSpecialCard(SpecialCard card) override;
+    void placeMeaningPanel(QPoint topLeft) override { meaningPanel = topLeft; }
+    void showBackground(int number) override { background = number; }
+    void clearBackground() override { background = 0; }
+
+    void setStartCaption(const QString& caption) override { startCaption = caption; }
+    void showStartButtonPressed() override { startPressed = true; }
+    void showStartButtonRaised() override { startPressed = false; }
+    void showStartButtonSelected(bool selected) override { startSelected = selected; }
+    void showCastingButtonPressed(int button) override { castingButtonPressed[button] = true; }
+    void showCastingButtonRaised(int button) override { castingButtonPressed[button] = false; }
+    void showChosenCastingButton(int button) override { chosenCastingButton = button; }
+
+private:
+    Card* cardAt(int card);
+    bool faceInFolder(int cardNumber) const;
+};
+
+} // namespace vellorin::testing
