@@ -22,6 +22,9 @@ enum class FontSlot : int {
     CastingBar = 12,
     CommandBar = 13,
     StartupMessage = 14,
+    CardEditorMeaning = 15,
+    ResultList = 16,
+    CastingDescription = 17,
 };
 
 // `base` with the name and size of the font slot (0..20) of the settings. A name that no

@@ -2,7 +2,7 @@
 // five seconds for the user, and the interval between the frames of a card's glide.
 #include "engine/DeckRow.h"
 #include "engine/EngineWaits.h"
-#include "shell/Durations.h"
+#include "platform/Durations.h"
 #include "startup/ProgramState.h"
 #include "table/CardSurface.h"
 

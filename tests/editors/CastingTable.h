@@ -44,7 +44,7 @@ protected:
         }
         casting.showCastingCards = 1;
         change(casting);
-        ASSERT_TRUE(SAVE_CASTING(slot, casting, program().settings, program().table));
+        ASSERT_TRUE(saveCasting(slot, casting, program().settings, program().table));
     }
     void saveCasting(int slot) {
         saveCasting(slot, [](CastingDefinition&) {});

@@ -112,19 +112,22 @@ TEST_F(DeckAndCards, KeyCardIsNeverHorizontal) {
     EXPECT_EQ(keyCardLetter(2, false), u'N');
 }
 
-TEST_F(DeckAndCards, ACardShowsTheTurnOfItsRuleAndPlacement) {
+TEST_F(DeckAndCards, OrientationLetterFollowsRuleThenDrawnOrientation) {
     const struct {
+        int rule;
         bool reversed;
-        int rule, horizontal;
-        std::optional<QChar> letter;
+        int horizontal;
+        char letter;
     } cases[] = {
-        {false, 0, 0, u'P'}, {true, 0, 0, u'N'},  {true, 0, 1, u'R'},  {true, 1, 1, u'L'},
-        {false, 2, 1, u'R'}, {false, 2, 0, u'N'}, {true, 1, 0, u'P'},  {false, 3, 0, {}},
-        {false, 0, 2, {}},
+        {0, false, 0, 'P'}, {0, true, 0, 'N'}, {0, false, 1, 'L'}, {0, true, 1, 'R'},
+        {1, true, 0, 'P'},  {1, false, 1, 'L'}, {1, true, 1, 'L'}, {2, false, 0, 'N'},
+        {2, false, 1, 'R'}, {2, true, 1, 'R'},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(orientationLetter(c.rule, c.reversed, c.horizontal), c.letter)
-            << c.reversed << c.rule << c.horizontal;
+        EXPECT_EQ(orientationLetter(c.rule, c.reversed, c.horizontal), QChar(c.letter))
+            << c.rule << c.reversed << c.horizontal;
+    EXPECT_FALSE(orientationLetter(3, false, 0));
+    EXPECT_FALSE(orientationLetter(0, false, 2));
 }
 
 TEST_F(DeckAndCards, NoCardLeftMeansNoKeyCard) {

@@ -53,7 +53,7 @@ TEST_F(MainWindow, ClosingKeepsThePlaceOnlyWhenAskedTo) {
     window.close();
 
     SettingsRecord saved;
-    ASSERT_TRUE(LOAD_SETTINGS(saved));
+    ASSERT_TRUE(loadSettings(saved));
     EXPECT_EQ(saved.windowLeft, 0) << "a place left of the screen is kept as 0";
     EXPECT_EQ(saved.windowTop, window.frameGeometry().y() * 15);
     EXPECT_EQ(saved.windowWidth, window.frameGeometry().width() * 15);

@@ -1,6 +1,6 @@
 #include "startup/StartSeed.h"
 
-#include "shell/platform/RandomSource.h"
+#include "platform/RandomSource.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -31,7 +31,7 @@ protected:
         SettingsRecord settings;
         settings.saveHistory = saveHistory;
         settings.tableTitle = "ようこそ";
-        ASSERT_TRUE(SAVE_SETTINGS(settings));
+        ASSERT_TRUE(saveSettings(settings));
     }
 
     ScratchProgramFolder folder;
@@ -77,7 +77,7 @@ TEST(ProgramFolderPath, EndsInExactlyOneSlash) {
 
 TEST(InternalError, NamesTheProcedure) {
     testing::ScriptedMessages messages;
-    SHOW_INTERNAL_ERROR("MYPATH");
+    showInternalError("MYPATH");
     EXPECT_EQ(messages.shown, QStringList{"内部関数 MYPATH でエラーが発生しました。"});
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/services/Sound.h"
+#include "platform/Sound.h"
 
 #include <vector>
 

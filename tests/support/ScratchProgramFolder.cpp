@@ -1,7 +1,7 @@
 #include "support/ScratchProgramFolder.h"
 
-#include "shell/platform/ProgramFolder.h"
-#include "shell/platform/ShiftJis.h"
+#include "platform/ProgramFolder.h"
+#include "platform/ShiftJis.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/platform/Messages.h"
+#include "platform/Messages.h"
 
 #include <QStringList>
 

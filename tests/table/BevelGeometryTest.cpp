@@ -35,18 +35,18 @@ std::vector<BevelLine> joined(std::vector<BevelLine> first, const std::vector<Be
 const QRect barButton(85, 6, 121, 15);
 
 TEST(BevelLines, RaisedBarButtonIsFramedOnePixelOutside) {
-    EXPECT_EQ(bevelLines(BevelUnits::Pixels, barButton, bevelRaised, 0),
+    EXPECT_EQ(bevelLines(BevelUnits::Pixels, barButton, BevelLook::Raised, BevelFrame::Single),
               frame({84, 5}, {206, 21}, white, darkBlue));
 }
 
 TEST(BevelLines, PixelSecondFrameOnlyDeepensThePressedLook) {
     const auto raisedOnce = frame({84, 5}, {206, 21}, white, darkBlue);
-    EXPECT_EQ(bevelLines(BevelUnits::Pixels, barButton, bevelRaised, bevelSecondFrame),
+    EXPECT_EQ(bevelLines(BevelUnits::Pixels, barButton, BevelLook::Raised, BevelFrame::Double),
               joined(raisedOnce, raisedOnce));
 
-    EXPECT_EQ(bevelLines(BevelUnits::Pixels, barButton, bevelPressed, 0),
+    EXPECT_EQ(bevelLines(BevelUnits::Pixels, barButton, BevelLook::Pressed, BevelFrame::Single),
               frame({84, 5}, {206, 21}, darkBlue, white));
-    EXPECT_EQ(bevelLines(BevelUnits::Pixels, barButton, bevelPressed, bevelSecondFrame),
+    EXPECT_EQ(bevelLines(BevelUnits::Pixels, barButton, BevelLook::Pressed, BevelFrame::Double),
               joined(frame({84, 5}, {206, 21}, darkBlue, white),
                      frame({84, 5}, {206, 21}, blueBlack, white)))
         << "the last lines drawn leave the top and left blue-black, bottom and right white";
@@ -55,25 +55,12 @@ TEST(BevelLines, PixelSecondFrameOnlyDeepensThePressedLook) {
 TEST(BevelLines, TwipSecondFrameLiesFurtherOut) {
     const QRect button(1275, 90, 1815, 225);
     const auto first = frame({1265, 80}, {3090, 315}, white, darkBlue);
-    EXPECT_EQ(bevelLines(BevelUnits::Twips, button, bevelRaised, 0), first);
-    EXPECT_EQ(bevelLines(BevelUnits::Twips, button, bevelRaised, bevelSecondFrame),
+    EXPECT_EQ(bevelLines(BevelUnits::Twips, button, BevelLook::Raised, BevelFrame::Single), first);
+    EXPECT_EQ(bevelLines(BevelUnits::Twips, button, BevelLook::Raised, BevelFrame::Double),
               joined(first, frame({1245, 60}, {3100, 325}, white, darkBlue)));
-    EXPECT_EQ(bevelLines(BevelUnits::Twips, button, bevelPressed, bevelSecondFrame),
+    EXPECT_EQ(bevelLines(BevelUnits::Twips, button, BevelLook::Pressed, BevelFrame::Double),
               joined(frame({1265, 80}, {3090, 315}, darkBlue, white),
                      frame({1245, 60}, {3100, 325}, blueBlack, white)));
-}
-
-TEST(BevelLines, OnlyOneCountsAsTheSecondFrameFlag) {
-    for (int flag : {0, 2, -1})
-        EXPECT_EQ(bevelLines(BevelUnits::Twips, barButton, bevelPressed, flag).size(), 4u)
-            << "flag " << flag;
-}
-
-TEST(BevelLines, OtherStatesDrawNothing) {
-    for (int state : {2, -1, 3})
-        for (BevelUnits units : {BevelUnits::Pixels, BevelUnits::Twips})
-            EXPECT_TRUE(bevelLines(units, barButton, state, bevelSecondFrame).empty())
-                << "state " << state;
 }
 
 } // namespace

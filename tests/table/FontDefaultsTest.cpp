@@ -1,4 +1,4 @@
-#include "shell/FontDefaults.h"
+#include "table/FontDefaults.h"
 
 #include "support/QtPrinters.h"
 

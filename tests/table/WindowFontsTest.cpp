@@ -1,8 +1,8 @@
-#include "shell/WindowFonts.h"
+#include "table/WindowFonts.h"
 
-#include "shell/SlotFonts.h"
-#include "shell/platform/FontSubstitutes.h"
-#include "startup/ProgramState.h"
+#include "table/SlotFonts.h"
+#include "platform/FontSubstitutes.h"
+#include "datafiles/SettingsRecord.h"
 #include "support/QtPrinters.h"
 
 #include <QLabel>
@@ -16,16 +16,14 @@ namespace {
 
 class WindowFonts : public ::testing::Test {
 protected:
-    WindowFonts() {
-        program() = ProgramState{};
-        installJapaneseFontSubstitutes();
-    }
-    ~WindowFonts() override { program() = ProgramState{}; }
+    WindowFonts() { installJapaneseFontSubstitutes(); }
 
-    static void setSlot(int slot, const QString& name, float size) {
-        program().settings.fontNames[slot] = name;
-        program().settings.fontSizes[slot] = size;
+    void setSlot(int slot, const QString& name, float size) {
+        settings.fontNames[slot] = name;
+        settings.fontSizes[slot] = size;
     }
+
+    SettingsRecord settings;
 };
 
 TEST_F(WindowFonts, SlotFontKeepsWhatTheSlotCannotGive) {
@@ -46,29 +44,30 @@ TEST_F(WindowFonts, SlotFontKeepsWhatTheSlotCannotGive) {
     };
     for (const auto& fontCase : cases) {
         setSlot(16, fontCase.name, fontCase.size);
-        const QFont font = slotFont(16, base);
+        const QFont font = slotFont(settings, 16, base);
         EXPECT_EQ(font.family(), fontCase.expectedFamily) << fontCase.what;
         EXPECT_EQ(font.pointSizeF(), fontCase.expectedSize) << fontCase.what;
     }
-    EXPECT_EQ(slotFont(21, base), base) << "no slot 21";
-    EXPECT_EQ(slotFont(-1, base), base);
+    EXPECT_EQ(slotFont(settings, 21, base), base) << "no slot 21";
+    EXPECT_EQ(slotFont(settings, -1, base), base);
 }
 
 // A result list in miniature: its text takes slot 16, its button slot 0, and the clear
 // button keeps its designed font.
 class FakeResultList : public QWidget, public FontedWindow {
 public:
-    FakeResultList() {
+    explicit FakeResultList(const SettingsRecord& settings) : settings(settings) {
         clearButton.setFont(QFont("IPAMincho", 9));
-        registerFontedWindow(resultListWindowCode, this);
+        registerFontedWindow(WindowCode::ResultList, this);
     }
 
     void applyWindowFonts() override {
         ++applied;
-        applySlotFont(&text, 16);
-        applySlotFont(&copyButton, 0);
+        applySlotFont(settings, &text, FontSlot::ResultList);
+        applySlotFont(settings, &copyButton, FontSlot::Common);
     }
 
+    const SettingsRecord& settings;
     QTextEdit text{this};
     QLabel copyButton{"コピー", this};
     QLabel clearButton{"クリア", this};
@@ -78,8 +77,8 @@ public:
 TEST_F(WindowFonts, ReachTheOpenWindowOfTheirCode) {
     setSlot(0, "IPAPGothic", 10);
     setSlot(16, "IPAGothic", 30);
-    FakeResultList window;
-    APPLY_WINDOW_FONTS(resultListWindowCode);
+    FakeResultList window(settings);
+    applyWindowFonts(WindowCode::ResultList);
 
     EXPECT_EQ(window.text.font().family(), "IPAGothic");
     EXPECT_EQ(window.text.font().pointSizeF(), 30);
@@ -87,30 +86,30 @@ TEST_F(WindowFonts, ReachTheOpenWindowOfTheirCode) {
     EXPECT_EQ(window.clearButton.font(), QFont("IPAMincho", 9));
 
     setSlot(16, "IPAGothic", 11);
-    APPLY_WINDOW_FONTS(resultListWindowCode);
+    applyWindowFonts(WindowCode::ResultList);
     EXPECT_EQ(window.text.font().pointSizeF(), 11) << "each call reads the slots afresh";
 
-    for (std::int16_t otherCode : {0, 4, 5, 11, -1})
-        APPLY_WINDOW_FONTS(otherCode);
+    for (int otherCode : {0, 4, 5, 11, -1})
+        applyWindowFonts(static_cast<WindowCode>(otherCode));
     EXPECT_EQ(window.applied, 2);
 }
 
 TEST_F(WindowFonts, ClosedAndSplashWindowsTakeNothing) {
-    { FakeResultList closedWindow; }
-    APPLY_WINDOW_FONTS(resultListWindowCode); // a closed window is no longer called
+    { FakeResultList closedWindow(settings); }
+    applyWindowFonts(WindowCode::ResultList); // a closed window is no longer called
 
-    FakeResultList splash;
+    FakeResultList splash(settings);
     unregisterFontedWindow(&splash);
-    registerFontedWindow(splashWindowCode, &splash);
-    APPLY_WINDOW_FONTS(splashWindowCode);
+    registerFontedWindow(WindowCode::Splash, &splash);
+    applyWindowFonts(WindowCode::Splash);
     EXPECT_EQ(splash.applied, 0);
 }
 
 TEST_F(WindowFonts, AnOldWindowGoingAwayLeavesTheNewOne) {
-    auto oldWindow = std::make_unique<FakeResultList>();
-    FakeResultList newWindow;
+    auto oldWindow = std::make_unique<FakeResultList>(settings);
+    FakeResultList newWindow(settings);
     oldWindow.reset();
-    APPLY_WINDOW_FONTS(resultListWindowCode);
+    applyWindowFonts(WindowCode::ResultList);
     EXPECT_EQ(newWindow.applied, 1);
 }
 

@@ -1,0 +1,225 @@
+#include "TableOnItsOwn.h"
+#include "datafiles/RecordText.h"
+#include "support/QtPrinters.h"
+#include "table/CardSurface.h"
+#include "table/TableLabel.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace vellorin {
+namespace {
+
+using testing::TableOnItsOwn;
+
+class Table : public TableOnItsOwn {
+protected:
+    static QColor pixel(QWidget& widget, QPoint at) {
+        return widget.grab().toImage().pixelColor(at);
+    }
+    // The four faces of a rune card, told apart by their sizes.
+    void writeRuneFaces(int card) {
+        const QString nn = QString::number(card).rightJustified(2, u'0');
+        writePicture("RUNE/RUNE_P/RUNE_P" + nn + ".BMP", {30, 50});
+        writePicture("RUNE/RUNE_N/RUNE_N" + nn + ".BMP", {31, 50});
+        writePicture("RUNE/RUNE_L/RUNE_L" + nn + ".BMP", {50, 30});
+        writePicture("RUNE/RUNE_R/RUNE_R" + nn + ".BMP", {50, 31});
+    }
+};
+
+TEST_F(Table, TheRuneBackAlsoStandsForTheTarotsUntilAPictureDeckIsChosen) {
+    TableWidget& t = showTable();
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(t.backSize(DeckKind::Rune, Placement::Vertical), QSize(41, 71));
+    EXPECT_EQ(t.backSize(DeckKind::Rune, Placement::Horizontal), QSize(71, 41));
+    EXPECT_EQ(t.backSize(DeckKind::Tarot, Placement::Vertical), QSize(41, 71));
+    EXPECT_EQ(t.backSize(DeckKind::Tarot, Placement::Horizontal), QSize(72, 40))
+        << "the built-in placeholder";
+
+    QFile::remove(folder.path("RUNE/RUNE_P/RUNE_P26.BMP"));
+    showTable();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].startsWith("カード画像ファイルの存在を確認して下さい。"));
+}
+
+TEST_F(Table, ACardShowsTheFaceOfItsTurnAndDeckOrKeepsItsPicture) {
+    writeRuneFaces(5);
+    writePicture("RUNE/RUNE_P/RUNE_P07.GIF", {20, 20});
+    writePicture("RUNE/RUNE_P/rune_p07.bmp", {33, 55});
+    writePicture("PICT/CARD_N_B/CARD_N07.JPG", {34, 56});
+    TableWidget& t = showTable();
+    const struct {
+        DeckKind kind;
+        int deck, card;
+        QChar letter;
+        QSize shown;
+    } cases[] = {
+        {DeckKind::Rune, 0, 5, u'P', {30, 50}},  {DeckKind::Rune, 0, 5, u'N', {31, 50}},
+        {DeckKind::Rune, 0, 5, u'L', {50, 30}},  {DeckKind::Rune, 0, 5, u'R', {50, 31}},
+        {DeckKind::Rune, 0, 7, u'P', {33, 55}},  {DeckKind::Tarot, 2, 7, u'N', {34, 56}},
+        {DeckKind::Rune, 0, 6, u'P', {41, 71}},  {DeckKind::Tarot, 0, 7, u'N', {41, 71}},
+    };
+    for (const auto& c : cases) {
+        t.showBack(3, DeckKind::Rune, Placement::Vertical);
+        t.pictureSets = pictureSetsOfDeck(c.deck);
+        EXPECT_EQ(t.showFace(3, c.kind, c.card, c.letter), c.shown != QSize(41, 71));
+        EXPECT_EQ(t.cardPlace(3).size(), c.shown) << c.card << " " << c.letter.toLatin1();
+    }
+}
+
+TEST_F(Table, ADeckOfGifFilesIsTakenAndAnIncompleteOneRefused) {
+    for (const char* letter : {"P", "N", "L", "R"})
+        writePicture(QStringLiteral("PICT/CARD_%1_A/CARD_%1%2.GIF").arg(letter, "79"),
+                     {44 + (letter[0] == 'N'), 76});
+    TableWidget& t = showTable();
+
+    EXPECT_TRUE(t.selectPictureDeck(1));
+    EXPECT_EQ(messages.shown, QStringList{"デッキ 2 のカードを読込みました。" + newLine +
+                                          "キャスティングを再読込みしてください。" + newLine});
+    EXPECT_EQ(t.pictureDeck, 1);
+    EXPECT_EQ(t.pictureSets.pictureSetR, "CARD_R_A");
+    EXPECT_EQ(t.backSize(DeckKind::Tarot, Placement::Vertical), QSize(44, 76));
+    EXPECT_EQ(t.cardBacks.back(DeckKind::Tarot, u'N').size(), QSize(45, 76));
+
+    // Deck 3 lacks its reversed horizontal back: refused, and nothing of it is kept.
+    for (const char* letter : {"P", "N", "L"})
+        writePicture(QStringLiteral("PICT/CARD_%1_B/CARD_%1%2.BMP").arg(letter, "79"), {60, 90});
+    messages.shown.clear();
+    EXPECT_FALSE(t.selectPictureDeck(2));
+    EXPECT_EQ(messages.shown,
+              QStringList{"デッキが不完全です。カード画像ファイルの存在を確認して下さい。" +
+                          newLine +
+                          "ファイルが無い場合は　CONVERT.EXE　にてカード画像ファイルを生成して下さい。" +
+                          newLine});
+    EXPECT_EQ(t.pictureDeck, 1);
+    EXPECT_EQ(t.pictureSets.pictureSetP, "CARD_P_A");
+    EXPECT_EQ(t.backSize(DeckKind::Tarot, Placement::Vertical), QSize(44, 76));
+}
+
+TEST_F(Table, ItemsStoredByTheirCentresLieAsTheCastingsWereLaidOut) {
+    TableWidget& t = showTable();
+    t.positionLabels[1]->setFixedWidth(41);
+    t.showPositionLabel(1, "過去", {100, 300});
+    EXPECT_EQ(t.positionLabels[1]->x(), 80) << "a label 41 wide at 100 starts at 80";
+    EXPECT_TRUE(t.positionLabels[1]->isVisible());
+    EXPECT_EQ(t.positionLabels[1]->text(), "過去");
+
+    t.placeSpecialCard(SpecialCard::Significator, DeckKind::Rune, {100, 200});
+    EXPECT_EQ(t.significatorCard->geometry(), QRect(79, 164, 41, 71))
+        << "a special card 41 wide at 100 starts at 79.5, rounded down";
+
+    t.showCastingMessage("心を静めて");
+    const QSize outer = t.tableSize();
+    EXPECT_EQ(t.castingMessage->pos(), QPoint(outer.width() / 2 - t.castingMessage->width() / 2,
+                                              outer.height() / 2 - t.castingMessage->height() / 2));
+}
+
+TEST_F(Table, TheStartUpScreenFollowsTheTablesSize) {
+    writePicture("PICT/BACK03.BMP", {64, 48}, Qt::darkBlue);
+    settings.showBackground = 1;
+    settings.backgroundNumber = 2;
+    settings.stretchBackground = 1;
+    settings.tableTitle = "ルーン・キャスティング";
+    TableWidget& t = showTable();
+    t.showStartupScreen();
+    EXPECT_EQ(t.backgroundPicture().size(), QSize(800, 480));
+
+    // As when the window is maximised after it was laid out.
+    t.resize(1280, 900);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(t.backgroundPicture().size(), QSize(1280, 900));
+    EXPECT_EQ(pixel(t, {1270, 890}), QColor(Qt::darkBlue));
+    // Centred on the table as the castings measure it: the window's outer size.
+    const QSize outer = t.tableSize();
+    EXPECT_GE(outer.width(), 1280);
+    EXPECT_EQ(t.startupMessage->pos(), QPoint(outer.width() / 2 - t.startupMessage->width() / 2,
+                                              outer.height() / 2 - t.startupMessage->height() / 2));
+    EXPECT_TRUE(t.startupMessage->isVisible());
+
+    // The title keeps its dark red on any table colour.
+    const QImage title = t.startupMessage->grab().toImage();
+    bool darkRed = false;
+    for (int x = 0; x < title.width() && !darkRed; ++x)
+        for (int y = 0; y < title.height() && !darkRed; ++y)
+            darkRed = title.pixelColor(x, y) == QColor(0xC0, 0, 0);
+    EXPECT_TRUE(darkRed);
+
+    settings.stretchBackground = 0;
+    t.showBackground(3);
+    EXPECT_EQ(t.backgroundPicture().size(), QSize(64, 48)) << "at its own size";
+    t.clearBackground();
+    EXPECT_TRUE(t.backgroundPicture().isNull());
+}
+
+TEST_F(Table, ClearingHidesEverythingAndTurnsTheCardsToTheirBacks) {
+    writeRuneFaces(5);
+    TableWidget& t = showTable();
+    t.showFace(2, DeckKind::Rune, 5, u'P');
+    for (int card : {1, 2})
+        t.showCard(card);
+    t.showPositionLabel(1, "過去", {100, 100});
+    t.showCastingMessage("心を静めて");
+    t.showStartupMessage("ようこそ");
+    t.meaningCard->show();
+    t.drawLine(QLineF(0, 0, 100, 100), 1);
+
+    t.clear(DeckKind::Rune);
+    EXPECT_FALSE(t.positionCards[1]->isVisible());
+    EXPECT_EQ(t.cardPlace(2).size(), QSize(41, 71));
+    EXPECT_FALSE(t.positionLabels[1]->isVisible());
+    EXPECT_FALSE(t.castingMessage->isVisible());
+    EXPECT_FALSE(t.startupMessage->isVisible());
+    EXPECT_FALSE(t.meaningCard->isVisible());
+    EXPECT_TRUE(t.drawnLines().empty());
+}
+
+TEST_F(Table, LinesTakeTheSettingsColourAndAnInvertingOneDrawnTwiceVanishes) {
+    settings.tableBackColour = QString::number(0x204060);
+    settings.lineColour = QString::number(0x0000FF);
+    TableWidget& t = showTable();
+    const QPoint onTheLine(200, 201);
+    const QImage before = t.grab().toImage();
+
+    t.drawLine(QLineF(100, 200, 500, 200), 3);
+    EXPECT_EQ(t.drawnLines().front().colour, QColor(Qt::red));
+    EXPECT_EQ(pixel(t, onTheLine), QColor(Qt::red));
+    t.clear(DeckKind::Rune);
+
+    settings.lineDrawMode = "6";
+    t.drawLine(QLineF(100, 200, 500, 200), 3);
+    const QColor tableColour = before.pixel(onTheLine);
+    EXPECT_EQ(pixel(t, onTheLine), QColor(255 - tableColour.red(), 255 - tableColour.green(),
+                                          255 - tableColour.blue()));
+    t.drawLine(QLineF(100, 200, 500, 200), 3);
+    EXPECT_EQ(t.grab().toImage(), before);
+}
+
+TEST_F(Table, ClicksReachTheEngineAsRequests) {
+    TableWidget& t = showTable();
+    QSignalSpy advance(&t, &TableWidget::advanceRequested);
+    QSignalSpy next(&t, &TableWidget::nextRequested);
+    QSignalSpy card(&t, &TableWidget::cardClicked);
+    QSignalSpy tableClick(&t, &TableWidget::tableClicked);
+    QSignalSpy pressed(&t, &TableWidget::backgroundPressed);
+
+    QTest::mousePress(&t, Qt::RightButton, {}, QPoint(400, 200));
+    QTest::mousePress(&t, Qt::LeftButton, {}, QPoint(30, 40));
+    t.showCard(5);
+    QTest::mousePress(t.positionCards[5], Qt::LeftButton);
+    QTest::mousePress(t.positionCards[5], Qt::RightButton);
+    t.showPositionLabel(2, "現在", {300, 300});
+    QTest::mousePress(t.positionLabels[2], Qt::RightButton);
+    t.operationReadout->show();
+    QTest::mousePress(t.operationReadout, Qt::RightButton);
+
+    EXPECT_EQ(advance.size(), 2) << "the table and the label";
+    EXPECT_EQ(next.size(), 1) << "the read-out";
+    ASSERT_EQ(card.size(), 1) << "a left click only";
+    EXPECT_EQ(card[0][0].toInt(), 5);
+    ASSERT_EQ(tableClick.size(), 1);
+    EXPECT_EQ(tableClick[0][0].toPoint(), QPoint(30, 40));
+    EXPECT_EQ(pressed.size(), 2);
+}
+
+} // namespace
+} // namespace vellorin
