@@ -1,12 +1,10 @@
 #include "shell/help/HelpWindow.h"
 
+#include "OpenTable.h"
 #include "engine/OperationTable.h"
-#include "shell/MAIN_P.h"
 #include "shell/help/OperationsHelpPage.h"
-#include "startup/ProgramState.h"
-#include "support/ScratchProgramFolder.h"
-#include "support/ScriptedMessages.h"
 #include "table/LabelButton.h"
+#include "table/RenameBox.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,19 +18,11 @@
 namespace vellorin {
 namespace {
 
-// A main window over a scratch program folder, with or without a help document.
-class Help : public ::testing::Test {
+// The table window over a scratch program folder, with or without a help document.
+class Help : public testing::OpenTable {
 protected:
-    Help() {
-        program() = ProgramState{};
-        window.load();
-        // Whatever the empty folder made the window say while loading.
-        messages.shown.clear();
-    }
-    ~Help() override {
-        delete openHelpWindow();
-        program() = ProgramState{};
-    }
+    Help() : table(load()) {}
+    ~Help() override { delete openHelpWindow(); }
 
     void writeHelp() const {
         QDir().mkpath(folder.path("HELP"));
@@ -42,8 +32,8 @@ protected:
     }
 
     void pressHelpCommand() {
-        window.showCommandSet(0);
-        QTest::mouseClick(window.Label2[4], Qt::LeftButton);
+        table.showCommandSet(0);
+        QTest::mouseClick(table.commandButton(Command::Help), Qt::LeftButton);
     }
 
     int helpWindowCount() const {
@@ -53,9 +43,7 @@ protected:
         return count;
     }
 
-    testing::ScratchProgramFolder folder;
-    testing::ScriptedMessages messages;
-    MAIN_P window;
+    TableWindow& table;
 };
 
 TEST_F(Help, TheHelpCommandShowsTheDocument) {
@@ -88,14 +76,14 @@ TEST_F(Help, BackForwardAndContentsFollowTheLinks) {
     EXPECT_TRUE(help->browser->toPlainText().contains("目次"));
 }
 
-TEST_F(Help, F1AnywhereInTheMainWindowOpensTheHelp) {
+TEST_F(Help, F1AnywhereInTheTableWindowOpensTheHelp) {
     writeHelp();
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    table.show();
+    table.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
     // Even while the rename box holds the focus.
-    window.Text1->show();
-    window.Text1->setFocus();
+    table.renameBox->show();
+    table.renameBox->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     ASSERT_NE(openHelpWindow(), nullptr);
     EXPECT_TRUE(openHelpWindow()->browser->toPlainText().contains("目次"));
@@ -107,20 +95,38 @@ TEST_F(Help, ASecondCallBringsTheOpenWindowForward) {
     HelpWindow* first = openHelpWindow();
     ASSERT_NE(first, nullptr);
     first->showMinimized();
-    OPEN_HELP(&window);
+    openHelp(&table);
     pressHelpCommand();
     EXPECT_EQ(openHelpWindow(), first);
     EXPECT_EQ(helpWindowCount(), 1);
     EXPECT_FALSE(first->isMinimized());
 }
 
-TEST_F(Help, AMissingDocumentGivesAMessageAndNoWindow) {
+TEST_F(Help, TheHelpWindowOpensCentredOnTheTableWindow) {
+    writeHelp();
+    table.move(100, 50);
+    pressHelpCommand();
+    HelpWindow* help = openHelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_NEAR(help->frameGeometry().center().x(), table.frameGeometry().center().x(), 2);
+    EXPECT_NEAR(help->frameGeometry().center().y(), table.frameGeometry().center().y(), 2);
+}
+
+// The message box holds the mouse: the button never sees its release.
+TEST_F(Help, AMissingDocumentGivesAMessageAndLeavesTheButtonRaised) {
     pressHelpCommand();
     EXPECT_EQ(openHelpWindow(), nullptr);
     EXPECT_EQ(helpWindowCount(), 0);
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_TRUE(messages.shown[0].contains("index.html")) << messages.shown[0].toStdString();
     EXPECT_TRUE(messages.shown[0].contains("見つかりません"));
+
+    messages.shown.clear();
+    LabelButton* help = table.commandButton(Command::Help);
+    QTest::mousePress(help, Qt::LeftButton);
+    EXPECT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(help->bevel()->look, BevelLook::Raised);
+    EXPECT_FALSE(help->showsSelectedLook());
 }
 
 TEST(OperationsHelpPage, ListsEveryOperationWithItsDescription) {

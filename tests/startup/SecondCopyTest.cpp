@@ -1,8 +1,8 @@
 #include "platform/MousePointer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleCopy.h"
-#include "startup/OPEN_P.h"
-#include "startup/ProgramState.h"
+#include "startup/SplashWindow.h"
+#include "datafiles/ProgramData.h"
 #include "startup/Startup.h"
 #include "support/QtPrinters.h"
 #include "support/ScratchProgramFolder.h"
@@ -36,20 +36,19 @@ TEST(SecondCopy, IsRefusedWithAMessageAndNothingElseRuns) {
     testing::ScratchProgramFolder folder;
     testing::ScriptedMessages messages;
     TakenSingleCopy taken;
-    program() = ProgramState{};
-    program().castingPage = 3;
+    ProgramData program;
+    program.castingPage = 3;
 
-    EXPECT_FALSE(startProgram());
+    EXPECT_FALSE(startProgram(program));
     showDefaultPointer();
 
     EXPECT_EQ(taken.askedFolder, QCoreApplication::applicationDirPath());
     EXPECT_EQ(messages.shown, QStringList{"既に Vellorin は起動されています。"});
     EXPECT_EQ(programFolder, folder.path(""));
-    EXPECT_EQ(program().castingPage, 3);
-    EXPECT_EQ(OPEN_P::loaded(), nullptr);
+    EXPECT_EQ(program.castingPage, 3);
+    EXPECT_EQ(SplashWindow::current(), nullptr);
     for (const QWidget* window : QApplication::topLevelWidgets())
         EXPECT_FALSE(window->isVisible());
-    program() = ProgramState{};
 }
 
 // The built program, copied into a folder of its own.

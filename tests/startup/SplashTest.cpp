@@ -1,5 +1,5 @@
-#include "startup/OPEN_P.h"
-#include "startup/ProgramState.h"
+#include "startup/SplashWindow.h"
+#include "datafiles/ProgramData.h"
 #include "support/ScratchProgramFolder.h"
 
 #include <QGuiApplication>
@@ -18,11 +18,9 @@ const QColor green(0, 255, 0);
 
 class Splash : public ::testing::Test {
 protected:
-    Splash() { program() = ProgramState{}; }
     ~Splash() override {
-        OPEN_P::unload();
-        EXPECT_TRUE(QTest::qWaitFor([] { return OPEN_P::loaded() == nullptr; }));
-        program() = ProgramState{};
+        SplashWindow::closeOpen();
+        EXPECT_TRUE(QTest::qWaitFor([] { return SplashWindow::current() == nullptr; }));
     }
 
     ScratchProgramFolder folder;
@@ -37,9 +35,8 @@ int countPixels(const QImage& image, const QRect& area, const QColor& colour) {
 }
 
 TEST_F(Splash, WithoutSplashImageIsAYellowAreaWithTheTitleInGreen) {
-    OPEN_P* splash = OPEN_P::load();
-    ASSERT_EQ(OPEN_P::loaded(), splash);
-    EXPECT_EQ(program().splashShown, -1);
+    SplashWindow* splash = SplashWindow::open();
+    ASSERT_EQ(SplashWindow::current(), splash);
     EXPECT_TRUE(splash->isVisible());
     EXPECT_TRUE(splash->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(splash->size(), QSize(600, 300));
@@ -65,7 +62,7 @@ TEST_F(Splash, StretchesTheSplashImageWithPlainPixels) {
     older.fill(Qt::black);
     ASSERT_TRUE(older.save(folder.path("PICT/OPEN.JPG"), "JPG")); // replaced by the BMP
 
-    OPEN_P* splash = OPEN_P::load();
+    SplashWindow* splash = SplashWindow::open();
     EXPECT_EQ(splash->size(), QSize(120, 90));
     const QImage drawn = splash->grab().toImage();
     EXPECT_EQ(drawn.pixelColor(59, 89), QColor(Qt::blue));

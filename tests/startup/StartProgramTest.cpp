@@ -1,9 +1,9 @@
-#include "shell/MAIN_P.h"
+#include "shell/TableWindow.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RandomSource.h"
 #include "platform/SingleCopy.h"
-#include "startup/OPEN_P.h"
-#include "startup/ProgramState.h"
+#include "startup/SplashWindow.h"
+#include "datafiles/ProgramData.h"
 #include "startup/Startup.h"
 #include "support/ScratchProgramFolder.h"
 #include "support/ScriptedMessages.h"
@@ -23,35 +23,34 @@ public:
     bool claim(const QString&) override { return true; }
 };
 
-MAIN_P* openMainWindow() {
+TableWindow* openTableWindow() {
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* mainWindow = qobject_cast<MAIN_P*>(window); mainWindow && mainWindow->isVisible())
-            return mainWindow;
+        if (auto* table = qobject_cast<TableWindow*>(window); table && table->isVisible())
+            return table;
     return nullptr;
 }
 
-TEST(StartProgram, TheMainWindowReplacesTheSplashAndTheGeneratorIsSeeded) {
+TEST(StartProgram, TheTableWindowReplacesTheSplashAndTheGeneratorIsSeeded) {
     testing::ScratchProgramFolder folder;
     testing::ScriptedMessages messages;
     FreeSingleCopy free;
     MersenneRandomSource random;
     RandomSource::install(&random);
-    program() = ProgramState{};
+    ProgramData program;
 
-    ASSERT_TRUE(startProgram());
+    ASSERT_TRUE(startProgram(program));
     EXPECT_EQ(programFolder, QCoreApplication::applicationDirPath() + u'/');
-    EXPECT_EQ(program().splashShown, -1);
+    EXPECT_NE(SplashWindow::current(), nullptr);
 
-    ASSERT_TRUE(QTest::qWaitFor([] { return openMainWindow() != nullptr; }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor([] { return OPEN_P::loaded() == nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([] { return openTableWindow() != nullptr; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return SplashWindow::current() == nullptr; }));
     EXPECT_NE(random.draw(), MersenneRandomSource().draw()) << "no longer the unseeded sequence";
-    // The test's folder holds no card pictures, which the main window reports.
+    // The test's folder holds no card pictures, which the table window reports.
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_TRUE(messages.shown[0].startsWith("カード画像ファイルの存在を確認して下さい。"));
 
-    delete openMainWindow();
+    delete openTableWindow();
     RandomSource::install(nullptr);
-    program() = ProgramState{};
 }
 
 } // namespace

@@ -1,0 +1,253 @@
+#include "OpenTable.h"
+#include "datafiles/SettingsFile.h"
+#include "engine/CastingEngine.h"
+#include "shell/BarColumns.h"
+#include "shell/VersionWindow.h"
+#include "support/QtPrinters.h"
+#include "table/BarSurface.h"
+#include "table/LabelButton.h"
+#include "table/RenameBox.h"
+#include "table/TableLabel.h"
+#include "table/TableWidget.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+namespace vellorin {
+namespace {
+
+using testing::OpenTable;
+
+TEST(BarColumns, SpreadOverTheWidth) {
+    const BarColumns columns = barColumns(1024);
+    EXPECT_EQ(columns.f, 171);
+    EXPECT_EQ(columns.m, 86) << "85.5 rounds to the even 86";
+    const int lefts[] = {85, 256, 427, 598, 769};
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_EQ(columns.left(k), lefts[k - 1]) << k;
+}
+
+class TableWindowTest : public OpenTable {
+protected:
+    std::vector<int> visibleCastingButtons() const {
+        std::vector<int> visible;
+        for (int i = 1; i <= 50; ++i)
+            if (window->castingButtons[i]->isVisibleTo(window.get()))
+                visible.push_back(i);
+        return visible;
+    }
+
+    VersionWindow* versionWindow() const {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* version = qobject_cast<VersionWindow*>(widget); version && version->isVisible())
+                return version;
+        return nullptr;
+    }
+};
+
+TEST_F(TableWindowTest, ShowsTheStartUpMessageOnTheTableColour) {
+    program.settings.tableTitle = "ルーン・キャスティング";
+    program.settings.tableBackColour = QString::number(0x10 + 256 * 0x80 + 65536 * 0xF0);
+    TableWindow& w = load();
+
+    EXPECT_EQ(w.windowTitle(), "Vellorin    ");
+    EXPECT_EQ(w.size(), QSize(792, 452));
+    EXPECT_EQ(w.table->geometry(), w.rect()) << "the table lies under both bars";
+    EXPECT_EQ(w.table->palette().color(QPalette::Window), QColor(0x10, 0x80, 0xF0));
+    EXPECT_EQ(w.table->startupMessage->text(), "ルーン・キャスティング");
+    EXPECT_TRUE(w.table->startupMessage->isVisible());
+    EXPECT_EQ(program.settings.lineDrawMode, "13") << "no draw mode set: the line colour";
+}
+
+TEST_F(TableWindowTest, RightClicksPageTheCastingBarAndWrapAround) {
+    TableWindow& w = load();
+    EXPECT_EQ(visibleCastingButtons(), (std::vector<int>{1, 2, 3, 4, 5}));
+    QTest::mousePress(w.castingBar, Qt::RightButton, {}, QPoint(2, 2));
+    EXPECT_EQ(visibleCastingButtons(), (std::vector<int>{6, 7, 8, 9, 10}));
+    for (int click = 1; click < 10; ++click)
+        QTest::mousePress(w.castingBar, Qt::RightButton, {}, QPoint(2, 2));
+    EXPECT_EQ(visibleCastingButtons(), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(w.castingButtons[3]->text(), "占3");
+}
+
+TEST_F(TableWindowTest, ClicksOnTheCommandBarShowTheNextSetOfFive) {
+    TableWindow& w = load();
+    const int sets[3][5] = {{0, 1, 2, 3, 4}, {9, 5, 6, 7, 8}, {10, 11, 12, 13, 14}};
+    for (int click = 0; click <= 3; ++click) {
+        for (int index : sets[click % 3])
+            EXPECT_TRUE(w.commandButtons[index]->isVisibleTo(&w)) << click << " " << index;
+        EXPECT_FALSE(w.commandButtons[sets[(click + 1) % 3][0]]->isVisibleTo(&w));
+        QTest::mouseClick(w.commandBar, Qt::LeftButton, {}, QPoint(2, 2));
+    }
+    EXPECT_EQ(w.commandButton(Command::Version)->x(), w.commandButton(Command::Exit)->x())
+        << "バージョン情報 leads the second set";
+}
+
+// The buttons follow the window's width, so that all five columns stay in reach.
+TEST_F(TableWindowTest, TheBarColumnsSpreadOverTheWindow) {
+    TableWindow& w = load();
+    for (int width : {600, 1024, 1600}) {
+        w.resize(width, 500);
+        const BarColumns columns = barColumns(width);
+        EXPECT_EQ(w.castingButtons[5]->x(), columns.left(5)) << width;
+        EXPECT_LE(w.castingButtons[5]->geometry().right(), width) << width;
+        EXPECT_EQ(w.commandButton(Command::Help)->x(), columns.left(5)) << width;
+    }
+}
+
+TEST_F(TableWindowTest, RenamingInPlaceChangesOnlyANewNameAndEscapeCancels) {
+    TableWindow& w = load();
+    QTest::mousePress(w.castingButtons[2], Qt::RightButton);
+    ASSERT_TRUE(w.renameBox->isVisibleTo(&w));
+    EXPECT_EQ(w.renameBox->geometry(), w.castingButtons[2]->geometry());
+    EXPECT_EQ(w.renameBox->text(), "占2");
+    QTest::keyClick(w.renameBox, Qt::Key_Return);
+    EXPECT_FALSE(program.castingNamesChanged);
+    EXPECT_FALSE(w.renameBox->isVisibleTo(&w));
+
+    QTest::mousePress(w.castingButtons[2], Qt::RightButton);
+    w.renameBox->setText("捨てる名前");
+    QTest::keyClick(w.renameBox, Qt::Key_Escape);
+    EXPECT_FALSE(w.renameBox->isVisibleTo(&w));
+    EXPECT_EQ(w.castingButtons[2]->text(), "占2");
+
+    QTest::mousePress(w.castingButtons[2], Qt::RightButton);
+    w.renameBox->setText("新しい名前");
+    QTest::keyClick(w.renameBox, Qt::Key_Return);
+    EXPECT_TRUE(program.castingNamesChanged);
+    EXPECT_EQ(program.settings.castingNames[2], "新しい名前");
+    EXPECT_EQ(w.castingButtons[2]->text(), "新しい名前");
+}
+
+// A message box holds the mouse, so the command's button never sees its release.
+TEST_F(TableWindowTest, CastingCommandsAskForACastingFirstAndTheirButtonsComeBackUp) {
+    TableWindow& w = load();
+    QTest::mouseClick(w.commandBar, Qt::LeftButton, {}, QPoint(2, 2));
+    for (Command command : {Command::CastingSettings, Command::OperationEditor}) {
+        messages.shown.clear();
+        QTest::mousePress(w.commandButton(command), Qt::LeftButton);
+        EXPECT_EQ(messages.shown, QStringList{"キャスティングを先に読み込んで下さい。"});
+        EXPECT_EQ(w.commandButton(command)->bevel()->look, BevelLook::Raised);
+    }
+    QTest::mouseClick(w.commandBar, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mousePress(w.commandButton(Command::FirstDeck), Qt::LeftButton);
+    ASSERT_EQ(messages.shown.size(), 2) << "deck 1 has no card backs here";
+    EXPECT_EQ(w.commandButton(Command::FirstDeck)->bevel()->look, BevelLook::Raised);
+}
+
+TEST_F(TableWindowTest, TheVersionWindowOpensOnceAndKeepsItsCommandSelected) {
+    TableWindow& w = load();
+    QTest::mouseClick(w.commandBar, Qt::LeftButton, {}, QPoint(2, 2));
+    LabelButton* command = w.commandButton(Command::Version);
+    QTest::mouseClick(command, Qt::LeftButton);
+    VersionWindow* version = versionWindow();
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->windowTitle(), "バージョン情報");
+    EXPECT_EQ(version->programName->text(), "Vellorin");
+    EXPECT_TRUE(version->programVersion->text().contains(VELLORIN_VERSION));
+    EXPECT_EQ(version->dataVersionText->text(), "データファイル バージョン 1.3");
+    EXPECT_TRUE(command->showsSelectedLook());
+    EXPECT_FALSE(version->windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+
+    version->showMinimized();
+    QTest::mouseClick(command, Qt::LeftButton);
+    EXPECT_EQ(versionWindow(), version) << "brought back, not opened again";
+    EXPECT_FALSE(version->isMinimized());
+
+    QTest::mouseClick(version->closeButton, Qt::LeftButton);
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(versionWindow(), nullptr);
+    EXPECT_FALSE(command->showsSelectedLook());
+}
+
+TEST_F(TableWindowTest, ASavedWindowLargerThanTheScreenOpensMaximised) {
+    program.settings.keepWindowSize = 1;
+    program.settings.windowWidth = 100000 * 15;
+    program.settings.windowHeight = 600 * 15;
+    TableWindow& w = load();
+    EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
+}
+
+TEST_F(TableWindowTest, ClosingKeepsThePlaceOnlyWhenAskedTo) {
+    load().close();
+    EXPECT_TRUE(folder.readBytes("DATA/Rune.DAT").isEmpty()) << "nothing kept, nothing written";
+
+    program.settings.keepWindowSize = 1;
+    TableWindow& w = load();
+    w.move(-20, 40);
+    w.close();
+    SettingsRecord saved;
+    ASSERT_TRUE(loadSettings(saved));
+    EXPECT_EQ(saved.windowLeft, 0) << "a place left of the screen is kept as 0";
+    EXPECT_EQ(saved.windowTop, w.geometry().y() * 15);
+    EXPECT_EQ(saved.windowWidth, w.geometry().width() * 15);
+    EXPECT_EQ(saved.windowHeight, w.geometry().height() * 15);
+    EXPECT_EQ(saved.windowState, 0);
+}
+
+// Started and closed again and again, the window comes back where it was.
+TEST_F(TableWindowTest, TheKeptPlaceGivesBackTheSameWindow) {
+    program.settings.keepWindowSize = 1;
+    TableWindow& first = load();
+    first.setGeometry(120, 90, 700, 500);
+    const QRect place = first.geometry();
+    first.close();
+    for (int start = 0; start < 3; ++start) {
+        ASSERT_TRUE(loadSettings(program.settings));
+        TableWindow& again = load();
+        EXPECT_EQ(again.geometry(), place) << "start " << start;
+        again.close();
+    }
+}
+
+TEST_F(TableWindowTest, ClosingWritesTheHistoryWhenItIsKept) {
+    program.history.historyRecords[3] = "[newest]";
+    program.history.historyNewest = 3;
+    load().close();
+    EXPECT_TRUE(folder.readBytes("DATA/LOG0.DAT").isEmpty());
+
+    program.settings.saveHistory = 1;
+    load().close();
+    EXPECT_TRUE(folder.readBytes("DATA/LOG0.DAT").startsWith("[1.3][[newest]]"));
+    EXPECT_FALSE(folder.readBytes("DATA/LOG10.DAT").isEmpty());
+}
+
+TEST_F(TableWindowTest, RightClicksOnTheTableStartTheCastingAndAdvanceItsPause) {
+    saveCasting(1, "37 1");
+    TableWindow& w = load();
+    QTest::mousePress(w.table, Qt::RightButton, {}, QPoint(400, 200));
+    settle();
+    EXPECT_EQ(w.startButton()->text(), "") << "no casting, nothing to start";
+
+    QTest::mousePress(w.castingButtons[1], Qt::LeftButton);
+    settle();
+    EXPECT_EQ(w.startButton()->text(), "スタート");
+    EXPECT_TRUE(w.castingButtons[1]->showsSelectedLook());
+    QTest::mousePress(w.table, Qt::RightButton, {}, QPoint(400, 200));
+    settle();
+    EXPECT_EQ(w.startButton()->text(), "次へ");
+    EXPECT_FALSE(w.table->castingMessage->isVisible());
+    QTest::mousePress(w.table, Qt::RightButton, {}, QPoint(400, 200));
+    settle();
+    EXPECT_TRUE(w.table->castingMessage->isVisible());
+    EXPECT_EQ(w.startButton()->text(), "");
+}
+
+TEST_F(TableWindowTest, TheStartButtonStartsTheSequence) {
+    saveCasting(1, "3737");
+    TableWindow& w = load();
+    QTest::mousePress(w.castingButtons[1], Qt::LeftButton);
+    settle();
+    QTest::mousePress(w.startButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(w.startButton()->text(), "次へ");
+    EXPECT_FALSE(w.startButton()->showsSelectedLook()) << "the implicit clear gave it back";
+    EXPECT_EQ(w.startButton()->bevel()->look, BevelLook::Raised)
+        << "the operation waits with the button up";
+}
+
+} // namespace
+} // namespace vellorin
