@@ -40,7 +40,8 @@ bool saveMeanings(int fileNumber, MeaningTables& meanings) {
     for (int card = 1; card <= runeCardCount; ++card)
         text += newLine + QStringLiteral("-------- %1枚目 --------").arg(card) + newLine +
                 bracketed(entries[card]);
-    return writeTextFile(text, meaningFilePath(fileNumber));
+    // The last entry ends its line; the writer adds the one empty line after it.
+    return writeTextFile(text + newLine, meaningFilePath(fileNumber));
 }
 
 } // namespace vellorin

@@ -8,10 +8,14 @@ namespace vellorin {
 
 namespace {
 
+bool isLeadingBlank(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
+
 // The longest leading part of `text` that has the shape of a decimal number, in ASCII.
 std::string numberPrefix(const QString& text) {
     qsizetype i = 0;
-    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+    while (i < text.size() && isLeadingBlank(text[i]))
         ++i;
     std::string prefix;
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))

@@ -7,7 +7,7 @@
 namespace vellorin {
 
 // Numbers inside fields. Reading takes the decimal number at the start of the text
-// (leading blanks skipped, optional sign, digits, optional decimal point; anything else
+// (leading blanks, tabs and line feeds skipped, optional sign, digits, optional decimal point; anything else
 // ends it; no number reads as 0) and rounds halves to even for integer targets. A value
 // outside the target's range leaves the target as it was.
 double readDecimal(const QString& text);

@@ -24,8 +24,8 @@ constexpr std::chrono::microseconds durationOfCounts(std::int64_t count) {
 // files; a window system that never shows it does not stop the start.
 constexpr std::chrono::milliseconds splashShowWait = 2s;
 
-// How long a waited sound may run past its own length: an output that never reports the
-// end (no sound device) releases the wait then.
+// How long a waited sound may run past its own length on an audio output that never
+// reports the end; without an audio output the wait lasts the sound's length.
 constexpr std::chrono::milliseconds soundEndGrace = 500ms;
 
 } // namespace vellorin

@@ -20,10 +20,13 @@ bool LockFileSingleCopy::claim(const QString& folder) {
     // Only a lock whose process has gone is stale; a copy that has run for hours still
     // holds its folder.
     candidate->setStaleLockTime(0);
-    if (!candidate->tryLock())
-        return false;
-    lock = std::move(candidate);
-    return true;
+    if (candidate->tryLock()) {
+        lock = std::move(candidate);
+        return true;
+    }
+    // Only a lock that another live copy holds stops this one. A lock that cannot be made
+    // at all (an unwritable temporary folder, a full disk) says nothing of other copies.
+    return candidate->error() != QLockFile::LockFailedError;
 }
 
 QString singleCopyLockPath(const QString& folder) {

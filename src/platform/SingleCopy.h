@@ -16,8 +16,8 @@ class SingleCopy : public Replaceable<SingleCopy> {
 public:
     virtual ~SingleCopy() = default;
 
-    // Claims the program folder for this copy for as long as it runs; false when another
-    // running copy holds it.
+    // Claims the program folder for this copy for as long as it runs; false only when
+    // another running copy holds it.
     virtual bool claim(const QString& folder) = 0;
 
     // The test in use; tests install a double, nullptr restores the real one.
@@ -25,7 +25,8 @@ public:
 };
 
 // A lock file per program folder in the system's temporary folder. The lock names the
-// process that holds it, so the lock of a copy that crashed does not block a new start.
+// process that holds it, so the lock of a copy that crashed does not block a new start;
+// where no lock can be made the program runs without one.
 class LockFileSingleCopy final : public SingleCopy {
 public:
     LockFileSingleCopy();

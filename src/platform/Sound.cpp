@@ -5,6 +5,8 @@
 #include "platform/WavLength.h"
 
 #include <QCoreApplication>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QCoro/QCoroTimer>
 #include <QSoundEffect>
 #include <QTimer>
@@ -20,6 +22,10 @@ void start(QSoundEffect& effect, const QString& path) {
 }
 
 } // namespace
+
+std::chrono::milliseconds longestSoundWait(std::chrono::milliseconds length, bool audioOutput) {
+    return audioOutput ? length + soundEndGrace : length;
+}
 
 Sound& Sound::current() {
     static SoundEffectSound soundEffectSound;
@@ -43,7 +49,7 @@ QCoro::Task<> SoundEffectSound::play(QString path, bool wait) {
     // the event loop once the effect stops playing or fails.
     QTimer end;
     end.setSingleShot(true);
-    end.setInterval(*length + soundEndGrace);
+    end.setInterval(longestSoundWait(*length, !QMediaDevices::audioOutputs().isEmpty()));
     const auto endSoon = [&] {
         if (!effect->isPlaying() || effect->status() == QSoundEffect::Error)
             end.start(0);

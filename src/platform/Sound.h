@@ -5,11 +5,17 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
 class QSoundEffect;
 
 namespace vellorin {
+
+// The longest a waited sound of `length` keeps its caller: its length, and a grace for an
+// audio output that reports the end late. Without an output nothing is heard, so the
+// table keeps the pace the sound would give it and no more.
+std::chrono::milliseconds longestSoundWait(std::chrono::milliseconds length, bool audioOutput);
 
 // Playing the program's WAV files.
 class Sound : public Replaceable<Sound> {

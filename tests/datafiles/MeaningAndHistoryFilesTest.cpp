@@ -30,7 +30,7 @@ TEST_F(DataFiles, MeaningFileLayoutHasSeparatorLines) {
         expected += QString("\r\n-------- %1枚目 --------\r\n[%2]")
                         .arg(card)
                         .arg(card == 1 ? "始まり" : "");
-    EXPECT_EQ(text, expected + "\r\n");
+    EXPECT_EQ(text, expected + "\r\n\r\n") << "the last entry's line, then one empty line";
 }
 
 TEST_F(DataFiles, MeaningsRoundTripExceptALeadingLineBreak) {

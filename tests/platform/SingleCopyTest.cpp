@@ -22,5 +22,21 @@ TEST(SingleCopy, OneCopyPerProgramFolderWhileItRuns) {
     EXPECT_TRUE(second.claim(folder.path())) << "a copy that has ended frees its folder";
 }
 
+// No file can be made in /proc, not even by the administrator.
+TEST(SingleCopy, ALockThatCannotBeMadeIsNoOtherCopy) {
+    QTemporaryDir folder;
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", "/proc");
+    ASSERT_TRUE(singleCopyLockPath(folder.path()).startsWith("/proc/"));
+    LockFileSingleCopy copy;
+    LockFileSingleCopy another;
+    EXPECT_TRUE(copy.claim(folder.path()));
+    EXPECT_TRUE(another.claim(folder.path())) << "nothing known of other copies: they run too";
+    if (previous.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", previous);
+}
+
 } // namespace
 } // namespace vellorin

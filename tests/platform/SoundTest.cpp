@@ -5,6 +5,9 @@
 #include "support/ScratchProgramFolder.h"
 #include "support/WavBytes.h"
 
+#include <QElapsedTimer>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -50,6 +53,22 @@ TEST(Sound, AWaitedSoundEndsOnlyAfterTheEventLoopHasRun) {
     QCoro::Task<> waited = sound.play(folder.path("WAV/SD01.WAV"), true);
     EXPECT_FALSE(waited.isReady());
     EXPECT_TRUE(QTest::qWaitFor([&] { return waited.isReady(); }, 10000));
+}
+
+TEST(Sound, WithoutAnAudioOutputASoundWaitsNoLongerThanItLasts) {
+    EXPECT_EQ(longestSoundWait(200ms, false), 200ms);
+    EXPECT_GT(longestSoundWait(200ms, true), 200ms) << "an output may report the end late";
+
+    if (!QMediaDevices::audioOutputs().isEmpty())
+        GTEST_SKIP() << "this machine has an audio output";
+    ScratchProgramFolder folder;
+    folder.writeBytes("WAV/EF01.WAV", testing::squareWaveWav(200));
+    SoundEffectSound sound;
+    QElapsedTimer clock;
+    clock.start();
+    QCoro::Task<> waited = sound.play(folder.path("WAV/EF01.WAV"), true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waited.isReady(); }, 10000));
+    EXPECT_LT(clock.elapsed(), 450) << "25 runes dealt in 25 s were a sound's length too long";
 }
 
 QCoro::Task<> playOperationSounds() {
