@@ -7,9 +7,9 @@
 namespace vellorin {
 
 // Numbers inside fields. Reading takes the decimal number at the start of the text
-// (leading blanks, tabs and line feeds skipped, optional sign, digits, optional decimal point; anything else
-// ends it; no number reads as 0) and rounds halves to even for integer targets. A value
-// outside the target's range leaves the target as it was.
+// (leading blanks, tabs and line feeds skipped, optional sign, digits, optional decimal point;
+// anything else ends it; no number reads as 0) and rounds halves to even for integer targets. A
+// value outside the target's range leaves the target as it was.
 double readDecimal(const QString& text);
 void readNumber(const QString& text, std::int16_t& target);
 void readNumber(const QString& text, std::int32_t& target);

@@ -17,7 +17,7 @@ constexpr QRect twipsToPixelRect(int left, int top, int width, int height) {
 // The window's outer size, frame and caption included.
 constexpr QSize castingListOuterSize(11595 / twipsPerPixel, 4935 / twipsPerPixel);
 
-// Both bars are as high as the main window's, whose tiles they show.
+// Both bars are as high as the table window's, whose tiles they show.
 constexpr int castingListBarHeight = 27;
 
 // Page button i (0..4) on the top bar.

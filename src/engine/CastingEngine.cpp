@@ -129,8 +129,8 @@ void CastingEngine::startSequence() {
     state_.startPending = false;
     controls.showStartButtonPressed();
     clearTable(state_, table);
-    startDetached(runSequence(run), QStringLiteral("The sequence of casting %1")
-                                        .arg(state_.currentCasting));
+    startDetached(runSequence(run),
+                  QStringLiteral("The sequence of casting %1").arg(state_.currentCasting));
 }
 
 void CastingEngine::next() {

@@ -128,7 +128,8 @@ QCoro::Task<> showLabels(CastingRun& run) {
     table.hidePositionLabels();
     const int count = std::clamp<int>(casting.castingLabelCount, 0, castingPositionCount);
     for (int i = 1; i <= count; ++i)
-        table.showPositionLabel(i, casting.positionLabel[i], {casting.labelX[i], casting.labelY[i]});
+        table.showPositionLabel(i, casting.positionLabel[i],
+                                {casting.labelX[i], casting.labelY[i]});
     // Labels come without a delay: laid together, they are painted in one turn.
     co_await run.eventTurn();
 }

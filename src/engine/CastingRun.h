@@ -46,8 +46,8 @@ constexpr InputKinds operator|(InputKind a, InputKind b) {
 
 struct Input {
     InputKind kind = InputKind::Next;
-    int card = 0;  // the card clicked, 1..78
-    QPoint point;  // where the table was clicked
+    int card = 0; // the card clicked, 1..78
+    QPoint point; // where the table was clicked
 };
 
 class CastingRun;

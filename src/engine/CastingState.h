@@ -11,8 +11,8 @@ namespace vellorin {
 struct SpecialCardState {
     bool meaningCardShown = false; // armed: the open at the end of a round fills it
     bool significatorShown = false;
-    bool keyCardShown = false;     // the result counts the key card
-    int meaningCardDeckPlace = 0;  // where the meaning card left the card set, 0 for none
+    bool keyCardShown = false;    // the result counts the key card
+    int meaningCardDeckPlace = 0; // where the meaning card left the card set, 0 for none
 };
 
 // The casting on the table and what the engine keeps of it between runs.

@@ -14,7 +14,7 @@ constexpr int maxDeckPlaces = 78;
 // The deck being cast. The cards themselves (deckString, deckCount) are the casting's card
 // set and live in the casting; this is their order and orientation on the table.
 struct DeckState {
-    QString initialDeckString; // the card set as the casting began
+    QString initialDeckString;                               // the card set as the casting began
     std::array<std::int16_t, maxDeckPlaces + 1> deckOrder{}; // card at deck place 1..78
     std::array<bool, maxDeckPlaces + 1> deckReversed{};      // the card at the place lies reversed
 };

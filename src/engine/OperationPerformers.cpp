@@ -13,9 +13,9 @@ std::array<Perform, operationCodeCount> buildPerformers() {
     };
     set(Operation::ClearTable, clearTableOperation);
     set(Operation::ShowMessage, showMessage);
-    for (Operation display :
-         {Operation::ShowCardsLabelsNames, Operation::ShowCardsLabelsLines, Operation::ShowCardsNames,
-          Operation::ShowCardsLabels, Operation::ShowCards, Operation::ShowLines})
+    for (Operation display : {Operation::ShowCardsLabelsNames, Operation::ShowCardsLabelsLines,
+                              Operation::ShowCardsNames, Operation::ShowCardsLabels,
+                              Operation::ShowCards, Operation::ShowLines})
         set(display, showCasting);
     set(Operation::ResetDeckOrder, resetDeckOrderOperation);
     for (Operation jump :

@@ -1,13 +1,13 @@
 #include "platform/Sound.h"
 
 #include "platform/Durations.h"
-#include "platform/WholeFile.h"
 #include "platform/WavLength.h"
+#include "platform/WholeFile.h"
 
-#include <QCoreApplication>
 #include <QAudioDevice>
-#include <QMediaDevices>
+#include <QCoreApplication>
 #include <QCoro/QCoroTimer>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>

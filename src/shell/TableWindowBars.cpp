@@ -12,8 +12,8 @@
 #include "table/Bevel.h"
 #include "table/LabelButton.h"
 #include "table/RenameBox.h"
-#include "table/WindowPlacement.h"
 #include "table/TableWidget.h"
+#include "table/WindowPlacement.h"
 
 namespace vellorin {
 
@@ -50,7 +50,8 @@ void TableWindow::connectBars() {
 void TableWindow::connectTable() {
     connect(table, &TableWidget::advanceRequested, this, [this] { engine_->startOrAdvance(); });
     connect(table, &TableWidget::nextRequested, this, [this] { engine_->next(); });
-    connect(table, &TableWidget::cardClicked, this, [this](int card) { engine_->cardClicked(card); });
+    connect(table, &TableWidget::cardClicked, this,
+            [this](int card) { engine_->cardClicked(card); });
     connect(table, &TableWidget::tableClicked, this,
             [this](QPoint point) { engine_->tableClicked(point); });
     connect(table, &TableWidget::backgroundPressed, renameBox, &QWidget::hide);
@@ -70,8 +71,8 @@ void TableWindow::castingButtonPressed(int button, Qt::MouseButton mouseButton) 
 }
 
 void TableWindow::chooseCasting(int button) {
-    startDetached(engine_->chooseCasting(button), QStringLiteral("Choosing casting button %1")
-                                                      .arg(button));
+    startDetached(engine_->chooseCasting(button),
+                  QStringLiteral("Choosing casting button %1").arg(button));
 }
 
 void TableWindow::startRenaming(int button) {

@@ -61,7 +61,8 @@ VersionWindow::VersionWindow(const SettingsRecord& settings, QWidget* owner)
 VersionWindow::~VersionWindow() = default;
 
 void VersionWindow::applyWindowFonts() {
-    for (QWidget* text : std::initializer_list<QWidget*>{programVersion, dataVersionText, closeButton})
+    for (QWidget* text :
+         std::initializer_list<QWidget*>{programVersion, dataVersionText, closeButton})
         applySlotFont(settings, text, FontSlot::Common);
 }
 

@@ -47,23 +47,23 @@ bool drawBarBevel(QWidget* surface, LabelButton* button, BevelLook look, BevelFr
 }
 
 bool drawToolbarBevel(QWidget* surface, LabelButton* button, BevelLook look, BevelFrame frame) {
-    return drawBevel({"drawToolbarBevel", BevelUnits::Pixels, BevelErrors::Silent}, surface,
-                     button, look, frame);
+    return drawBevel({"drawToolbarBevel", BevelUnits::Pixels, BevelErrors::Silent}, surface, button,
+                     look, frame);
 }
 
 bool drawTableBevel(QWidget* surface, LabelButton* button, BevelLook look, BevelFrame frame) {
-    return drawBevel({"drawTableBevel", BevelUnits::Pixels, BevelErrors::Reported}, surface,
-                     button, look, frame);
+    return drawBevel({"drawTableBevel", BevelUnits::Pixels, BevelErrors::Reported}, surface, button,
+                     look, frame);
 }
 
 bool drawWindowBevel(QWidget* surface, LabelButton* button, BevelLook look, BevelFrame frame) {
-    return drawBevel({"drawWindowBevel", BevelUnits::Twips, BevelErrors::Reported}, surface,
-                     button, look, frame);
+    return drawBevel({"drawWindowBevel", BevelUnits::Twips, BevelErrors::Reported}, surface, button,
+                     look, frame);
 }
 
 bool drawTwipBarBevel(QWidget* surface, LabelButton* button, BevelLook look, BevelFrame frame) {
-    return drawBevel({"drawTwipBarBevel", BevelUnits::Twips, BevelErrors::Ignored}, surface,
-                     button, look, frame);
+    return drawBevel({"drawTwipBarBevel", BevelUnits::Twips, BevelErrors::Ignored}, surface, button,
+                     look, frame);
 }
 
 } // namespace vellorin

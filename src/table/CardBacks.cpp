@@ -12,8 +12,7 @@ const QChar letters[] = {u'P', u'N', u'L', u'R'};
 CardBacks::CardBacks() {
     for (DeckKind kind : {DeckKind::Tarot, DeckKind::Rune})
         for (QChar letter : letters)
-            backs[indexOf(kind, letter)] =
-                placeholderCardBack(letter == u'L' || letter == u'R');
+            backs[indexOf(kind, letter)] = placeholderCardBack(letter == u'L' || letter == u'R');
 }
 
 int CardBacks::indexOf(DeckKind kind, QChar letter) {

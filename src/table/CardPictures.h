@@ -10,7 +10,8 @@
 
 namespace vellorin {
 
-// The folders of the four tarot picture kinds for one picture deck (CARD_P, CARD_P_A, …).
+// The folders of the four tarot picture kinds of one picture deck: "CARD_P" for deck 1,
+// "CARD_P_A" for deck 2, and so on.
 struct PictureSets {
     QString pictureSetP = QStringLiteral("CARD_P");
     QString pictureSetN = QStringLiteral("CARD_N");

@@ -158,9 +158,9 @@ void TableWidget::applyFonts() {
     }
     applySlotFont(settings, castingMessage, FontSlot::CastingMessage);
     for (QWidget* readout : std::initializer_list<QWidget*>{
-             operationReadout, selectionReadout, reverseCaption, selectCaption, cardRangeCaptions[0],
-             cardRangeCaptions[1], cardRangeCaptions[2], pileEndMarks[0], pileEndMarks[1],
-             pileEndMarks[2]})
+             operationReadout, selectionReadout, reverseCaption, selectCaption,
+             cardRangeCaptions[0], cardRangeCaptions[1], cardRangeCaptions[2], pileEndMarks[0],
+             pileEndMarks[1], pileEndMarks[2]})
         applySlotFont(settings, readout, FontSlot::OperationReadout);
     applySlotFont(settings, upperMeaningCaption, FontSlot::UpperMeaningBar);
     applySlotFont(settings, lowerMeaningCaption, FontSlot::LowerMeaningBar);
@@ -184,9 +184,9 @@ void TableWidget::applyColours() {
     }
     castingMessage->setLook({s.messageTextColour, s.messageBackColour, s.messageBackStyle});
     const LabelLook readouts{s.operationTextColour, s.operationBackColour, s.operationBackStyle};
-    for (TableLabel* readout : {operationReadout, selectionReadout, pileEndMarks[0], pileEndMarks[1],
-                                pileEndMarks[2], cardRangeCaptions[0], cardRangeCaptions[1],
-                                cardRangeCaptions[2]})
+    for (TableLabel* readout :
+         {operationReadout, selectionReadout, pileEndMarks[0], pileEndMarks[1], pileEndMarks[2],
+          cardRangeCaptions[0], cardRangeCaptions[1], cardRangeCaptions[2]})
         readout->setLook(readouts);
     for (LabelButton* caption : {reverseCaption, selectCaption})
         caption->setLooks(readouts, readouts);
@@ -197,7 +197,8 @@ void TableWidget::applyColours() {
         setTextColour(*text, s.meaningBottomBarTextColour);
     setBackColour(*lowerMeaningBar, s.meaningBottomBarBackColour);
     setBackColour(*meaningPanel, s.meaningPanelBackColour);
-    meaningPanelLabel->setLook({s.panelLabelTextColour, s.panelLabelBackColour, s.panelLabelBackStyle});
+    meaningPanelLabel->setLook(
+        {s.panelLabelTextColour, s.panelLabelBackColour, s.panelLabelBackStyle});
     meaningPanelCardName->setLook(
         {s.panelCardNameTextColour, s.panelCardNameBackColour, s.panelCardNameBackStyle});
     meaningPanelOrientation->setLook(

@@ -151,9 +151,9 @@ private:
     void setBackground(const QImage& picture, bool stretched);
 
     const SettingsRecord& settings;
-    QImage background;        // as loaded
+    QImage background; // as loaded
     bool stretchedBackground = false;
-    QImage shownBackground;   // as drawn, stretched over the table when asked
+    QImage shownBackground; // as drawn, stretched over the table when asked
     std::vector<DrawnLine> lines;
 };
 

@@ -60,8 +60,8 @@ int main(int argc, char** argv) {
     table.show();
     table.showCard(1);
     NoControls controls;
-    const auto run = std::make_shared<CastingRun>(program, state, table, controls,
-                                                  RandomSource::current());
+    const auto run =
+        std::make_shared<CastingRun>(program, state, table, controls, RandomSource::current());
 
     const double before = processorSeconds();
     QElapsedTimer wall;

@@ -1,5 +1,6 @@
-#include "EngineTable.h"
 #include "engine/CastingLayout.h"
+
+#include "EngineTable.h"
 #include "engine/DeckRow.h"
 #include "engine/Glide.h"
 #include "platform/Durations.h"
@@ -35,15 +36,15 @@ protected:
     // Runs a procedure on a run of its own; true when the run ended it.
     template <class Procedure> bool run(Procedure procedure, std::shared_ptr<CastingRun> on = {}) {
         const std::shared_ptr<CastingRun> r = on ? on : newRun();
-        return QCoro::waitFor([](std::shared_ptr<CastingRun> r, Procedure procedure)
-                                  -> QCoro::Task<bool> {
-            try {
-                co_await procedure(*r);
-            } catch (const RunEnded&) {
-                co_return true;
-            }
-            co_return false;
-        }(r, procedure));
+        return QCoro::waitFor(
+            [](std::shared_ptr<CastingRun> r, Procedure procedure) -> QCoro::Task<bool> {
+                try {
+                    co_await procedure(*r);
+                } catch (const RunEnded&) {
+                    co_return true;
+                }
+                co_return false;
+            }(r, procedure));
     }
 
     QPoint tableCentre() const { return {table.size.width() / 2, table.size.height() / 2}; }
@@ -148,13 +149,12 @@ TEST_F(CastingLayout, ACardGlidesFromTheCentreStackInEqualWholeParts) {
     // The stack lies centred with half sizes rounded (20.5 to 20, 35.5 to 36); each part
     // of the way is cut towards zero (-12.5 to -12).
     const QPoint stack = tableCentre() - QPoint(20, 36);
-    const std::vector<std::pair<int, QPoint>> expected{
-        {1, stack},
-        {1, stack + QPoint(25, -12)},
-        {1, stack + QPoint(51, -25)},
-        {1, stack + QPoint(77, -37)},
-        {1, stack + QPoint(103, -50)},
-        {1, place - QPoint(20, 35)}};
+    const std::vector<std::pair<int, QPoint>> expected{{1, stack},
+                                                       {1, stack + QPoint(25, -12)},
+                                                       {1, stack + QPoint(51, -25)},
+                                                       {1, stack + QPoint(77, -37)},
+                                                       {1, stack + QPoint(103, -50)},
+                                                       {1, place - QPoint(20, 35)}};
     EXPECT_EQ(table.moves, expected);
 }
 
@@ -194,8 +194,8 @@ TEST_F(CastingLayout, LinesJoinTheCardsWhereTheyLieNow) {
     drawLines(*newRun());
     EXPECT_EQ(casting().lineWidth, 1) << "a width of 0 becomes 1 in the casting";
     // Centres round halves to even: 80 + 20.5 is 100, 600 + 20.5 is 620, 50 + 35.5 is 86.
-    EXPECT_EQ(table.lines, (std::vector<testing::FakeTable::Line>{
-                               {QLineF(100, 200, 300, 150), 1}, {QLineF(620, 86, 100, 200), 1}}));
+    EXPECT_EQ(table.lines, (std::vector<testing::FakeTable::Line>{{QLineF(100, 200, 300, 150), 1},
+                                                                  {QLineF(620, 86, 100, 200), 1}}));
 }
 
 TEST_F(CastingLayout, TheDeckRowIsCentredWithPlaceOneLeftmostAndOnTop) {

@@ -9,9 +9,8 @@ using testing::EngineTable;
 class ChoosingCasting : public EngineTable {
 protected:
     void saveShownCasting(int slot, const QString& sequence = {}) {
-        saveCasting(slot, sequence, [](CastingDefinition& casting) {
-            casting.showCastingCards = 1;
-        });
+        saveCasting(slot, sequence,
+                    [](CastingDefinition& casting) { casting.showCastingCards = 1; });
     }
 };
 
@@ -45,8 +44,8 @@ TEST_F(ChoosingCasting, AKeyCardInTheSequenceIsCountedBeforeItRuns) {
     const struct {
         const char* sequence;
         bool keyCardShown;
-    } cases[] = {{"1033", true}, {"3310", true}, {" 0 12738", false}, {"1331", false},
-                 {" 3 3", false}};
+    } cases[] = {
+        {"1033", true}, {"3310", true}, {" 0 12738", false}, {"1331", false}, {" 3 3", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sequence);
         saveCasting(1, QString::fromLatin1(c.sequence));

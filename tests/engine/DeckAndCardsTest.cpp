@@ -119,8 +119,8 @@ TEST_F(DeckAndCards, OrientationLetterFollowsRuleThenDrawnOrientation) {
         int horizontal;
         char letter;
     } cases[] = {
-        {0, false, 0, 'P'}, {0, true, 0, 'N'}, {0, false, 1, 'L'}, {0, true, 1, 'R'},
-        {1, true, 0, 'P'},  {1, false, 1, 'L'}, {1, true, 1, 'L'}, {2, false, 0, 'N'},
+        {0, false, 0, 'P'}, {0, true, 0, 'N'},  {0, false, 1, 'L'}, {0, true, 1, 'R'},
+        {1, true, 0, 'P'},  {1, false, 1, 'L'}, {1, true, 1, 'L'},  {2, false, 0, 'N'},
         {2, false, 1, 'R'}, {2, true, 1, 'R'},
     };
     for (const auto& c : cases)

@@ -1,7 +1,6 @@
 #include "engine/DeckArithmetic.h"
 
 #include <gtest/gtest.h>
-
 #include <numeric>
 
 namespace vellorin {
@@ -47,8 +46,7 @@ TEST(DeckArithmetic, CutsReversalsAndPilesRearrangeTheDeck) {
         {"cut on the last card, reversed", cutAndReverse(deck, 78), "77..1 78"},
         {"the whole deck reversed", reversedOrder(deck), "78..1"},
         {"reversed twice", reversedOrder(reversedOrder(deck)), "1..78"},
-        {"two piles at 41, swapped",
-         stacked({pileOf(deck, 41, 78), pileOf(deck, 1, 40)}),
+        {"two piles at 41, swapped", stacked({pileOf(deck, 41, 78), pileOf(deck, 1, 40)}),
          "41..78 1..40"},
         {"three piles at 20 and 50, upper and middle swapped",
          stacked({pileOf(deck, 20, 49), pileOf(deck, 1, 19), pileOf(deck, 50, 78)}),
@@ -61,8 +59,8 @@ TEST(DeckArithmetic, CutsReversalsAndPilesRearrangeTheDeck) {
 
 TEST(DeckArithmetic, OrientationsTravelWithTheirCards) {
     const DeckCards deck = deckOf(78, {3, 45});
-    for (const DeckCards& result : {cutAndSwap(deck, 41), cutAndReverse(deck, 41),
-                                    reversedOrder(deck)})
+    for (const DeckCards& result :
+         {cutAndSwap(deck, 41), cutAndReverse(deck, 41), reversedOrder(deck)})
         for (const PlacedCard& card : result)
             EXPECT_EQ(card.reversed, card.card == 3 || card.card == 45) << card.card;
 }
@@ -100,7 +98,10 @@ TEST(DeckArithmetic, TheIntervalWalkTakesEveryPlaceOnce) {
         int count, step;
         std::vector<int> walk;
     } cases[] = {
-        {5, 1, {1, 2, 3, 4, 5}}, {1, 1, {1}}, {6, 3, {3, 6, 4, 1, 5, 2}}, {4, 2, {2, 4, 3, 1}},
+        {5, 1, {1, 2, 3, 4, 5}},
+        {1, 1, {1}},
+        {6, 3, {3, 6, 4, 1, 5, 2}},
+        {4, 2, {2, 4, 3, 1}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(intervalWalk(c.count, c.step), c.walk) << c.count << " by " << c.step;

@@ -73,7 +73,8 @@ bool FakeTable::showFace(int card, DeckKind kind, int cardNumber, QChar letter) 
     Card* surface = cardAt(card);
     if (!surface || !faceInFolder(cardNumber))
         return false;
-    surface->picture = QStringLiteral("face %1 %2 %3").arg(kindLetter(kind)).arg(cardNumber).arg(letter);
+    surface->picture =
+        QStringLiteral("face %1 %2 %3").arg(kindLetter(kind)).arg(cardNumber).arg(letter);
     surface->place.setSize(faceSize);
     return true;
 }

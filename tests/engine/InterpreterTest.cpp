@@ -1,5 +1,6 @@
-#include "EngineTable.h"
 #include "engine/Interpreter.h"
+
+#include "EngineTable.h"
 #include "support/QtPrinters.h"
 #include "support/WavBytes.h"
 

@@ -5,8 +5,8 @@
 #include "support/ScratchProgramFolder.h"
 #include "support/WavBytes.h"
 
-#include <QElapsedTimer>
 #include <QAudioDevice>
+#include <QElapsedTimer>
 #include <QMediaDevices>
 #include <QTest>
 

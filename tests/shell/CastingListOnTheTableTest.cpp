@@ -86,7 +86,8 @@ TEST_F(CastingListOnTheTable, ThePageIsKeptOrRestoredAsTheListCloses) {
 
         EXPECT_EQ(table.castingList(), nullptr);
         EXPECT_EQ(program.castingPage, c.pageAfter);
-        EXPECT_EQ(table.castingButtons[1]->text(), QStringLiteral("占%1").arg(50 * c.pageAfter + 1));
+        EXPECT_EQ(table.castingButtons[1]->text(),
+                  QStringLiteral("占%1").arg(50 * c.pageAfter + 1));
     }
 }
 

@@ -40,7 +40,8 @@ protected:
 
     VersionWindow* versionWindow() const {
         for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* version = qobject_cast<VersionWindow*>(widget); version && version->isVisible())
+            if (auto* version = qobject_cast<VersionWindow*>(widget);
+                version && version->isVisible())
                 return version;
         return nullptr;
     }

@@ -1,5 +1,5 @@
-#include "startup/SplashWindow.h"
 #include "datafiles/ProgramData.h"
+#include "startup/SplashWindow.h"
 #include "support/ScratchProgramFolder.h"
 
 #include <QGuiApplication>

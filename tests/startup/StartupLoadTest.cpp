@@ -1,5 +1,5 @@
-#include "datafiles/SettingsFile.h"
 #include "datafiles/ProgramData.h"
+#include "datafiles/SettingsFile.h"
 #include "platform/Messages.h"
 #include "startup/Startup.h"
 #include "support/QtPrinters.h"

@@ -20,7 +20,8 @@ struct BevelWay {
 };
 
 const BevelWay ways[] = {
-    {"bar", drawBarBevel, BevelUnits::Pixels, false, "内部関数 drawBarBevel でエラーが発生しました。"},
+    {"bar", drawBarBevel, BevelUnits::Pixels, false,
+     "内部関数 drawBarBevel でエラーが発生しました。"},
     {"toolbar", drawToolbarBevel, BevelUnits::Pixels, false, {}},
     {"table", drawTableBevel, BevelUnits::Pixels, false,
      "内部関数 drawTableBevel でエラーが発生しました。"},
@@ -58,12 +59,12 @@ TEST(BevelWays, MissingOrForeignButtonsFailAsEachWayReports) {
         };
         for (const auto& failure : failures) {
             ScriptedMessages messages;
-            EXPECT_EQ(way.draw(failure.surface, failure.button, BevelLook::Raised,
-                               BevelFrame::Single),
-                      way.resultOnError)
+            EXPECT_EQ(
+                way.draw(failure.surface, failure.button, BevelLook::Raised, BevelFrame::Single),
+                way.resultOnError)
                 << way.name << ", " << failure.what;
-            EXPECT_EQ(messages.shown, way.errorMessage.isEmpty() ? QStringList{}
-                                                                  : QStringList{way.errorMessage})
+            EXPECT_EQ(messages.shown,
+                      way.errorMessage.isEmpty() ? QStringList{} : QStringList{way.errorMessage})
                 << way.name << ", " << failure.what;
         }
         EXPECT_FALSE(foreignButton.bevel()) << way.name;

@@ -14,8 +14,10 @@ namespace {
 TEST(CardPictures, FileNamesOfFacesBacksAndDecks) {
     EXPECT_EQ(cardPictureName(DeckKind::Rune, {}, u'N', 5), "RUNE/RUNE_N/RUNE_N05");
     EXPECT_EQ(cardPictureName(DeckKind::Rune, {}, u'P', runeBackNumber), "RUNE/RUNE_P/RUNE_P26");
-    EXPECT_EQ(cardPictureName(DeckKind::Tarot, pictureSetsOfDeck(2), u'N', 7), "PICT/CARD_N_B/CARD_N07");
-    EXPECT_EQ(cardPictureName(DeckKind::Tarot, pictureSetsOfDeck(0), u'R', 12), "PICT/CARD_R/CARD_R12");
+    EXPECT_EQ(cardPictureName(DeckKind::Tarot, pictureSetsOfDeck(2), u'N', 7),
+              "PICT/CARD_N_B/CARD_N07");
+    EXPECT_EQ(cardPictureName(DeckKind::Tarot, pictureSetsOfDeck(0), u'R', 12),
+              "PICT/CARD_R/CARD_R12");
     EXPECT_EQ(pictureSetsOfDeck(4).pictureSetL, "CARD_L_D");
 }
 

@@ -54,10 +54,10 @@ TEST_F(Table, ACardShowsTheFaceOfItsTurnAndDeckOrKeepsItsPicture) {
         QChar letter;
         QSize shown;
     } cases[] = {
-        {DeckKind::Rune, 0, 5, u'P', {30, 50}},  {DeckKind::Rune, 0, 5, u'N', {31, 50}},
-        {DeckKind::Rune, 0, 5, u'L', {50, 30}},  {DeckKind::Rune, 0, 5, u'R', {50, 31}},
-        {DeckKind::Rune, 0, 7, u'P', {33, 55}},  {DeckKind::Tarot, 2, 7, u'N', {34, 56}},
-        {DeckKind::Rune, 0, 6, u'P', {41, 71}},  {DeckKind::Tarot, 0, 7, u'N', {41, 71}},
+        {DeckKind::Rune, 0, 5, u'P', {30, 50}}, {DeckKind::Rune, 0, 5, u'N', {31, 50}},
+        {DeckKind::Rune, 0, 5, u'L', {50, 30}}, {DeckKind::Rune, 0, 5, u'R', {50, 31}},
+        {DeckKind::Rune, 0, 7, u'P', {33, 55}}, {DeckKind::Tarot, 2, 7, u'N', {34, 56}},
+        {DeckKind::Rune, 0, 6, u'P', {41, 71}}, {DeckKind::Tarot, 0, 7, u'N', {41, 71}},
     };
     for (const auto& c : cases) {
         t.showBack(3, DeckKind::Rune, Placement::Vertical);
@@ -86,11 +86,11 @@ TEST_F(Table, ADeckOfGifFilesIsTakenAndAnIncompleteOneRefused) {
         writePicture(QStringLiteral("PICT/CARD_%1_B/CARD_%1%2.BMP").arg(letter, "79"), {60, 90});
     messages.shown.clear();
     EXPECT_FALSE(t.selectPictureDeck(2));
-    EXPECT_EQ(messages.shown,
-              QStringList{"デッキが不完全です。カード画像ファイルの存在を確認して下さい。" +
-                          newLine +
-                          "ファイルが無い場合は　CONVERT.EXE　にてカード画像ファイルを生成して下さい。" +
-                          newLine});
+    EXPECT_EQ(
+        messages.shown,
+        QStringList{"デッキが不完全です。カード画像ファイルの存在を確認して下さい。" + newLine +
+                    "ファイルが無い場合は　CONVERT.EXE　にてカード画像ファイルを生成して下さい。" +
+                    newLine});
     EXPECT_EQ(t.pictureDeck, 1);
     EXPECT_EQ(t.pictureSets.pictureSetP, "CARD_P_A");
     EXPECT_EQ(t.backSize(DeckKind::Tarot, Placement::Vertical), QSize(44, 76));
@@ -188,8 +188,8 @@ TEST_F(Table, LinesTakeTheSettingsColourAndAnInvertingOneDrawnTwiceVanishes) {
     settings.lineDrawMode = "6";
     t.drawLine(QLineF(100, 200, 500, 200), 3);
     const QColor tableColour = before.pixel(onTheLine);
-    EXPECT_EQ(pixel(t, onTheLine), QColor(255 - tableColour.red(), 255 - tableColour.green(),
-                                          255 - tableColour.blue()));
+    EXPECT_EQ(pixel(t, onTheLine),
+              QColor(255 - tableColour.red(), 255 - tableColour.green(), 255 - tableColour.blue()));
     t.drawLine(QLineF(100, 200, 500, 200), 3);
     EXPECT_EQ(t.grab().toImage(), before);
 }

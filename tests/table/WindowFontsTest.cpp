@@ -1,9 +1,9 @@
 #include "table/WindowFonts.h"
 
-#include "table/SlotFonts.h"
-#include "platform/FontSubstitutes.h"
 #include "datafiles/SettingsRecord.h"
+#include "platform/FontSubstitutes.h"
 #include "support/QtPrinters.h"
+#include "table/SlotFonts.h"
 
 #include <QLabel>
 #include <QTextEdit>

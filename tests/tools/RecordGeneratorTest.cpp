@@ -22,9 +22,7 @@ protected:
         return generateDataFile(source, QStringLiteral("test.txt"), folder.path(output));
     }
     // Field n of the written settings, as the scanner reads it.
-    QString settingsField(int n) {
-        return parseRecordText(readTextFile(settingsFilePath()))[n];
-    }
+    QString settingsField(int n) { return parseRecordText(readTextFile(settingsFilePath()))[n]; }
 
     testing::ScratchProgramFolder folder;
     testing::ScriptedMessages messages;

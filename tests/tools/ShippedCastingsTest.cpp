@@ -149,7 +149,7 @@ void expectLayoutInside(const CastingDefinition& casting, QSize table) {
         EXPECT_TRUE(area.contains(cardRect(casting.meaningCardX, casting.meaningCardY, false)));
     if (uses(casting, 33))
         EXPECT_TRUE(area.contains(cardRect(casting.keyCardX, casting.keyCardY, false)));
-    // The meaning panel as the main window builds it.
+    // The meaning panel as the table window builds it.
     if (casting.meaningDisplayMode == 0 || casting.meaningDisplayMode == 4)
         EXPECT_TRUE(area.contains(QRect(casting.meaningPanelX, casting.meaningPanelY, 240, 310)));
 }

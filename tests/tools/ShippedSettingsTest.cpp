@@ -1,6 +1,6 @@
 #include "datafiles/SettingsFile.h"
-#include "recordgen/DataFileGenerator.h"
 #include "platform/ShiftJis.h"
+#include "recordgen/DataFileGenerator.h"
 #include "support/ScratchProgramFolder.h"
 #include "support/ScriptedMessages.h"
 

@@ -3,10 +3,10 @@
 #include "datafiles/CastingFile.h"
 #include "datafiles/MeaningFile.h"
 #include "datafiles/SettingsFile.h"
-#include "recordgen/FieldAssignment.h"
-#include "recordgen/MeaningFields.h"
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
+#include "recordgen/FieldAssignment.h"
+#include "recordgen/MeaningFields.h"
 
 #include <QDir>
 #include <QFileInfo>
