@@ -158,6 +158,12 @@ void CastingListWindow::resizeEvent(QResizeEvent* event) {
     bottomBar->setGeometry(0, height() - castingListBarHeight, width(), castingListBarHeight);
 }
 
+// The window system may tell the frame it gives the window only after it has shown it.
+void CastingListWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    keepOuterSize();
+}
+
 void CastingListWindow::mousePressEvent(QMouseEvent* event) {
     renameBox->hide();
     event->accept();

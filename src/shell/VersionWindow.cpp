@@ -44,7 +44,7 @@ VersionWindow::VersionWindow(const SettingsRecord& settings, QWidget* owner)
         QStringLiteral("バージョン %1").arg(QStringLiteral(VELLORIN_VERSION)), 76, 20, this);
     dataVersionText = centredLabel(QStringLiteral("データファイル バージョン %1").arg(dataVersion),
                                    100, 20, this);
-    closeButton = new LabelButton(QStringLiteral("閉じる"), this);
+    closeButton = new LabelButton(QStringLiteral("OK"), this);
     closeButton->setGeometry(closeButtonPlace);
     connect(closeButton, &LabelButton::pressed, this,
             [this] { drawWindowBevel(this, closeButton, BevelLook::Pressed); });

@@ -33,10 +33,14 @@ QCoro::Task<> finishStartUp(ProgramData& program, QPointer<SplashWindow> splash)
     if (splash && !splash->isDrawnOnScreen())
         co_await qCoro(splash.data(), &SplashWindow::shownOnScreen, splashShowWait);
     loadDataFiles(program);
+    // Between the splash window and the table window no window shows; that is no reason
+    // to end the program.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     SplashWindow::closeOpen();
     auto* tableWindow = new TableWindow(program);
     tableWindow->setAttribute(Qt::WA_DeleteOnClose);
     tableWindow->load();
+    QGuiApplication::setQuitOnLastWindowClosed(true);
     seedRandomAtStart(secondsSinceMidnight());
 }
 
