@@ -28,4 +28,8 @@ struct TableSlots {
     std::array<std::int16_t, maxDeckPlaces + 1> drawnDeckPlace{};
 };
 
+// Every deck place and every casting position back to the cards 1..78 in their order,
+// all upright.
+void putInPlaceOrder(DeckState& deck, TableSlots& positions);
+
 } // namespace vellorin

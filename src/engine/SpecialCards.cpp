@@ -98,12 +98,7 @@ int chooseKeyCard(CastingState& s) {
 }
 
 void resetDeckOrder(CastingState& s) {
-    for (int i = 1; i <= maxDeckPlaces; ++i) {
-        s.deck.deckOrder[i] = static_cast<std::int16_t>(i);
-        s.deck.deckReversed[i] = false;
-        s.positions.positionCard[i] = static_cast<std::int16_t>(i);
-        s.positions.positionReversed[i] = false;
-    }
+    putInPlaceOrder(s.deck, s.positions);
     s.casting.deckString = s.deck.initialDeckString;
     if (s.specials.meaningCardShown)
         s.casting.deckString =

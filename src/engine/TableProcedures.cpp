@@ -13,13 +13,8 @@ namespace {
 constexpr int castingButtonsPerPage = 50;
 
 void resetDeckAndPositions(CastingState& state) {
-    for (int i = 1; i <= maxDeckPlaces; ++i) {
-        state.deck.deckOrder[i] = static_cast<std::int16_t>(i);
-        state.deck.deckReversed[i] = false;
-        state.positions.positionCard[i] = static_cast<std::int16_t>(i);
-        state.positions.positionReversed[i] = false;
-        state.positions.positionOpen[i] = false;
-    }
+    putInPlaceOrder(state.deck, state.positions);
+    state.positions.positionOpen.fill(false);
     for (int slot : {meaningCardSlot, significatorSlot}) {
         state.positions.positionCard[slot] = 0;
         state.positions.positionReversed[slot] = false;
