@@ -141,14 +141,33 @@ void CastingEngine::next() {
         current->deliver({InputKind::Next});
 }
 
-void CastingEngine::cardClicked(int card) {
+void CastingEngine::deliver(const Input& input) {
     if (current)
-        current->deliver({InputKind::CardClick, card});
+        current->deliver(input);
+}
+
+void CastingEngine::cardClicked(int card) {
+    deliver({InputKind::CardClick, card});
 }
 
 void CastingEngine::tableClicked(QPoint point) {
-    if (current)
-        current->deliver({InputKind::TableClick, 0, point});
+    deliver({InputKind::TableClick, 0, point});
+}
+
+void CastingEngine::pointerMoved(QPoint point) {
+    deliver({InputKind::PointerMove, 0, point});
+}
+
+void CastingEngine::cardPointed(int card) {
+    deliver({InputKind::CardPointed, card});
+}
+
+void CastingEngine::cardDoubleClicked(int card) {
+    deliver({InputKind::CardDoubleClick, card});
+}
+
+void CastingEngine::selectPressed() {
+    deliver({InputKind::SelectPressed});
 }
 
 void CastingEngine::showSpecialFacesAgain() {
@@ -157,6 +176,10 @@ void CastingEngine::showSpecialFacesAgain() {
 
 bool CastingEngine::cardsMoving() const {
     return current && !current->hasEnded() && current->cardsMoving();
+}
+
+bool CastingEngine::timedShuffleRunning() const {
+    return current && !current->hasEnded() && current->timedShuffleRunning();
 }
 
 } // namespace vellorin

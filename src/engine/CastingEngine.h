@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/CastingRun.h"
 #include "engine/CastingState.h"
 
 #include <QCoro/QCoroTask>
@@ -37,9 +38,16 @@ public:
     void startOrAdvance();
     // The next step only: releases the wait of the operation in progress.
     void next();
-    // A left click on a card or on the table, for an operation that waits for one.
+    // What the user does on the table, for the operation that waits for it: a left click
+    // on a card or on the table, the pointer moving over the table or pointing at a card
+    // (1..78, or a special card as its slot 79..81), a double click on a card, the
+    // "　選択　" button.
     void cardClicked(int card);
     void tableClicked(QPoint point);
+    void pointerMoved(QPoint point);
+    void cardPointed(int card);
+    void cardDoubleClicked(int card);
+    void selectPressed();
 
     // The table closes: the run ends for good.
     void close();
@@ -51,9 +59,12 @@ public:
     CastingState& state() { return state_; }
     bool isLoading() const { return loading; }
     bool cardsMoving() const;
+    // A shuffle with a time limit whirls: the casting bar waits for it.
+    bool timedShuffleRunning() const;
 
 private:
     void startSequence();
+    void deliver(const Input& input);
     void markKeyCardUse();
     void refuseTarotCasting();
     std::shared_ptr<CastingRun> replaceRun();

@@ -37,17 +37,17 @@ std::optional<Input> RunWait::await_resume() {
     return received;
 }
 
-CardsMovingHold::CardsMovingHold(CastingRun& run) : run(&run) {
-    ++run.movingHolds;
+RunHold::RunHold(int& holders) : holders(&holders) {
+    ++holders;
 }
 
-CardsMovingHold::CardsMovingHold(CardsMovingHold&& other) noexcept : run(other.run) {
-    other.run = nullptr;
+RunHold::RunHold(RunHold&& other) noexcept : holders(other.holders) {
+    other.holders = nullptr;
 }
 
-CardsMovingHold::~CardsMovingHold() {
-    if (run)
-        --run->movingHolds;
+RunHold::~RunHold() {
+    if (holders)
+        --*holders;
 }
 
 CastingRun::CastingRun(ProgramData& program, CastingState& state, TableView& table,

@@ -25,8 +25,17 @@ struct RunEnded {};
 // new run, and a closed one has lost it with its window.
 enum class RunEnd { Stopped, Replaced, Closed };
 
-// What the user does that an operation may wait for.
-enum class InputKind : unsigned { Next = 1u << 0, CardClick = 1u << 1, TableClick = 1u << 2 };
+// What the user does that an operation may wait for. Cards pointed at and double-clicked
+// are positions 1..78 and the special cards as their slots 79..81.
+enum class InputKind : unsigned {
+    Next = 1u << 0,
+    CardClick = 1u << 1,
+    TableClick = 1u << 2,
+    PointerMove = 1u << 3,
+    CardPointed = 1u << 4,
+    CardDoubleClick = 1u << 5,
+    SelectPressed = 1u << 6,
+};
 
 class InputKinds {
 public:
@@ -78,20 +87,19 @@ private:
     std::optional<Input> received;
 };
 
-// While one lives, the run's cards count as moving: the start button, "next" and the
-// casting bar ignore the user. Whatever ends its scope, a finished step or an ended run,
-// gives them back.
-class [[nodiscard]] CardsMovingHold {
+// A state the run is in while one of these lives: its cards moving, or a shuffle with a
+// time limit whirling. Whatever ends its scope, a finished step or an ended run, ends it.
+class [[nodiscard]] RunHold {
 public:
-    explicit CardsMovingHold(CastingRun& run);
-    CardsMovingHold(CardsMovingHold&& other) noexcept;
-    CardsMovingHold(const CardsMovingHold&) = delete;
-    CardsMovingHold& operator=(const CardsMovingHold&) = delete;
-    CardsMovingHold& operator=(CardsMovingHold&&) = delete;
-    ~CardsMovingHold();
+    explicit RunHold(int& holders);
+    RunHold(RunHold&& other) noexcept;
+    RunHold(const RunHold&) = delete;
+    RunHold& operator=(const RunHold&) = delete;
+    RunHold& operator=(RunHold&&) = delete;
+    ~RunHold();
 
 private:
-    CastingRun* run;
+    int* holders;
 };
 
 // One run of a casting: its sequence from the start button to its end, or the laying out
@@ -138,8 +146,12 @@ public:
     // For awaits that are not the run's own (a sound): an ended run goes no further.
     void throwIfEnded() const;
 
-    CardsMovingHold holdCardsMoving() { return CardsMovingHold(*this); }
+    // While cards move, the start button, "next" and the casting bar ignore the user.
+    RunHold holdCardsMoving() { return RunHold(movingHolds); }
     bool cardsMoving() const { return movingHolds > 0; }
+    // While a shuffle with a time limit whirls, the casting bar ignores the user.
+    RunHold holdTimedShuffle() { return RunHold(timedShuffleHolds); }
+    bool timedShuffleRunning() const { return timedShuffleHolds > 0; }
 
     // Where the sequence goes on after the operation, counting the implicit clear as line 1.
     void jumpTo(int line) { jumpTarget = line; }
@@ -148,7 +160,6 @@ public:
 
 private:
     friend class RunWait;
-    friend class CardsMovingHold;
 
     void suspend(RunWait& wait);
     void resumeWaiting();
@@ -163,6 +174,7 @@ private:
     RunWait* waiting = nullptr;
     std::optional<RunEnd> ended;
     int movingHolds = 0;
+    int timedShuffleHolds = 0;
     int jumpTarget = 0;
 };
 

@@ -24,6 +24,7 @@ struct CastingState {
     TableSlots positions;
     SpecialCardState specials;
     bool namesEnabled = false; // card names appear as the cards are opened
+    bool moveAllowed = false;  // the next opening lets the user move the open cards
 };
 
 // The deck kinds a casting names; any other number is a kind the program does not know.

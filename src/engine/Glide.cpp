@@ -12,7 +12,15 @@ namespace {
 
 int share(int length, int frames, int k, StepRounding rounding) {
     const double part = static_cast<double>(length) / frames * k;
-    return static_cast<int>(rounding == StepRounding::Down ? std::floor(part) : std::trunc(part));
+    switch (rounding) {
+    case StepRounding::Down:
+        return static_cast<int>(std::floor(part));
+    case StepRounding::TowardsZero:
+        return static_cast<int>(std::trunc(part));
+    case StepRounding::Up:
+        return static_cast<int>(std::ceil(part));
+    }
+    return 0;
 }
 
 } // namespace

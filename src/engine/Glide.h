@@ -10,7 +10,7 @@ namespace vellorin {
 class CastingRun;
 
 // How a frame's share of the way is rounded to whole pixels.
-enum class StepRounding { Down, TowardsZero };
+enum class StepRounding { Down, TowardsZero, Up };
 
 // A card's way across the table: from `from` over `distance` in `frames` frames, each frame
 // a whole share of the way, after a frame's pace and `delayCounts` of the settings' delay.

@@ -17,7 +17,20 @@ std::array<Perform, operationCodeCount> buildPerformers() {
                               Operation::ShowCardsNames, Operation::ShowCardsLabels,
                               Operation::ShowCards, Operation::ShowLines})
         set(display, showCasting);
+    set(Operation::ShuffleAutomatically, shuffleAutomatically);
+    set(Operation::ShuffleByMouse, shuffleByMouse);
+    set(Operation::ShuffleInternally, shuffleInternally);
+    set(Operation::ChooseSignificator, chooseSignificator);
     set(Operation::ResetDeckOrder, resetDeckOrderOperation);
+    set(Operation::DrawAtInterval, drawAtInterval);
+    set(Operation::DrawFreely, drawFreely);
+    set(Operation::DrawAtRandom, drawAtRandom);
+    set(Operation::AllowMovingCards, allowMovingCards);
+    set(Operation::OpenAllCards, openAutomatically);
+    set(Operation::OpenCardsByHand, openCardsByHand);
+    set(Operation::ShowMeanings, showMeaningAreaOperation);
+    set(Operation::ShowMeaningCard, showMeaningCard);
+    set(Operation::ShowKeyCard, showKeyCard);
     for (Operation jump :
          {Operation::JumpToFirstLine, Operation::JumpToSecondLine, Operation::JumpToThirdLine})
         set(jump, jumpBack);

@@ -20,8 +20,28 @@ QCoro::Task<> clearTableOperation(CastingRun& run, Operation operation);
 QCoro::Task<> showMessage(CastingRun& run, Operation operation);
 QCoro::Task<> showCasting(CastingRun& run, Operation operation);
 
+// Shuffling: the whirl stopped by the user or its time, the whirl moved by the mouse, and
+// the shuffle unseen.
+QCoro::Task<> shuffleAutomatically(CastingRun& run, Operation operation);
+QCoro::Task<> shuffleByMouse(CastingRun& run, Operation operation);
+QCoro::Task<> shuffleInternally(CastingRun& run, Operation operation);
+
 // The deck back to the casting's card set in place order.
 QCoro::Task<> resetDeckOrderOperation(CastingRun& run, Operation operation);
+
+// Drawing: at an interval, freely, at random; choosing the significator.
+QCoro::Task<> drawAtInterval(CastingRun& run, Operation operation);
+QCoro::Task<> drawFreely(CastingRun& run, Operation operation);
+QCoro::Task<> drawAtRandom(CastingRun& run, Operation operation);
+QCoro::Task<> chooseSignificator(CastingRun& run, Operation operation);
+
+// Opening the cards and the special cards; the meaning area.
+QCoro::Task<> allowMovingCards(CastingRun& run, Operation operation);
+QCoro::Task<> openAutomatically(CastingRun& run, Operation operation);
+QCoro::Task<> openCardsByHand(CastingRun& run, Operation operation);
+QCoro::Task<> showMeaningAreaOperation(CastingRun& run, Operation operation);
+QCoro::Task<> showMeaningCard(CastingRun& run, Operation operation);
+QCoro::Task<> showKeyCard(CastingRun& run, Operation operation);
 
 // The table's background pictures and the operation sounds.
 QCoro::Task<> clearBackground(CastingRun& run, Operation operation);

@@ -59,6 +59,7 @@ void resetTable(ProgramData& program, CastingState& state, TableView& table,
     showBacksOfTheCastingsKind(state.casting, table);
     state.specials = SpecialCardState{};
     state.namesEnabled = false;
+    state.moveAllowed = false;
     table.placeMeaningPanel({state.casting.meaningPanelX, state.casting.meaningPanelY});
     if (slot >= 1 && slot <= castingSlotCount)
         state.casting.castingName = program.settings.castingNames[slot];

@@ -17,6 +17,9 @@ enum class Placement { Vertical, Horizontal };
 // The three special cards that lie beside a casting.
 enum class SpecialCard { MeaningCard, Significator, KeyCard };
 
+// The meaning bars along the top and the bottom of the table.
+enum class MeaningBar { Upper, Lower };
+
 // The table as the engine sees it: what a reading shows, in the reading's words. The
 // table window implements it; the engine's tests use a fake. Cards are the surfaces of
 // positions 1..78, which also stand for the deck places while the deck is laid out.
@@ -48,13 +51,27 @@ public:
     virtual void raiseCard(int card) = 0;
     virtual void showCard(int card) = 0;
     virtual void hideCard(int card) = 0;
+    // Behind every other card.
+    virtual void lowerCard(int card) = 0;
     // The meaning bars come back above the cards.
     virtual void bringBarsToFront() = 0;
+    // While open cards may be moved, a card follows the mouse that presses it.
+    virtual void setCardsDraggable(bool draggable) = 0;
 
     // Position labels and card names.
     virtual void showPositionLabel(int position, const QString& text, QPoint centre) = 0;
     virtual void hidePositionLabels() = 0;
     virtual void hideCardNames() = 0;
+    virtual void showCardName(int position, const QString& name, QPoint centre) = 0;
+
+    // The read-outs of the deck operations: what is done, centred along the top of the
+    // table, and what the user is to do, centred above or below the deck row.
+    virtual void showOperationReadout(const QString& text) = 0;
+    virtual void showSelectionReadout(const QString& text, int top) = 0;
+    virtual void hideReadouts() = 0;
+    // The "　選択　" button of the random draw, centred with its top at `top`.
+    virtual void showSelectButton(int top) = 0;
+    virtual void hideSelectButton() = 0;
 
     // A line on the table under every card, in the line colour and mode of the settings.
     virtual void drawLine(const QLineF& line, int width) = 0;
@@ -64,10 +81,23 @@ public:
     virtual bool showSpecialFace(SpecialCard card, DeckKind kind, int cardNumber, QChar letter) = 0;
     // The special card takes the picture the card at `position` shows.
     virtual void copyCardPicture(int position, SpecialCard card) = 0;
+    virtual void showSpecialCard(SpecialCard card) = 0;
     virtual void hideSpecialCard(SpecialCard card) = 0;
+    virtual void raiseSpecialCard(SpecialCard card) = 0;
 
-    // The meaning panel's top-left corner.
+    // The meaning panel: its top-left corner, its showing with its four texts laid out, and
+    // the texts of a card (position label, name, orientation word, meaning).
     virtual void placeMeaningPanel(QPoint topLeft) = 0;
+    virtual void showMeaningPanel() = 0;
+    virtual void hideMeaningPanel() = 0;
+    virtual void setMeaningPanelTexts(const QString& label, const QString& name,
+                                      const QString& orientation, const QString& meaning) = 0;
+    // The meaning bars: shown, their caption, their one-line text and whether the texts of
+    // both show.
+    virtual void showMeaningBar(MeaningBar bar) = 0;
+    virtual void setMeaningBarCaption(MeaningBar bar, const QString& caption) = 0;
+    virtual void setMeaningBarText(MeaningBar bar, const QString& text) = 0;
+    virtual void setMeaningBarTextsShown(bool shown) = 0;
 
     // Table background n (1..10) of the program folder, or none.
     virtual void showBackground(int number) = 0;

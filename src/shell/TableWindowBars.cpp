@@ -54,8 +54,16 @@ void TableWindow::connectTable() {
             [this](int card) { engine_->cardClicked(card); });
     connect(table, &TableWidget::tableClicked, this,
             [this](QPoint point) { engine_->tableClicked(point); });
+    connect(table, &TableWidget::cardPointed, this,
+            [this](int card) { engine_->cardPointed(card); });
+    connect(table, &TableWidget::cardDoubleClicked, this,
+            [this](int card) { engine_->cardDoubleClicked(card); });
+    connect(table, &TableWidget::selectPressed, this, [this] { engine_->selectPressed(); });
     connect(table, &TableWidget::backgroundPressed, renameBox, &QWidget::hide);
-    connect(table, &TableWidget::pointerMoved, this, &TableWindow::bringCastingListBack);
+    connect(table, &TableWidget::pointerMoved, this, [this](QPoint point) {
+        bringCastingListBack();
+        engine_->pointerMoved(point);
+    });
 }
 
 void TableWindow::castingButtonPressed(int button, Qt::MouseButton mouseButton) {
@@ -63,7 +71,8 @@ void TableWindow::castingButtonPressed(int button, Qt::MouseButton mouseButton) 
         startRenaming(button);
         return;
     }
-    if (mouseButton != Qt::LeftButton || engine_->cardsMoving())
+    // A casting is not chosen while cards move or a timed shuffle whirls.
+    if (mouseButton != Qt::LeftButton || engine_->cardsMoving() || engine_->timedShuffleRunning())
         return;
     closeCastingList();
     chooseCasting(button);

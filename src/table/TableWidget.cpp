@@ -5,6 +5,7 @@
 #include "platform/Messages.h"
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
+#include "table/Bevel.h"
 #include "table/BevelPainting.h"
 #include "table/CardSurface.h"
 #include "table/LabelButton.h"
@@ -120,21 +121,58 @@ void TableWidget::createMeaningBarsAndPanel() {
         caption->move(90 / twipsPerPixel, 30 / twipsPerPixel);
     for (TableLabel* text : {upperMeaningText, lowerMeaningText})
         text->move(930 / twipsPerPixel, 30 / twipsPerPixel);
+    for (TableLabel* text :
+         {upperMeaningCaption, lowerMeaningCaption, upperMeaningText, lowerMeaningText})
+        text->show();
     meaningPanel = new CardSurface(this);
     meaningPanel->resize(meaningPanelSize);
     meaningPanelLabel = new TableLabel(meaningPanel);
     meaningPanelCardName = new TableLabel(meaningPanel);
     meaningPanelOrientation = new TableLabel(meaningPanel);
     meaningPanelMeaning = new TableLabel(meaningPanel);
+    // Heights of the label, name and orientation as the panel was designed; the meaning
+    // takes the rest.
+    const int heights[] = {19, 45, 19};
+    TableLabel* fixed[] = {meaningPanelLabel, meaningPanelCardName, meaningPanelOrientation};
+    for (int i = 0; i < 3; ++i)
+        fixed[i]->resize(meaningPanelSize.width(), heights[i]);
+    for (TableLabel* text :
+         {meaningPanelLabel, meaningPanelCardName, meaningPanelOrientation, meaningPanelMeaning}) {
+        text->setWordWrap(true);
+        text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        text->show();
+    }
+}
+
+// Cards, special cards, the meaning panel and bars and the operation read-out are watched
+// for the pointer: it shows meanings, drags what may be dragged and feeds the mouse shuffle.
+void TableWidget::watchPointer(QWidget* widget) {
+    widget->installEventFilter(this);
+    widget->setMouseTracking(true);
 }
 
 void TableWidget::connectInput() {
-    for (int i = 1; i <= 78; ++i)
+    for (int i = 1; i <= 78; ++i) {
+        watchPointer(positionCards[i]);
         connect(positionCards[i], &CardSurface::pressed, this,
                 [this, i](Qt::MouseButton button, QPoint) {
                     if (button == Qt::LeftButton)
                         emit cardClicked(i);
                 });
+    }
+    for (QWidget* watched : std::initializer_list<QWidget*>{
+             meaningCard, significatorCard, keyCard, meaningPanel, meaningPanelLabel,
+             meaningPanelCardName, meaningPanelOrientation, meaningPanelMeaning, upperMeaningBar,
+             lowerMeaningBar, operationReadout})
+        watchPointer(watched);
+    connect(selectCaption, &LabelButton::pressed, this, [this](Qt::MouseButton button) {
+        if (button != Qt::LeftButton)
+            return;
+        drawTableBevel(this, selectCaption, BevelLook::Pressed);
+        emit selectPressed();
+    });
+    connect(selectCaption, &LabelButton::released, this,
+            [this] { drawTableBevel(this, selectCaption, BevelLook::Raised); });
     const auto onRightClick = [this](TableLabel* label, void (TableWidget::*request)()) {
         connect(label, &TableLabel::pressed, this, [this, request](Qt::MouseButton button, QPoint) {
             if (button == Qt::RightButton)
@@ -298,8 +336,66 @@ void TableWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void TableWidget::mouseMoveEvent(QMouseEvent* event) {
-    emit pointerMoved();
+    emit pointerMoved(event->position().toPoint());
     QWidget::mouseMoveEvent(event);
+}
+
+bool TableWidget::eventFilter(QObject* watched, QEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        beginDrag(widget, *static_cast<QMouseEvent*>(event));
+        break;
+    case QEvent::MouseMove: {
+        const auto& move = *static_cast<QMouseEvent*>(event);
+        followDrag(widget, move);
+        emit pointerMoved(widget->mapTo(this, move.position().toPoint()));
+        if (const int slot = slotOf(widget))
+            emit cardPointed(slot);
+        else if (!dragged)
+            // The meaning panel and bars come in front of what they lie over.
+            (widget->parentWidget() == meaningPanel ? meaningPanel : widget)->raise();
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        dragged = nullptr;
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (const int slot = slotOf(widget))
+            emit cardDoubleClicked(slot);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+// Special cards go with any button, the meaning panel and the operation read-out with the
+// left one, and open cards while they may be moved.
+void TableWidget::beginDrag(QWidget* widget, const QMouseEvent& event) {
+    const int slot = slotOf(widget);
+    const bool left = event.button() == Qt::LeftButton;
+    QWidget* item = nullptr;
+    if (slot > 78)
+        item = widget;
+    else if (slot >= 1 && left && cardsDraggable)
+        item = widget;
+    else if (left && (widget == meaningPanel || widget->parentWidget() == meaningPanel))
+        item = meaningPanel;
+    else if (left && widget == operationReadout)
+        item = widget;
+    if (!item)
+        return;
+    dragged = item;
+    grabPoint = widget->mapTo(item, event.position().toPoint());
+    item->raise();
+}
+
+void TableWidget::followDrag(QWidget* widget, const QMouseEvent& event) {
+    if (dragged && event.buttons() != Qt::NoButton)
+        dragged->move(widget->mapTo(this, event.position().toPoint()) - grabPoint);
 }
 
 } // namespace vellorin

@@ -107,16 +107,34 @@ public:
     void raiseCard(int card) override;
     void showCard(int card) override;
     void hideCard(int card) override;
+    void lowerCard(int card) override;
     void bringBarsToFront() override;
+    void setCardsDraggable(bool draggable) override;
     void showPositionLabel(int position, const QString& text, QPoint centre) override;
     void hidePositionLabels() override;
     void hideCardNames() override;
+    void showCardName(int position, const QString& name, QPoint centre) override;
+    void showOperationReadout(const QString& text) override;
+    void showSelectionReadout(const QString& text, int top) override;
+    void hideReadouts() override;
+    void showSelectButton(int top) override;
+    void hideSelectButton() override;
     void drawLine(const QLineF& line, int width) override;
     void placeSpecialCard(SpecialCard card, DeckKind back, QPoint centre) override;
     bool showSpecialFace(SpecialCard card, DeckKind kind, int cardNumber, QChar letter) override;
     void copyCardPicture(int position, SpecialCard card) override;
+    void showSpecialCard(SpecialCard card) override;
     void hideSpecialCard(SpecialCard card) override;
+    void raiseSpecialCard(SpecialCard card) override;
     void placeMeaningPanel(QPoint topLeft) override;
+    void showMeaningPanel() override;
+    void hideMeaningPanel() override;
+    void setMeaningPanelTexts(const QString& label, const QString& name, const QString& orientation,
+                              const QString& meaning) override;
+    void showMeaningBar(MeaningBar bar) override;
+    void setMeaningBarCaption(MeaningBar bar, const QString& caption) override;
+    void setMeaningBarText(MeaningBar bar, const QString& text) override;
+    void setMeaningBarTextsShown(bool shown) override;
     void showBackground(int number) override;
     void clearBackground() override;
 
@@ -128,15 +146,22 @@ signals:
     // A left click on a card of positions 1..78, or on the table itself.
     void cardClicked(int card);
     void tableClicked(QPoint point);
-    // Any press on the table's background, and the pointer moving over it.
+    // The pointer over a card of positions 1..78 or a special card (as its slot 79..81),
+    // and a double click on one.
+    void cardPointed(int card);
+    void cardDoubleClicked(int card);
+    // The "　選択　" button pressed.
+    void selectPressed();
+    // Any press on the table's background, and the pointer moving over the table or a card.
     void backgroundPressed();
-    void pointerMoved();
+    void pointerMoved(QPoint point);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createCards();
@@ -146,11 +171,22 @@ private:
     void dockMeaningBars();
     CardSurface* cardAt(int card) const;
     CardSurface* specialCard(SpecialCard card) const;
+    // The position 1..78 or special slot 79..81 a surface shows; 0 for other widgets.
+    int slotOf(const QWidget* widget) const;
+    QWidget* meaningBarWidget(MeaningBar bar) const;
+    void watchPointer(QWidget* widget);
+    void layOutMeaningPanel();
+    void beginDrag(QWidget* widget, const QMouseEvent& event);
+    void followDrag(QWidget* widget, const QMouseEvent& event);
+    int tableCentreX() const;
     void centreOnTable(QWidget& item);
     bool loadFace(CardSurface& surface, DeckKind kind, int cardNumber, QChar letter);
     void setBackground(const QImage& picture, bool stretched);
 
     const SettingsRecord& settings;
+    bool cardsDraggable = false;
+    QWidget* dragged = nullptr;
+    QPoint grabPoint;  // where in the dragged item the mouse took hold of it
     QImage background; // as loaded
     bool stretchedBackground = false;
     QImage shownBackground; // as drawn, stretched over the table when asked

@@ -5,12 +5,15 @@
 #include "datafiles/TableGeometry.h"
 #include "engine/Placement.h"
 #include "platform/Pictures.h"
+#include "table/Bevel.h"
 #include "table/CardSurface.h"
 #include "table/LabelButton.h"
 #include "table/TableLabel.h"
 #include "table/TableWidget.h"
 
 #include <QFrame>
+
+#include <algorithm>
 
 namespace vellorin {
 
@@ -33,6 +36,27 @@ CardSurface* TableWidget::specialCard(SpecialCard card) const {
         return keyCard;
     }
     return nullptr;
+}
+
+int TableWidget::slotOf(const QWidget* widget) const {
+    for (int i = 1; i <= 78; ++i)
+        if (positionCards[i] == widget)
+            return i;
+    if (widget == meaningCard)
+        return meaningCardSlot;
+    if (widget == significatorCard)
+        return significatorSlot;
+    if (widget == keyCard)
+        return keyCardSlot;
+    return 0;
+}
+
+QWidget* TableWidget::meaningBarWidget(MeaningBar bar) const {
+    return bar == MeaningBar::Upper ? upperMeaningBar : lowerMeaningBar;
+}
+
+int TableWidget::tableCentreX() const {
+    return measureTable(tableSize()).tableCentreX;
 }
 
 void TableWidget::centreOnTable(QWidget& item) {
@@ -133,6 +157,15 @@ void TableWidget::hideCard(int card) {
         surface->hide();
 }
 
+void TableWidget::lowerCard(int card) {
+    if (CardSurface* surface = cardAt(card))
+        surface->lower();
+}
+
+void TableWidget::setCardsDraggable(bool draggable) {
+    cardsDraggable = draggable;
+}
+
 void TableWidget::bringBarsToFront() {
     upperMeaningBar->raise();
     lowerMeaningBar->raise();
@@ -158,6 +191,51 @@ void TableWidget::hideCardNames() {
         cardNames[i]->hide();
 }
 
+void TableWidget::showCardName(int position, const QString& name, QPoint centre) {
+    if (position < 1 || position > 78)
+        return;
+    TableLabel& label = *cardNames[position];
+    label.setCaption(name);
+    label.move(nameTopLeft(centre, label.size()));
+    label.show();
+    label.raise();
+}
+
+void TableWidget::showOperationReadout(const QString& text) {
+    constexpr int readoutTop = 50;
+    operationReadout->setCaption(text);
+    operationReadout->move(tableCentreX() - operationReadout->width() / 2, readoutTop);
+    operationReadout->show();
+    operationReadout->raise();
+}
+
+void TableWidget::showSelectionReadout(const QString& text, int top) {
+    selectionReadout->setCaption(text);
+    selectionReadout->move(tableCentreX() - selectionReadout->width() / 2, top);
+    selectionReadout->show();
+    selectionReadout->raise();
+}
+
+void TableWidget::hideReadouts() {
+    for (TableLabel* readout : {operationReadout, selectionReadout}) {
+        readout->setCaption(QString());
+        readout->hide();
+    }
+}
+
+void TableWidget::showSelectButton(int top) {
+    selectCaption->adjustSize();
+    selectCaption->move(tableCentreX() - selectCaption->width() / 2, top);
+    selectCaption->show();
+    selectCaption->raise();
+    drawTableBevel(this, selectCaption, BevelLook::Raised);
+}
+
+void TableWidget::hideSelectButton() {
+    selectCaption->hide();
+    update();
+}
+
 void TableWidget::drawLine(const QLineF& line, int width) {
     // A colour text that is no colour number reads as 0: black.
     const QColor colour = colourFromNumberText(settings.lineColour).value_or(Qt::black);
@@ -181,12 +259,69 @@ void TableWidget::copyCardPicture(int position, SpecialCard card) {
         specialCard(card)->setPicture(from->picture());
 }
 
+void TableWidget::showSpecialCard(SpecialCard card) {
+    specialCard(card)->show();
+    specialCard(card)->raise();
+}
+
 void TableWidget::hideSpecialCard(SpecialCard card) {
     specialCard(card)->hide();
 }
 
+void TableWidget::raiseSpecialCard(SpecialCard card) {
+    specialCard(card)->raise();
+}
+
 void TableWidget::placeMeaningPanel(QPoint topLeft) {
     meaningPanel->move(topLeft);
+}
+
+// The label, name and orientation one under another from 20 pixels down, the meaning
+// filling the rest of the panel.
+void TableWidget::layOutMeaningPanel() {
+    int top = 20;
+    for (TableLabel* text : {meaningPanelLabel, meaningPanelCardName, meaningPanelOrientation}) {
+        text->setGeometry(0, top, meaningPanel->width(), text->height());
+        top += text->height();
+    }
+    meaningPanelMeaning->setGeometry(0, top, meaningPanel->width(),
+                                     std::max(0, meaningPanel->height() - top));
+}
+
+void TableWidget::showMeaningPanel() {
+    layOutMeaningPanel();
+    meaningPanel->show();
+    meaningPanel->raise();
+}
+
+void TableWidget::hideMeaningPanel() {
+    meaningPanel->hide();
+}
+
+void TableWidget::setMeaningPanelTexts(const QString& label, const QString& name,
+                                       const QString& orientation, const QString& meaning) {
+    meaningPanelLabel->setText(label);
+    meaningPanelCardName->setText(name);
+    meaningPanelOrientation->setText(orientation);
+    meaningPanelMeaning->setText(meaning);
+}
+
+void TableWidget::showMeaningBar(MeaningBar bar) {
+    meaningBarWidget(bar)->show();
+    meaningBarWidget(bar)->raise();
+}
+
+void TableWidget::setMeaningBarCaption(MeaningBar bar, const QString& caption) {
+    (bar == MeaningBar::Upper ? upperMeaningCaption : lowerMeaningCaption)->setCaption(caption);
+}
+
+void TableWidget::setMeaningBarText(MeaningBar bar, const QString& text) {
+    (bar == MeaningBar::Upper ? upperMeaningText : lowerMeaningText)->setCaption(text);
+}
+
+void TableWidget::setMeaningBarTextsShown(bool shown) {
+    upperMeaningText->setVisible(shown);
+    lowerMeaningText->setVisible(shown);
 }
 
 void TableWidget::showBackground(int number) {

@@ -44,6 +44,12 @@ void FakeTable::clear(DeckKind backs) {
     }
     for (Card& special : specials)
         special.shown = false;
+    for (Label& name : names)
+        name.shown = false;
+    meaningPanelShown = false;
+    meaningBarShown = {};
+    operationReadout = selectionReadout = QString();
+    selectButtonShown = false;
     castingMessageShown = false;
     startupMessageShown = false;
 }

@@ -46,6 +46,20 @@ public:
     bool startupMessageShown = false;
     int background = 0; // 0: none
     QPoint meaningPanel;
+    bool meaningPanelShown = false;
+    QStringList meaningPanelTexts{"", "", "", ""}; // label, name, orientation, meaning
+    std::array<bool, 2> meaningBarShown{};
+    std::array<QString, 2> meaningBarCaption;
+    std::array<QString, 2> meaningBarText;
+    bool meaningBarTextsShown = true;
+    std::array<Label, 79> names{};
+    QString operationReadout;
+    QString selectionReadout;
+    int selectionReadoutTop = 0;
+    bool selectButtonShown = false;
+    int selectButtonTop = 0;
+    bool cardsDraggable = false;
+    std::vector<int> lowered;
     // Faces that "load": card numbers whose pictures exist.
     std::vector<int> facesInFolder;
 
@@ -71,16 +85,48 @@ public:
     void raiseCard(int card) override;
     void showCard(int card) override;
     void hideCard(int card) override;
+    void lowerCard(int card) override { lowered.push_back(card); }
     void bringBarsToFront() override { raised.push_back(0); }
+    void setCardsDraggable(bool draggable) override { cardsDraggable = draggable; }
     void showPositionLabel(int position, const QString& text, QPoint centre) override;
     void hidePositionLabels() override;
     void hideCardNames() override { namesHidden = true; }
+    void showCardName(int position, const QString& name, QPoint centre) override {
+        names[position] = {name, centre, true};
+    }
+    void showOperationReadout(const QString& text) override { operationReadout = text; }
+    void showSelectionReadout(const QString& text, int top) override {
+        selectionReadout = text;
+        selectionReadoutTop = top;
+    }
+    void hideReadouts() override { operationReadout = selectionReadout = QString(); }
+    void showSelectButton(int top) override {
+        selectButtonShown = true;
+        selectButtonTop = top;
+    }
+    void hideSelectButton() override { selectButtonShown = false; }
     void drawLine(const QLineF& line, int width) override { lines.push_back({line, width}); }
     void placeSpecialCard(SpecialCard card, DeckKind back, QPoint centre) override;
     bool showSpecialFace(SpecialCard card, DeckKind kind, int cardNumber, QChar letter) override;
     void copyCardPicture(int position, SpecialCard card) override;
+    void showSpecialCard(SpecialCard card) override { specials[int(card)].shown = true; }
     void hideSpecialCard(SpecialCard card) override;
+    void raiseSpecialCard(SpecialCard card) override { raised.push_back(79 + int(card)); }
     void placeMeaningPanel(QPoint topLeft) override { meaningPanel = topLeft; }
+    void showMeaningPanel() override { meaningPanelShown = true; }
+    void hideMeaningPanel() override { meaningPanelShown = false; }
+    void setMeaningPanelTexts(const QString& label, const QString& name, const QString& orientation,
+                              const QString& meaning) override {
+        meaningPanelTexts = {label, name, orientation, meaning};
+    }
+    void showMeaningBar(MeaningBar bar) override { meaningBarShown[int(bar)] = true; }
+    void setMeaningBarCaption(MeaningBar bar, const QString& caption) override {
+        meaningBarCaption[int(bar)] = caption;
+    }
+    void setMeaningBarText(MeaningBar bar, const QString& text) override {
+        meaningBarText[int(bar)] = text;
+    }
+    void setMeaningBarTextsShown(bool shown) override { meaningBarTextsShown = shown; }
     void showBackground(int number) override { background = number; }
     void clearBackground() override { background = 0; }
 

@@ -1,0 +1,302 @@
+// Drawing the cards from the face-down deck row: at an interval from a clicked card, the
+// cards the user clicks, or cards the program picks at random; and choosing the
+// significator out of the whole card set.
+#include "datafiles/RecordNumbers.h"
+#include "datafiles/TableGeometry.h"
+#include "engine/CastingControls.h"
+#include "engine/CastingRun.h"
+#include "engine/DeckArithmetic.h"
+#include "engine/DeckRow.h"
+#include "engine/Effects.h"
+#include "engine/Glide.h"
+#include "engine/Operations.h"
+#include "engine/SpecialCards.h"
+#include "engine/TableProcedures.h"
+#include "engine/TableView.h"
+#include "platform/RandomSource.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace vellorin {
+
+namespace {
+
+// A picked card stands this many pixels above the row.
+constexpr int raisedBy = 10;
+// Without a clicked start, the interval draw counts from this place.
+constexpr int defaultInterval = 7;
+
+int deckCountOf(CastingRun& run) {
+    return std::clamp<int>(run.casting().deckCount, 0, maxDeckPlaces);
+}
+
+int positionCountOf(CastingRun& run) {
+    return std::clamp<int>(run.casting().castingCardCount, 0, castingPositionCount);
+}
+
+// The face-down row of the deck, its cards picked by raising them.
+class Row {
+public:
+    Row(CastingRun& run, int top) : run(run), top(top) {}
+
+    bool isRaised(int card) const { return run.table().cardPlace(card).top() == top - raisedBy; }
+    void raise(int card) { moveTo(card, top - raisedBy); }
+    void lower(int card) { moveTo(card, top); }
+    int bottom() const {
+        return top + run.table().backSize(backKindOf(run.casting()), Placement::Vertical).height();
+    }
+
+    const int top;
+
+private:
+    void moveTo(int card, int cardTop) {
+        run.table().moveCard(card, {run.table().cardPlace(card).x(), cardTop});
+    }
+
+    CastingRun& run;
+};
+
+// Where the drawn cards gather: the vertical back centred on the table.
+QPoint centreTarget(CastingRun& run) {
+    const TableGeometry table = measureTable(run.table().tableSize());
+    const QSize back = run.table().backSize(backKindOf(run.casting()), Placement::Vertical);
+    std::int32_t left = 0, top = 0;
+    assignRounded(table.tableCentreX - back.width() / 2.0, left);
+    assignRounded(table.tableCentreY - back.height() / 2.0, top);
+    return {left, top};
+}
+
+void showReadouts(CastingRun& run, const QString& operation, int selectionTop) {
+    if (run.settings().showCardOperations == 1)
+        run.table().showOperationReadout(operation);
+    run.table().showSelectionReadout(QStringLiteral("カード選択"), selectionTop);
+}
+
+// The positions take the cards of the deck places given, in that order.
+void fillPositions(CastingRun& run, const std::vector<int>& places) {
+    TableSlots& positions = run.positions();
+    const DeckState& deck = run.deck();
+    for (std::size_t i = 0; i < places.size() && i < maxDeckPlaces; ++i) {
+        const int position = static_cast<int>(i) + 1;
+        positions.positionCard[position] = deck.deckOrder[places[i]];
+        positions.positionReversed[position] = deck.deckReversed[places[i]];
+        positions.drawnDeckPlace[position] = static_cast<std::int16_t>(places[i]);
+    }
+}
+
+// The interval walk from `step` fills the positions; the drawn cards rise one by one.
+QCoro::Task<> drawAtInterval(CastingRun& run, Row& row, int step) {
+    fillPositions(run, intervalWalk(deckCountOf(run), step));
+    for (int i = 1; i <= positionCountOf(run); ++i) {
+        row.raise(run.positions().drawnDeckPlace[i]);
+        co_await run.eventTurn();
+        co_await run.pauseCounts(run.settings().cardDelay);
+    }
+}
+
+// Every card back into the row, then the walk from place 7: what a draw falls back on.
+QCoro::Task<> drawFromTheDefaultInterval(CastingRun& run, Row& row) {
+    for (int card = 1; card <= deckCountOf(run); ++card)
+        row.lower(card);
+    co_await drawAtInterval(run, row, defaultInterval);
+}
+
+// The row goes: with movement on, the drawn cards glide to the table centre.
+QCoro::Task<> finishTheDraw(CastingRun& run, Row& row) {
+    TableView& table = run.table();
+    const SettingsRecord& settings = run.settings();
+    if (settings.motionAndSound != 1) {
+        for (int card = 1; card <= deckCountOf(run); ++card) {
+            co_await run.eventTurn();
+            co_await run.pauseCounts(settings.cardDelay);
+            co_await playEffect(run, 2);
+            table.hideCard(card);
+        }
+        co_return;
+    }
+    const auto moving = run.holdCardsMoving();
+    for (int card = 1; card <= deckCountOf(run); ++card) {
+        co_await run.eventTurn();
+        co_await run.pauseCounts(settings.cardDelay);
+        co_await playEffect(run, 2);
+        if (row.isRaised(card))
+            row.lower(card);
+        else
+            table.hideCard(card);
+    }
+    const QPoint target = centreTarget(run);
+    for (int i = 1; i <= positionCountOf(run); ++i) {
+        co_await run.eventTurn();
+        const int card = run.positions().drawnDeckPlace[i];
+        table.raiseCard(card);
+        co_await glideCardTo(run, card, target);
+        table.moveCard(card, target);
+        co_await playEffect(run, 2);
+    }
+}
+
+// After every draw the key card is chosen from what is left of the deck; the result of
+// the draw is recorded right after it.
+QCoro::Task<> finishDrawing(CastingRun& run, Row& row) {
+    run.table().hideReadouts();
+    co_await finishTheDraw(run, row);
+    setKeyCard(run.state(), run.table());
+}
+
+} // namespace
+
+QCoro::Task<> drawAtInterval(CastingRun& run, Operation) {
+    Row row(run, co_await layDeckRow(run));
+    showReadouts(run, QStringLiteral("等間隔でカードを引く"), row.top - 20);
+    const std::optional<Input> start = co_await run.input(InputKind::CardClick | InputKind::Next);
+    run.controls().showStartButtonPressed();
+    if (start->kind == InputKind::CardClick) {
+        co_await drawAtInterval(run, row, start->card);
+        // The deck takes the order of the walk.
+        for (int place = 1; place <= deckCountOf(run); ++place) {
+            run.deck().deckOrder[place] = run.positions().positionCard[place];
+            run.deck().deckReversed[place] = run.positions().positionReversed[place];
+        }
+    } else {
+        co_await drawAtInterval(run, row, defaultInterval);
+    }
+    co_await finishDrawing(run, row);
+}
+
+QCoro::Task<> drawFreely(CastingRun& run, Operation) {
+    Row row(run, co_await layDeckRow(run));
+    showReadouts(run, QStringLiteral("任意の位置のカードを引く"), row.top - 50);
+    const int wanted = positionCountOf(run);
+    std::vector<int> picked;
+    for (;;) {
+        const std::optional<Input> input =
+            co_await run.input(InputKind::CardClick | InputKind::Next);
+        if (input->kind == InputKind::Next)
+            break;
+        const int card = input->card;
+        co_await playEffect(run, 1, EffectEnd::NotAwaited);
+        if (row.isRaised(card)) {
+            row.lower(card);
+            std::erase(picked, card);
+        } else if (static_cast<int>(picked.size()) < wanted) {
+            row.raise(card);
+            picked.push_back(card);
+        }
+    }
+    run.controls().showStartButtonPressed();
+    if (static_cast<int>(picked.size()) == wanted)
+        // The positions receive the cards in the order the user picked them.
+        fillPositions(run, picked);
+    else
+        co_await drawFromTheDefaultInterval(run, row);
+    co_await finishDrawing(run, row);
+}
+
+QCoro::Task<> drawAtRandom(CastingRun& run, Operation) {
+    Row row(run, co_await layDeckRow(run));
+    if (run.settings().showCardOperations == 1)
+        run.table().showOperationReadout(QStringLiteral("乱数でカードを引く"));
+    run.table().showSelectButton(row.bottom() + 20);
+    const int count = deckCountOf(run);
+    const int wanted = std::min(positionCountOf(run), count);
+    std::vector<int> chosen;
+    while ((co_await run.input(InputKind::SelectPressed | InputKind::Next))->kind !=
+           InputKind::Next) {
+        // Each press throws the earlier pick away and picks a whole new set.
+        chosen.clear();
+        for (int card = 1; card <= count; ++card)
+            row.lower(card);
+        while (static_cast<int>(chosen.size()) < wanted) {
+            int candidates[10];
+            for (int& candidate : candidates) {
+                run.random().seedFromClock();
+                candidate = static_cast<int>(count * run.random().draw()) + 1;
+            }
+            const int place = candidates[static_cast<int>(10 * run.random().draw())];
+            if (std::find(chosen.begin(), chosen.end(), place) != chosen.end())
+                continue;
+            chosen.push_back(place);
+            row.raise(place);
+            co_await playEffect(run, 1);
+            co_await run.eventTurn();
+        }
+    }
+    run.controls().showStartButtonPressed();
+    run.table().hideSelectButton();
+    if (static_cast<int>(chosen.size()) == positionCountOf(run)) {
+        // The positions receive the chosen cards in deck order, not in the order picked.
+        std::sort(chosen.begin(), chosen.end());
+        fillPositions(run, chosen);
+    } else {
+        co_await drawFromTheDefaultInterval(run, row);
+    }
+    co_await finishDrawing(run, row);
+}
+
+QCoro::Task<> chooseSignificator(CastingRun& run, Operation) {
+    CastingState& state = run.state();
+    if (state.specials.significatorShown)
+        co_return;
+    TableView& table = run.table();
+    const DeckKind backs = backKindOf(run.casting());
+    const int count = backs == DeckKind::Rune ? 25 : 78;
+    clearTable(state, table);
+    // The whole card set in card-number order, card 1 on the left and on top.
+    const TableGeometry geometry = measureTable(table.tableSize());
+    const QSize back = table.backSize(DeckKind::Tarot, Placement::Vertical);
+    std::int32_t right = 0, top = 0;
+    assignRounded(geometry.tableCentreX + (9 * count - back.width()) / 2.0, right);
+    assignRounded(geometry.tableCentreY - back.height() / 2.0, top);
+    for (int i = 1; i <= count; ++i) {
+        const int d = count + 1 - i;
+        table.hideCard(d);
+        table.showBack(i, backs, Placement::Vertical);
+        table.moveCard(d, {right - 9 * i, top});
+        table.raiseCard(d);
+    }
+    // An armed meaning card stays out of the choice.
+    const int meaningCard =
+        state.specials.meaningCardShown ? state.positions.positionCard[meaningCardSlot] : 0;
+    for (int card = count; card >= 1; --card) {
+        co_await run.pauseCounts(run.settings().cardDelay);
+        if (card != meaningCard)
+            table.showCard(card);
+    }
+    Row row(run, top);
+    showReadouts(run, QStringLiteral("象徴札を選択"), top - 50);
+    const std::optional<Input> choice = co_await run.input(InputKind::CardClick | InputKind::Next);
+    run.controls().showStartButtonPressed();
+    const int chosen = choice->kind == InputKind::CardClick ? choice->card : 0;
+    if (chosen != 0) {
+        row.raise(chosen);
+        setSignificator(state, table, chosen);
+    }
+    state.specials.significatorShown = chosen != 0;
+    table.hideReadouts();
+
+    const SettingsRecord& settings = run.settings();
+    if (settings.motionAndSound != 1) {
+        for (int card = 1; card <= count; ++card) {
+            table.hideCard(card);
+            co_await run.pauseCounts(settings.cardDelay);
+        }
+        co_return;
+    }
+    const auto moving = run.holdCardsMoving();
+    for (int card = 1; card <= count; ++card) {
+        if (row.isRaised(card))
+            row.lower(card);
+        else
+            table.hideCard(card);
+        co_await run.pauseCounts(settings.cardDelay);
+    }
+    if (chosen != 0) {
+        const QPoint target = centreTarget(run);
+        table.raiseCard(chosen);
+        co_await glideCardTo(run, chosen, target);
+        table.moveCard(chosen, target);
+    }
+}
+
+} // namespace vellorin
