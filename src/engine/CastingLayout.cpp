@@ -7,6 +7,7 @@
 #include "engine/Glide.h"
 #include "engine/Placement.h"
 #include "engine/TableView.h"
+#include "platform/Durations.h"
 
 #include <algorithm>
 
@@ -104,7 +105,8 @@ QCoro::Task<> dealFromCentre(CastingRun& run) {
         table.raiseCard(j);
         co_await glideCard(run, j,
                            {stack, placeOf(casting, j) - centre, run.settings().moveFrames,
-                            run.settings().cardDelay, StepRounding::TowardsZero});
+                            frameInterval + durationOfCounts(run.settings().cardDelay),
+                            StepRounding::TowardsZero});
         putOnItsPlace(run, j);
         co_await playEffect(run, 1);
     }

@@ -33,8 +33,7 @@ QPoint glideFrame(const Glide& glide, int k) {
 QCoro::Task<> glideCard(CastingRun& run, int card, Glide glide) {
     for (int k = 1; k <= glide.frames; ++k) {
         run.table().raiseCard(card);
-        co_await run.pause(frameInterval);
-        co_await run.pauseCounts(glide.delayCounts);
+        co_await run.pause(glide.pace);
         run.table().moveCard(card, glideFrame(glide, k));
     }
 }
@@ -42,7 +41,7 @@ QCoro::Task<> glideCard(CastingRun& run, int card, Glide glide) {
 QCoro::Task<> glideCardTo(CastingRun& run, int card, QPoint target) {
     co_await run.pauseCounts(run.settings().cardDelay);
     const QPoint from = run.table().cardPlace(card).topLeft();
-    co_await glideCard(run, card, {from, target - from, run.settings().moveFrames, 0});
+    co_await glideCard(run, card, {from, target - from, run.settings().moveFrames, frameInterval});
 }
 
 } // namespace vellorin

@@ -3,7 +3,7 @@
 #include <QCoro/QCoroTask>
 #include <QPoint>
 
-#include <cstdint>
+#include <chrono>
 
 namespace vellorin {
 
@@ -13,12 +13,12 @@ class CastingRun;
 enum class StepRounding { Down, TowardsZero, Up };
 
 // A card's way across the table: from `from` over `distance` in `frames` frames, each frame
-// a whole share of the way, after a frame's pace and `delayCounts` of the settings' delay.
+// a whole share of the way after `pace`.
 struct Glide {
     QPoint from;
     QPoint distance;
     int frames = 0;
-    std::int64_t delayCounts = 0;
+    std::chrono::microseconds pace{0};
     StepRounding rounding = StepRounding::Down;
 };
 

@@ -179,9 +179,10 @@ QCoro::Task<> finishTheShow(CastingRun& run) {
             const QPoint from = table.cardPlace(card).topLeft();
             table.showBack(card, backs, Placement::Vertical);
             table.raiseCard(card);
+            // A frame of the gathering lasts the shuffle delay.
             co_await glideCard(run, card,
-                               {from, target - from, settings.moveFrames, settings.shuffleDelay,
-                                StepRounding::Up});
+                               {from, target - from, settings.moveFrames,
+                                durationOfCounts(settings.shuffleDelay), StepRounding::Up});
             table.moveCard(card, target);
             co_await playEffect(run, 2);
         }

@@ -46,7 +46,7 @@ QCoro::Task<> waitForTheUser(std::shared_ptr<CastingRun> run) {
 }
 
 QCoro::Task<> glide(std::shared_ptr<CastingRun> run, int frames) {
-    co_await glideCard(*run, 1, {{0, 0}, {600, 400}, frames, 0, StepRounding::Down});
+    co_await glideCard(*run, 1, {{0, 0}, {600, 400}, frames, frameInterval, StepRounding::Down});
 }
 
 } // namespace

@@ -65,7 +65,7 @@ protected:
 
     // Lets the run go on until it waits for the user (or ends).
     static void settle() {
-        for (int turn = 0; turn < 30; ++turn)
+        for (int turn = 0; turn < 300; ++turn)
             QCoreApplication::processEvents();
     }
 

@@ -60,6 +60,7 @@ public:
     int selectButtonTop = 0;
     bool cardsDraggable = false;
     std::vector<int> lowered;
+    std::vector<SpecialCard> specialsShown;
     // Faces that "load": card numbers whose pictures exist.
     std::vector<int> facesInFolder;
 
@@ -109,7 +110,10 @@ public:
     void placeSpecialCard(SpecialCard card, DeckKind back, QPoint centre) override;
     bool showSpecialFace(SpecialCard card, DeckKind kind, int cardNumber, QChar letter) override;
     void copyCardPicture(int position, SpecialCard card) override;
-    void showSpecialCard(SpecialCard card) override { specials[int(card)].shown = true; }
+    void showSpecialCard(SpecialCard card) override {
+        specials[int(card)].shown = true;
+        specialsShown.push_back(card);
+    }
     void hideSpecialCard(SpecialCard card) override;
     void raiseSpecialCard(SpecialCard card) override { raised.push_back(79 + int(card)); }
     void placeMeaningPanel(QPoint topLeft) override { meaningPanel = topLeft; }
