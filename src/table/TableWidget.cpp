@@ -357,7 +357,8 @@ bool TableWidget::eventFilter(QObject* watched, QEvent* event) {
         else if (!dragged)
             // The meaning panel and bars come in front of what they lie over.
             (widget->parentWidget() == meaningPanel ? meaningPanel : widget)->raise();
-        break;
+        // Handled here: the movement must not reach the table a second time.
+        return true;
     }
     case QEvent::MouseButtonRelease:
         dragged = nullptr;

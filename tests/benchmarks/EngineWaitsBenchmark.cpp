@@ -1,20 +1,30 @@
-// Measures what waiting costs: the processor time the program uses while a casting waits
-// five seconds for the user, and the interval between the frames of a card's glide on the
-// table widget.
+// Measures what waiting and moving cost on the table widget: the processor time while a
+// casting waits five seconds for the user (at a pause and at the start of a shuffle), the
+// pace of a glide's frames, of the whirl's passes and of the gathering's frames against
+// their configured times, the processor share of the whirl with the shipped settings, and
+// the time the shuffle's arithmetic takes for 78 cards.
 #include "datafiles/ProgramData.h"
+#include "engine/CardGroups.h"
 #include "engine/CastingControls.h"
 #include "engine/CastingRun.h"
 #include "engine/Glide.h"
+#include "engine/Operations.h"
+#include "engine/Shuffle.h"
 #include "platform/Durations.h"
 #include "platform/RandomSource.h"
+#include "table/CardSurface.h"
 #include "table/TableWidget.h"
 
 #include <QApplication>
 #include <QCoro/QCoroTask>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <memory>
 #include <sys/resource.h>
 
 namespace {
@@ -40,9 +50,47 @@ public:
     void showChosenCastingButton(int) override {}
 };
 
-QCoro::Task<> waitForTheUser(std::shared_ptr<CastingRun> run) {
-    QTimer::singleShot(5000, [run] { run->deliver({InputKind::Next}); });
-    co_await run->next();
+// When a card surface was moved, in milliseconds since the measurement began.
+class MoveTimes : public QObject {
+public:
+    explicit MoveTimes(const QElapsedTimer& clock) : clock(clock) {}
+    std::vector<double> times;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Move)
+            times.push_back(clock.nsecsElapsed() / 1e6);
+        return false;
+    }
+
+private:
+    const QElapsedTimer& clock;
+};
+
+double meanInterval(const std::vector<double>& times, std::size_t from, std::size_t to) {
+    if (to <= from + 1 || to > times.size())
+        return 0;
+    return (times[to - 1] - times[from]) / double(to - 1 - from);
+}
+
+struct Report {
+    double wall = 0;
+    double processor = 0;
+    void print(const char* what) const {
+        std::printf("%s: %.2f s of wall time, %.4f s of processor time (%.3f %% of a core)\n", what,
+                    wall, processor, 100.0 * processor / wall);
+    }
+};
+
+// Runs the event loop for a while and says what it cost.
+Report spend(std::chrono::milliseconds time) {
+    const double before = processorSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    QEventLoop loop;
+    QTimer::singleShot(time, &loop, &QEventLoop::quit);
+    loop.exec();
+    return {wall.elapsed() / 1000.0, processorSeconds() - before};
 }
 
 QCoro::Task<> glide(std::shared_ptr<CastingRun> run, int frames) {
@@ -52,30 +100,94 @@ QCoro::Task<> glide(std::shared_ptr<CastingRun> run, int frames) {
 } // namespace
 
 int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     QApplication application(argc, argv);
     ProgramData program;
+    SettingsRecord& settings = program.settings;
+    // The shipped pace.
+    settings.cardDelay = 3000;
+    settings.shuffleDelay = 2000;
+    settings.moveFrames = 24;
+    settings.motionAndSound = 1;
     CastingState state;
-    TableWidget table(program.settings, nullptr);
+    state.casting.castingDeckKind = 1;
+    for (int card = 1; card <= 25; ++card)
+        state.casting.deckString += twoDigits(card);
+    state.casting.deckCount = 25;
+    TableWidget table(settings, nullptr);
     table.resize(800, 600);
     table.show();
-    table.showCard(1);
     NoControls controls;
-    const auto run =
-        std::make_shared<CastingRun>(program, state, table, controls, RandomSource::current());
+    RandomSource& random = RandomSource::current();
 
-    const double before = processorSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    QCoro::waitFor(waitForTheUser(run));
-    std::printf("wait for the user: %.2f s of wall time, %.4f s of processor time (%.3f %%)\n",
-                wall.elapsed() / 1000.0, processorSeconds() - before,
-                100.0 * (processorSeconds() - before) / (wall.elapsed() / 1000.0));
+    // A pause waiting for the user.
+    auto run = std::make_shared<CastingRun>(program, state, table, controls, random);
+    QCoro::Task<> pause = [](std::shared_ptr<CastingRun> run) -> QCoro::Task<> {
+        co_await run->next();
+    }(run);
+    spend(std::chrono::seconds(5)).print("a pause waiting 5 s for next");
+    run->deliver({InputKind::Next});
+    QCoro::waitFor(pause);
 
+    // A glide.
+    table.showCard(1);
+    QElapsedTimer clock;
+    clock.start();
+    MoveTimes glideMoves(clock);
+    table.positionCards[1]->installEventFilter(&glideMoves);
     constexpr int frames = 200;
-    wall.restart();
     QCoro::waitFor(glide(run, frames));
-    std::printf("glide of %d frames: %.2f ms a frame (the program's frame is %lld ms)\n", frames,
-                static_cast<double>(wall.elapsed()) / frames,
+    std::printf("glide of %d frames: %.2f ms a frame (configured: %lld ms)\n", frames,
+                meanInterval(glideMoves.times, 0, glideMoves.times.size()),
                 static_cast<long long>(frameInterval.count()));
+    table.positionCards[1]->removeEventFilter(&glideMoves);
+
+    // The automatic shuffle: its start wait, the whirl, the gathering.
+    settings.shuffleTimeLimit = 0;
+    run = std::make_shared<CastingRun>(program, state, table, controls, random);
+    QCoro::Task<> shuffle = shuffleAutomatically(*run, Operation::ShuffleAutomatically);
+    spend(std::chrono::seconds(5)).print("the shuffle's start waiting 5 s");
+    MoveTimes whirlMoves(clock);
+    table.positionCards[1]->installEventFilter(&whirlMoves);
+    run->deliver({InputKind::Next});
+    const Report whirl = spend(std::chrono::seconds(5));
+    whirl.print("the whirl with the shipped settings");
+    const double pass = meanInterval(whirlMoves.times, 2, whirlMoves.times.size());
+    const double configuredPass =
+        25 * durationOfCounts(settings.shuffleDelay).count() / 1000.0 + frameInterval.count();
+    std::printf("a pass of the whirl over 25 cards: %.2f ms (configured: %.2f ms)\n", pass,
+                configuredPass);
+    table.positionCards[1]->removeEventFilter(&whirlMoves);
+    // The gathering: the intervals between the frames of each card's way back to the deck.
+    std::vector<std::unique_ptr<MoveTimes>> gathered;
+    for (int card = 1; card <= 25; ++card) {
+        gathered.push_back(std::make_unique<MoveTimes>(clock));
+        table.positionCards[card]->installEventFilter(gathered.back().get());
+    }
+    run->deliver({InputKind::Next});
+    QCoro::waitFor(shuffle);
+    std::vector<double> frameIntervals;
+    for (const auto& card : gathered) {
+        // The last pass of the whirl moved the card once; its way back begins after.
+        for (std::size_t i = 2; i + 1 < card->times.size(); ++i)
+            frameIntervals.push_back(card->times[i] - card->times[i - 1]);
+    }
+    std::sort(frameIntervals.begin(), frameIntervals.end());
+    std::printf("a frame of the gathering: %.2f ms, the median of %zu (configured: %.2f ms)\n",
+                frameIntervals.empty() ? 0.0 : frameIntervals[frameIntervals.size() / 2],
+                frameIntervals.size(), durationOfCounts(settings.shuffleDelay).count() / 1000.0);
+
+    // The shuffle's arithmetic for 78 cards.
+    CastingState tarot;
+    for (int card = 1; card <= 78; ++card)
+        tarot.casting.deckString += twoDigits(card);
+    tarot.casting.deckCount = 78;
+    constexpr int shuffles = 200;
+    QElapsedTimer arithmetic;
+    arithmetic.start();
+    for (int n = 0; n < shuffles; ++n)
+        shuffleDeck(tarot, random);
+    std::printf("shuffling 78 cards: %.3f ms (goal: under 5 ms)\n",
+                arithmetic.nsecsElapsed() / 1e6 / shuffles);
     return 0;
 }

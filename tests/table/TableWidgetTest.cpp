@@ -2,8 +2,11 @@
 #include "datafiles/RecordText.h"
 #include "support/QtPrinters.h"
 #include "table/CardSurface.h"
+#include "table/LabelButton.h"
 #include "table/TableLabel.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -219,6 +222,90 @@ TEST_F(Table, ClicksReachTheEngineAsRequests) {
     ASSERT_EQ(tableClick.size(), 1);
     EXPECT_EQ(tableClick[0][0].toPoint(), QPoint(30, 40));
     EXPECT_EQ(pressed.size(), 2);
+}
+
+TEST_F(Table, PointingAndDoubleClicksOnCardsAndSpecialCardsReachTheEngine) {
+    TableWidget& t = showTable();
+    QSignalSpy pointed(&t, &TableWidget::cardPointed);
+    QSignalSpy doubleClicked(&t, &TableWidget::cardDoubleClicked);
+    QSignalSpy moved(&t, &TableWidget::pointerMoved);
+    t.moveCard(4, {100, 100});
+    t.showCard(4);
+    t.showSpecialCard(SpecialCard::KeyCard);
+    QTest::mouseMove(t.positionCards[4], {5, 5});
+    QTest::mouseMove(t.keyCard, {5, 5});
+    QTest::mouseDClick(t.positionCards[4], Qt::LeftButton);
+    ASSERT_GE(pointed.size(), 2);
+    EXPECT_EQ(pointed.first()[0].toInt(), 4);
+    EXPECT_EQ(pointed.last()[0].toInt(), keyCardSlot);
+    ASSERT_EQ(doubleClicked.size(), 1);
+    EXPECT_EQ(doubleClicked[0][0].toInt(), 4);
+    ASSERT_GE(moved.size(), 1);
+    EXPECT_EQ(moved.first()[0].toPoint(), QPoint(105, 105)) << "in the table's pixels";
+}
+
+// A press takes hold of the item where it was pressed; the item follows the mouse.
+TEST_F(Table, OpenCardsMoveOnlyWhileAllowedSpecialCardsAndThePanelAlways) {
+    TableWidget& t = showTable();
+    const auto drag = [](QWidget* item, Qt::MouseButton button) {
+        QTest::mousePress(item, button, {}, {10, 10});
+        QMouseEvent move(QEvent::MouseMove, QPointF(40, 30), item->mapToGlobal(QPointF(40, 30)),
+                         Qt::NoButton, button, {});
+        QApplication::sendEvent(item, &move);
+        QTest::mouseRelease(item, button, {}, {40, 30});
+    };
+    t.moveCard(2, {100, 100});
+    t.showCard(2);
+    drag(t.positionCards[2], Qt::LeftButton);
+    EXPECT_EQ(t.cardPlace(2).topLeft(), QPoint(100, 100)) << "not while the cards may not move";
+    t.setCardsDraggable(true);
+    drag(t.positionCards[2], Qt::LeftButton);
+    EXPECT_EQ(t.cardPlace(2).topLeft(), QPoint(130, 120));
+
+    t.placeSpecialCard(SpecialCard::Significator, DeckKind::Rune, {200, 200});
+    t.showSpecialCard(SpecialCard::Significator);
+    const QPoint before = t.significatorCard->pos();
+    drag(t.significatorCard, Qt::RightButton);
+    EXPECT_EQ(t.significatorCard->pos(), before + QPoint(30, 20)) << "with any button";
+
+    t.placeMeaningPanel({300, 60});
+    t.showMeaningPanel();
+    drag(t.meaningPanelMeaning, Qt::LeftButton);
+    EXPECT_EQ(t.meaningPanel->pos(), QPoint(330, 80)) << "by any of its texts";
+}
+
+TEST_F(Table, TheMeaningPanelLaysItsTextsOutOneUnderAnother) {
+    TableWidget& t = showTable();
+    t.placeMeaningPanel({500, 70});
+    t.setMeaningPanelTexts("過去", "ブランク", "正位置", "一行目\r\n二行目");
+    t.showMeaningPanel();
+    EXPECT_TRUE(t.meaningPanel->isVisible());
+    EXPECT_EQ(t.meaningPanelLabel->geometry(), QRect(0, 20, 240, 19));
+    EXPECT_EQ(t.meaningPanelCardName->geometry(), QRect(0, 39, 240, 45));
+    EXPECT_EQ(t.meaningPanelOrientation->geometry(), QRect(0, 84, 240, 19));
+    EXPECT_EQ(t.meaningPanelMeaning->geometry(), QRect(0, 103, 240, 310 - 103));
+    EXPECT_TRUE(t.meaningPanelMeaning->wordWrap());
+    EXPECT_EQ(t.meaningPanelCardName->text(), "ブランク");
+}
+
+TEST_F(Table, ReadoutsAndTheSelectButtonAreCentredAndTheButtonReports) {
+    TableWidget& t = showTable();
+    QSignalSpy select(&t, &TableWidget::selectPressed);
+    t.showOperationReadout("等間隔でカードを引く");
+    t.showSelectionReadout("カード選択", 150);
+    t.showSelectButton(300);
+    const int centre = t.tableSize().width() / 2;
+    EXPECT_EQ(t.operationReadout->y(), 50);
+    EXPECT_EQ(t.operationReadout->x(), centre - t.operationReadout->width() / 2);
+    EXPECT_EQ(t.selectionReadout->y(), 150);
+    EXPECT_EQ(t.selectCaption->y(), 300);
+    EXPECT_EQ(t.selectCaption->x(), centre - t.selectCaption->width() / 2);
+    QTest::mousePress(t.selectCaption, Qt::LeftButton);
+    EXPECT_EQ(select.size(), 1);
+    t.hideReadouts();
+    t.hideSelectButton();
+    EXPECT_FALSE(t.operationReadout->isVisible());
+    EXPECT_FALSE(t.selectCaption->isVisible());
 }
 
 } // namespace

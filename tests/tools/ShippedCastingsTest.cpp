@@ -1,11 +1,15 @@
 #include "datafiles/CastingFile.h"
+#include "datafiles/MeaningFile.h"
 #include "datafiles/SettingsFile.h"
+#include "platform/FontSubstitutes.h"
 #include "recordgen/DataFileGenerator.h"
 #include "support/ScratchProgramFolder.h"
 #include "support/ScriptedMessages.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFontMetrics>
 #include <QRect>
 #include <QRegularExpression>
 
@@ -65,6 +69,20 @@ struct LoadedCasting {
 };
 
 class ShippedCasting : public ::testing::TestWithParam<int> {};
+
+// The shipped rune names, converted into a scratch program folder.
+struct ScratchFolderWithMeanings {
+    ScratchFolderWithMeanings() {
+        for (int file = 1; file <= 4; ++file) {
+            const QString name = QStringLiteral("RUNE%1").arg(file);
+            QFile source(QStringLiteral(VELLORIN_SOURCE_DIR "/data/RUNE/") + name + ".txt");
+            source.open(QIODevice::ReadOnly);
+            recordgen::generateDataFile(QString::fromUtf8(source.readAll()), name + ".txt",
+                                        folder.path("RUNE/" + name + ".DAT"));
+        }
+    }
+    testing::ScratchProgramFolder folder;
+};
 
 TEST_P(ShippedCasting, ConvertsAndLoadsWithoutAnyMessage) {
     LoadedCasting shipped(GetParam(), QSize(792, 452));
@@ -178,6 +196,160 @@ TEST_P(ShippedCasting, IsNamedSoInTheShippedRegistry) {
     EXPECT_EQ(settings.castingNames[GetParam()], shipped.casting.castingName);
     EXPECT_FALSE(shipped.casting.castingName.isEmpty());
     EXPECT_LE(shipped.casting.castingName.size(), 24);
+}
+
+// What the table shows of a casting at one step, as rectangles: the cards and the texts
+// (labels, names, the message, the meaning panel and bars), which no other item may cover.
+struct TableShows {
+    std::vector<std::pair<std::string, QRect>> cards;
+    std::vector<std::pair<std::string, QRect>> texts;
+
+    // Every text that lies under another item or another text over it.
+    std::vector<std::string> overlaps() const {
+        std::vector<std::string> found;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            for (std::size_t j = i + 1; j < texts.size(); ++j)
+                if (texts[i].second.intersects(texts[j].second))
+                    found.push_back(texts[i].first + " / " + texts[j].first);
+            for (const auto& card : cards)
+                if (texts[i].second.intersects(card.second))
+                    found.push_back(texts[i].first + " / " + card.first);
+        }
+        return found;
+    }
+};
+
+// The layout as the shipped settings show it on the table it was designed for: rune
+// stones of 48 x 72, the fonts of the settings, the widest rune name for every name.
+class CastingOnTheTable {
+public:
+    explicit CastingOnTheTable(const CastingDefinition& casting) : casting(casting) {
+        installJapaneseFontSubstitutes();
+        QFont base(QStringLiteral("ＭＳ Ｐ明朝"));
+        labelFont = base, nameFont = base, messageFont = base;
+        labelFont.setPointSizeF(9.75);
+        nameFont.setPointSizeF(9.75);
+        messageFont.setPointSizeF(18);
+        MeaningTables meanings;
+        for (int file = 1; file <= 4; ++file)
+            loadMeanings(file, meanings);
+        for (int card = 1; card <= 25; ++card)
+            nameWidth = std::max(
+                nameWidth, QFontMetrics(nameFont).horizontalAdvance(meanings.runeNames[card]));
+    }
+
+    void addCards(TableShows& shows) const {
+        for (int i = 1; i <= casting.castingCardCount; ++i)
+            shows.cards.push_back(
+                {"card " + std::to_string(i), stone({casting.positionX[i], casting.positionY[i]},
+                                                    casting.positionHorizontal[i] == 1)});
+    }
+    void addLabels(TableShows& shows) const {
+        for (int i = 1; i <= casting.castingLabelCount; ++i)
+            shows.texts.push_back(
+                {"label " + std::to_string(i),
+                 centred(QFontMetrics(labelFont).size(0, casting.positionLabel[i]),
+                         {casting.labelX[i], casting.labelY[i]})});
+    }
+    void addNames(TableShows& shows) const {
+        const QSize size(nameWidth, QFontMetrics(nameFont).height());
+        for (int i = 1; i <= casting.castingCardCount; ++i)
+            if (casting.positionDisabled[i] != 1)
+                shows.texts.push_back({"name " + std::to_string(i),
+                                       centred(size, {casting.nameX[i], casting.nameY[i]})});
+    }
+    void addMessage(TableShows& shows) const {
+        shows.texts.push_back(
+            {"message", centred(QFontMetrics(messageFont).size(0, casting.castingMessage),
+                                {table.width() / 2, table.height() / 2})});
+    }
+    void addMeaningArea(TableShows& shows) const {
+        constexpr int barHeight = 27, meaningBarHeight = 17;
+        const int mode = casting.meaningDisplayMode;
+        if (mode == 0 || mode == 4)
+            shows.texts.push_back(
+                {"meaning panel", QRect(casting.meaningPanelX, casting.meaningPanelY, 240, 310)});
+        if (mode == 1 || mode == 2 || mode == 5)
+            shows.texts.push_back(
+                {"upper meaning bar", QRect(0, barHeight, table.width(), meaningBarHeight)});
+        if (mode == 1 || mode == 3 || mode == 6)
+            shows.texts.push_back(
+                {"lower meaning bar", QRect(0, table.height() - barHeight - meaningBarHeight,
+                                            table.width(), meaningBarHeight)});
+    }
+    void addSpecialCard(TableShows& shows, const char* name, int x, int y) const {
+        shows.cards.push_back({name, stone({x, y}, false)});
+    }
+
+    const QSize table{792, 452};
+
+private:
+    static QRect stone(QPoint centre, bool horizontal) {
+        return centred(horizontal ? QSize(72, 48) : QSize(48, 72), centre);
+    }
+    static QRect centred(QSize size, QPoint centre) {
+        return QRect(centre - QPoint(size.width() / 2, size.height() / 2), size);
+    }
+
+    const CastingDefinition& casting;
+    QFont labelFont, nameFont, messageFont;
+    int nameWidth = 0;
+};
+
+// Step by step through the sequence as the user sees it: the first screen (the message and,
+// when the casting shows them, its cards and labels), then every operation, up to the
+// cards read open with their names, the meaning area and the special cards.
+TEST_P(ShippedCasting, LeavesNoTextUnderACardALabelOrAnotherText) {
+    LoadedCasting shipped(GetParam(), QSize(792, 452));
+    const CastingDefinition& casting = shipped.casting;
+    ScratchFolderWithMeanings meanings;
+    const CastingOnTheTable table(casting);
+    TableShows shows;
+    if (casting.showCastingMessage == 1)
+        table.addMessage(shows);
+    if (casting.showCastingCards == 1) {
+        table.addCards(shows);
+        table.addLabels(shows);
+    }
+    EXPECT_EQ(shows.overlaps(), std::vector<std::string>()) << "the first screen";
+
+    bool namesEnabled = false, significator = false, message = false;
+    shows = {};
+    for (int code : operationCodes(casting)) {
+        const bool clears = code == 0 || (code >= 10 && code <= 25) || code == 38;
+        if (clears) {
+            shows = {};
+            message = false;
+        }
+        if (code == 18)
+            significator = true;
+        if (code == 1 && !message) {
+            table.addMessage(shows);
+            message = true;
+        }
+        if (code >= 4 && code <= 8)
+            table.addCards(shows);
+        if (code == 4 || code == 5 || code == 7)
+            table.addLabels(shows);
+        if (code == 4 || code == 6)
+            namesEnabled = true;
+        if (code == 31)
+            table.addMeaningArea(shows);
+        if (code == 32 || code == 33)
+            table.addSpecialCard(shows, code == 32 ? "meaning card" : "key card",
+                                 code == 32 ? casting.meaningCardX : casting.keyCardX,
+                                 code == 32 ? casting.meaningCardY : casting.keyCardY);
+        if (code == 27 || code == 28) {
+            if (namesEnabled)
+                table.addNames(shows);
+            if (significator)
+                table.addSpecialCard(shows, "significator", casting.significatorX,
+                                     casting.significatorY);
+        }
+        EXPECT_EQ(shows.overlaps(), std::vector<std::string>()) << "after operation " << code;
+        if (code == 27 || code == 28)
+            namesEnabled = false;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedCasting, ::testing::ValuesIn(shippedSlots()),
