@@ -22,6 +22,7 @@ namespace vellorin {
 namespace {
 
 constexpr QSize meaningPanelSize(240, 310);
+constexpr int meaningPanelTextInset = 14;
 constexpr QColor startupMessageColour(0xC0, 0, 0);
 
 QFont tableFont(int pointSize) {
@@ -140,6 +141,8 @@ void TableWidget::createMeaningBarsAndPanel() {
          {meaningPanelLabel, meaningPanelCardName, meaningPanelOrientation, meaningPanelMeaning}) {
         text->setWordWrap(true);
         text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        // The texts span the panel, but wrap inside its frame picture's border.
+        text->setContentsMargins(meaningPanelTextInset, 0, meaningPanelTextInset, 0);
         text->show();
     }
 }
