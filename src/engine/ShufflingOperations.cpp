@@ -124,6 +124,9 @@ bool endsTheShow(CastingRun& run, const std::optional<Input>& input) {
 // next or a click on a card, the time limit at the start of a pass. The pass in progress
 // is finished either way.
 QCoro::Task<> whirlAutomatically(CastingRun& run, std::optional<milliseconds> limit) {
+    std::optional<RunHold> timed;
+    if (limit)
+        timed.emplace(run.holdTimedShuffle());
     Whirl whirl(run);
     QElapsedTimer clock;
     clock.start();
@@ -203,13 +206,10 @@ std::optional<milliseconds> timeLimitOf(const SettingsRecord& settings) {
 QCoro::Task<> shuffleAutomatically(CastingRun& run, Operation) {
     co_await waitForTheStart(run);
     spreadAtTheCentre(run);
-    {
-        const auto timed = run.holdTimedShuffle();
-        const float startedAt = secondsSinceMidnight();
-        co_await whirlAutomatically(run, timeLimitOf(run.settings()));
-        co_await finishTheShow(run);
-        reseedWithTheTimeOfTheShow(run, startedAt);
-    }
+    const float startedAt = secondsSinceMidnight();
+    co_await whirlAutomatically(run, timeLimitOf(run.settings()));
+    co_await finishTheShow(run);
+    reseedWithTheTimeOfTheShow(run, startedAt);
     shuffleDeck(run.state(), run.random());
 }
 

@@ -69,9 +69,11 @@ TEST_F(Shuffling, TheDeckWaitsAtTheCentreThenWhirlsUntilNext) {
 }
 
 TEST_F(Shuffling, AClickOnACardEndsTheWhirlAndItsTimeLimitToo) {
+    program.settings.shuffleTimeLimit = 0;
     startShuffle("10");
     engine.next();
     QTest::qWait(30);
+    EXPECT_FALSE(engine.timedShuffleRunning()) << "without a limit the casting bar stays open";
     engine.cardClicked(5);
     settle();
     EXPECT_EQ(table.startCaption, "次へ") << "the click stops the show as next does";
@@ -79,8 +81,11 @@ TEST_F(Shuffling, AClickOnACardEndsTheWhirlAndItsTimeLimitToo) {
     program.settings.shuffleTimeLimit = 5; // a twentieth of a second
     startShuffle("10");
     engine.next();
+    QTest::qWait(10);
+    EXPECT_TRUE(engine.timedShuffleRunning());
     EXPECT_TRUE(QTest::qWaitFor([this] { return table.startCaption == "次へ"; }, 5000))
         << "the time limit ends the show";
+    EXPECT_FALSE(engine.timedShuffleRunning());
 }
 
 TEST_F(Shuffling, WithMovementTheCardsGatherOnTheDeck) {
