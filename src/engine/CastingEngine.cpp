@@ -170,6 +170,18 @@ void CastingEngine::selectPressed() {
     deliver({InputKind::SelectPressed});
 }
 
+void CastingEngine::reversePressed() {
+    deliver({InputKind::ReversePressed});
+}
+
+void CastingEngine::pileEndMarksClicked(int pile) {
+    deliver({.kind = InputKind::PileEndMarksClicked, .pile = pile});
+}
+
+void CastingEngine::pileDropped(int pile, int onto) {
+    deliver({.kind = InputKind::PileDropped, .pile = pile, .dropPile = onto});
+}
+
 void CastingEngine::showSpecialFacesAgain() {
     vellorin::showSpecialFacesAgain(state_, table);
 }

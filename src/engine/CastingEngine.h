@@ -48,6 +48,10 @@ public:
     void cardPointed(int card);
     void cardDoubleClicked(int card);
     void selectPressed();
+    // The "リバース" button, the end marks of pile slot 0..2, a pile dragged onto another.
+    void reversePressed();
+    void pileEndMarksClicked(int pile);
+    void pileDropped(int pile, int onto);
 
     // The table closes: the run ends for good.
     void close();

@@ -35,6 +35,9 @@ enum class InputKind : unsigned {
     CardPointed = 1u << 4,
     CardDoubleClick = 1u << 5,
     SelectPressed = 1u << 6,
+    ReversePressed = 1u << 7,
+    PileEndMarksClicked = 1u << 8,
+    PileDropped = 1u << 9,
 };
 
 class InputKinds {
@@ -55,8 +58,10 @@ constexpr InputKinds operator|(InputKind a, InputKind b) {
 
 struct Input {
     InputKind kind = InputKind::Next;
-    int card = 0; // the card clicked, 1..78
-    QPoint point; // where the table was clicked
+    int card = 0;     // the card clicked, 1..78
+    QPoint point;     // where the table was clicked
+    int pile = 0;     // the pile slot whose marks were clicked or that was dragged, 0..2
+    int dropPile = 0; // the pile slot it was dropped on
 };
 
 class CastingRun;

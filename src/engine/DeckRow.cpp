@@ -42,4 +42,26 @@ QCoro::Task<int> layDeckRow(CastingRun& run) {
     co_return top;
 }
 
+QCoro::Task<std::optional<int>> chooseCutPlace(CastingRun& run,
+                                                std::function<bool(int)> allowed) {
+    for (;;) {
+        const std::optional<Input> input =
+            co_await run.input(InputKind::CardClick | InputKind::Next);
+        if (input->kind == InputKind::Next)
+            co_return std::nullopt;
+        if (allowed(input->card))
+            co_return input->card;
+    }
+}
+
+QCoro::Task<> hideDeckRow(CastingRun& run, int effect) {
+    for (int card = 1; card <= std::clamp<int>(run.casting().deckCount, 0, maxDeckPlaces);
+         ++card) {
+        co_await run.eventTurn();
+        co_await run.pauseCounts(run.settings().cardDelay);
+        co_await playEffect(run, effect);
+        run.table().hideCard(card);
+    }
+}
+
 } // namespace vellorin

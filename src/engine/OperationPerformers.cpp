@@ -20,7 +20,13 @@ std::array<Perform, operationCodeCount> buildPerformers() {
     set(Operation::ShuffleAutomatically, shuffleAutomatically);
     set(Operation::ShuffleByMouse, shuffleByMouse);
     set(Operation::ShuffleInternally, shuffleInternally);
+    set(Operation::ReverseDeck, reverseDeckOperation);
+    set(Operation::CutAndSwap, cutAndSwapOperation);
+    set(Operation::CutAndReverse, cutAndReverseOperation);
     set(Operation::ChooseSignificator, chooseSignificator);
+    set(Operation::TurnWholeDeck, turnWholeDeck);
+    set(Operation::TurnTwoPiles, turnTwoPiles);
+    set(Operation::TurnThreePiles, turnThreePiles);
     set(Operation::ResetDeckOrder, resetDeckOrderOperation);
     set(Operation::DrawAtInterval, drawAtInterval);
     set(Operation::DrawFreely, drawFreely);

@@ -26,6 +26,16 @@ QCoro::Task<> shuffleAutomatically(CastingRun& run, Operation operation);
 QCoro::Task<> shuffleByMouse(CastingRun& run, Operation operation);
 QCoro::Task<> shuffleInternally(CastingRun& run, Operation operation);
 
+// Cutting and reversing the deck in rounds until next.
+QCoro::Task<> reverseDeckOperation(CastingRun& run, Operation operation);
+QCoro::Task<> cutAndSwapOperation(CastingRun& run, Operation operation);
+QCoro::Task<> cutAndReverseOperation(CastingRun& run, Operation operation);
+
+// Turning the whole deck, or two or three piles of it, end for end.
+QCoro::Task<> turnWholeDeck(CastingRun& run, Operation operation);
+QCoro::Task<> turnTwoPiles(CastingRun& run, Operation operation);
+QCoro::Task<> turnThreePiles(CastingRun& run, Operation operation);
+
 // The deck back to the casting's card set in place order.
 QCoro::Task<> resetDeckOrderOperation(CastingRun& run, Operation operation);
 

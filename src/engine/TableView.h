@@ -68,10 +68,30 @@ public:
     // table, and what the user is to do, centred above or below the deck row.
     virtual void showOperationReadout(const QString& text) = 0;
     virtual void showSelectionReadout(const QString& text, int top) = 0;
+    virtual void hideSelectionReadout() = 0;
     virtual void hideReadouts() = 0;
     // The "　選択　" button of the random draw, centred with its top at `top`.
     virtual void showSelectButton(int top) = 0;
     virtual void hideSelectButton() = 0;
+
+    // The "リバース" button of the deck reversal with its caption, centred with its top at
+    // `top`.
+    virtual void showReverseButton(const QString& caption, int top) = 0;
+    virtual void hideReverseButton() = 0;
+
+    // The piles, slots 0 (upper), 1 (middle) and 2 (lower): the horizontal back of `backs`
+    // at `topLeft`, its range centred 20 pixels above it and, when asked, its end marks as a
+    // button centred 5 pixels below it. The captions are set before the pile is shown, and
+    // again when piles are turned or swapped.
+    virtual void setPileCaptions(int slot, const QString& range, const QString& endMarks) = 0;
+    virtual void showPile(int slot, DeckKind backs, QPoint topLeft, bool withEndMarks) = 0;
+    virtual QRect pilePlace(int slot) const = 0;
+    virtual void movePile(int slot, QPoint topLeft) = 0;
+    // The ranges and end marks of every pile hidden, the piles sent behind the cards.
+    virtual void hidePileCaptions() = 0;
+    // While piles may be swapped, a pile follows the mouse that presses it and goes back to
+    // its place when let go; let go over another pile, the two are reported as swapped.
+    virtual void setPilesDraggable(bool draggable) = 0;
 
     // A line on the table under every card, in the line colour and mode of the settings.
     virtual void drawLine(const QLineF& line, int width) = 0;

@@ -59,6 +59,11 @@ void TableWindow::connectTable() {
     connect(table, &TableWidget::cardDoubleClicked, this,
             [this](int card) { engine_->cardDoubleClicked(card); });
     connect(table, &TableWidget::selectPressed, this, [this] { engine_->selectPressed(); });
+    connect(table, &TableWidget::reversePressed, this, [this] { engine_->reversePressed(); });
+    connect(table, &TableWidget::pileEndMarksClicked, this,
+            [this](int pile) { engine_->pileEndMarksClicked(pile); });
+    connect(table, &TableWidget::pileDropped, this,
+            [this](int pile, int onto) { engine_->pileDropped(pile, onto); });
     connect(table, &TableWidget::backgroundPressed, renameBox, &QWidget::hide);
     connect(table, &TableWidget::pointerMoved, this, [this](QPoint point) {
         bringCastingListBack();

@@ -89,8 +89,10 @@ void TableWidget::createTexts() {
     selectionReadout = new TableLabel(this);
     castingMessage = new TableLabel(this);
     operationReadout = new TableLabel(this);
-    for (auto& mark : pileEndMarks)
-        mark = new TableLabel(this);
+    for (auto& mark : pileEndMarks) {
+        mark = new LabelButton(QStringLiteral("　天　　　地　"), this);
+        mark->hide();
+    }
     for (auto& caption : cardRangeCaptions)
         caption = new TableLabel(this);
     reverseCaption = new LabelButton(QStringLiteral("　リバース　"), this);
@@ -176,6 +178,7 @@ void TableWidget::connectInput() {
     });
     connect(selectCaption, &LabelButton::released, this,
             [this] { drawTableBevel(this, selectCaption, BevelLook::Raised); });
+    connectPileInput();
     const auto onRightClick = [this](TableLabel* label, void (TableWidget::*request)()) {
         connect(label, &TableLabel::pressed, this, [this, request](Qt::MouseButton button, QPoint) {
             if (button == Qt::RightButton)
@@ -225,11 +228,11 @@ void TableWidget::applyColours() {
     }
     castingMessage->setLook({s.messageTextColour, s.messageBackColour, s.messageBackStyle});
     const LabelLook readouts{s.operationTextColour, s.operationBackColour, s.operationBackStyle};
-    for (TableLabel* readout :
-         {operationReadout, selectionReadout, pileEndMarks[0], pileEndMarks[1], pileEndMarks[2],
-          cardRangeCaptions[0], cardRangeCaptions[1], cardRangeCaptions[2]})
+    for (TableLabel* readout : {operationReadout, selectionReadout, cardRangeCaptions[0],
+                                cardRangeCaptions[1], cardRangeCaptions[2]})
         readout->setLook(readouts);
-    for (LabelButton* caption : {reverseCaption, selectCaption})
+    for (LabelButton* caption : {reverseCaption, selectCaption, pileEndMarks[0], pileEndMarks[1],
+                                 pileEndMarks[2]})
         caption->setLooks(readouts, readouts);
     for (TableLabel* text : {upperMeaningCaption, upperMeaningText})
         setTextColour(*text, s.meaningTopBarTextColour);
@@ -357,14 +360,14 @@ bool TableWidget::eventFilter(QObject* watched, QEvent* event) {
         emit pointerMoved(widget->mapTo(this, move.position().toPoint()));
         if (const int slot = slotOf(widget))
             emit cardPointed(slot);
-        else if (!dragged)
+        else if (!dragged && !pileSlotOf(widget))
             // The meaning panel and bars come in front of what they lie over.
             (widget->parentWidget() == meaningPanel ? meaningPanel : widget)->raise();
         // Handled here: the movement must not reach the table a second time.
         return true;
     }
     case QEvent::MouseButtonRelease:
-        dragged = nullptr;
+        endDrag(widget, *static_cast<QMouseEvent*>(event));
         break;
     case QEvent::MouseButtonDblClick:
         if (const int slot = slotOf(widget))
@@ -377,7 +380,7 @@ bool TableWidget::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // Special cards go with any button, the meaning panel and the operation read-out with the
-// left one, and open cards while they may be moved.
+// left one, and open cards and piles while they may be moved.
 void TableWidget::beginDrag(QWidget* widget, const QMouseEvent& event) {
     const int slot = slotOf(widget);
     const bool left = event.button() == Qt::LeftButton;
@@ -386,6 +389,10 @@ void TableWidget::beginDrag(QWidget* widget, const QMouseEvent& event) {
         item = widget;
     else if (slot >= 1 && left && cardsDraggable)
         item = widget;
+    else if (pileSlotOf(widget) && left && pilesDraggable) {
+        item = widget;
+        pileHome = widget->pos();
+    }
     else if (left && (widget == meaningPanel || widget->parentWidget() == meaningPanel))
         item = meaningPanel;
     else if (left && widget == operationReadout)

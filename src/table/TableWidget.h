@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class QFrame;
@@ -52,7 +53,7 @@ public:
     TableLabel* selectionReadout;
     TableLabel* castingMessage;
     TableLabel* operationReadout;
-    std::array<TableLabel*, 3> pileEndMarks{};
+    std::array<LabelButton*, 3> pileEndMarks{};
     std::array<TableLabel*, 3> cardRangeCaptions{};
     LabelButton* reverseCaption;
     LabelButton* selectCaption;
@@ -116,9 +117,18 @@ public:
     void showCardName(int position, const QString& name, QPoint centre) override;
     void showOperationReadout(const QString& text) override;
     void showSelectionReadout(const QString& text, int top) override;
+    void hideSelectionReadout() override;
     void hideReadouts() override;
     void showSelectButton(int top) override;
     void hideSelectButton() override;
+    void showReverseButton(const QString& caption, int top) override;
+    void hideReverseButton() override;
+    void setPileCaptions(int slot, const QString& range, const QString& endMarks) override;
+    void showPile(int slot, DeckKind backs, QPoint topLeft, bool withEndMarks) override;
+    QRect pilePlace(int slot) const override;
+    void movePile(int slot, QPoint topLeft) override;
+    void hidePileCaptions() override;
+    void setPilesDraggable(bool draggable) override;
     void drawLine(const QLineF& line, int width) override;
     void placeSpecialCard(SpecialCard card, DeckKind back, QPoint centre) override;
     bool showSpecialFace(SpecialCard card, DeckKind kind, int cardNumber, QChar letter) override;
@@ -152,6 +162,11 @@ signals:
     void cardDoubleClicked(int card);
     // The "　選択　" button pressed.
     void selectPressed();
+    // The reversal's button pressed, the end marks of pile slot 0..2 clicked, a pile let go
+    // over another.
+    void reversePressed();
+    void pileEndMarksClicked(int pile);
+    void pileDropped(int pile, int onto);
     // Any press on the table's background, and the pointer moving over the table or a card.
     void backgroundPressed();
     void pointerMoved(QPoint point);
@@ -178,6 +193,11 @@ private:
     void layOutMeaningPanel();
     void beginDrag(QWidget* widget, const QMouseEvent& event);
     void followDrag(QWidget* widget, const QMouseEvent& event);
+    void endDrag(QWidget* widget, const QMouseEvent& event);
+    void connectPileInput();
+    // The slot 0..2 of a pile surface; none for other widgets.
+    std::optional<int> pileSlotOf(const QWidget* widget) const;
+    void placePileCaptions(int slot);
     int tableCentreX() const;
     void centreOnTable(QWidget& item);
     bool loadFace(CardSurface& surface, DeckKind kind, int cardNumber, QChar letter);
@@ -185,8 +205,10 @@ private:
 
     const SettingsRecord& settings;
     bool cardsDraggable = false;
+    bool pilesDraggable = false;
     QWidget* dragged = nullptr;
     QPoint grabPoint;  // where in the dragged item the mouse took hold of it
+    QPoint pileHome;   // where a dragged pile goes back to
     QImage background; // as loaded
     bool stretchedBackground = false;
     QImage shownBackground; // as drawn, stretched over the table when asked

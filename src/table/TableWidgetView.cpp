@@ -216,6 +216,11 @@ void TableWidget::showSelectionReadout(const QString& text, int top) {
     selectionReadout->raise();
 }
 
+void TableWidget::hideSelectionReadout() {
+    selectionReadout->setCaption(QString());
+    selectionReadout->hide();
+}
+
 void TableWidget::hideReadouts() {
     for (TableLabel* readout : {operationReadout, selectionReadout}) {
         readout->setCaption(QString());

@@ -50,6 +50,9 @@ void FakeTable::clear(DeckKind backs) {
     meaningBarShown = {};
     operationReadout = selectionReadout = QString();
     selectButtonShown = false;
+    reverseButton = QString();
+    for (Pile& pile : piles)
+        pile.shown = pile.rangeShown = pile.endMarksShown = false;
     castingMessageShown = false;
     startupMessageShown = false;
 }
@@ -143,6 +146,17 @@ void FakeTable::copyCardPicture(int position, SpecialCard card) {
 
 void FakeTable::hideSpecialCard(SpecialCard card) {
     specials[static_cast<int>(card)].shown = false;
+}
+
+void FakeTable::showPile(int slot, DeckKind backs, QPoint topLeft, bool withEndMarks) {
+    piles[slot].place = QRect(topLeft, backSize(backs, Placement::Horizontal));
+    piles[slot].shown = piles[slot].rangeShown = true;
+    piles[slot].endMarksShown = withEndMarks;
+}
+
+void FakeTable::hidePileCaptions() {
+    for (Pile& pile : piles)
+        pile.rangeShown = pile.endMarksShown = false;
 }
 
 } // namespace vellorin::testing

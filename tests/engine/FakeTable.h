@@ -59,6 +59,18 @@ public:
     bool selectButtonShown = false;
     int selectButtonTop = 0;
     bool cardsDraggable = false;
+    QString reverseButton; // empty while hidden
+    int reverseButtonTop = 0;
+    struct Pile {
+        QRect place;
+        bool shown = false;
+        QString range;
+        QString endMarks;
+        bool rangeShown = false;
+        bool endMarksShown = false;
+    };
+    std::array<Pile, 3> piles{};
+    bool pilesDraggable = false;
     std::vector<int> lowered;
     std::vector<SpecialCard> specialsShown;
     // Faces that "load": card numbers whose pictures exist.
@@ -100,7 +112,22 @@ public:
         selectionReadout = text;
         selectionReadoutTop = top;
     }
+    void hideSelectionReadout() override { selectionReadout = QString(); }
     void hideReadouts() override { operationReadout = selectionReadout = QString(); }
+    void showReverseButton(const QString& caption, int top) override {
+        reverseButton = caption;
+        reverseButtonTop = top;
+    }
+    void hideReverseButton() override { reverseButton = QString(); }
+    void setPileCaptions(int slot, const QString& range, const QString& endMarks) override {
+        piles[slot].range = range;
+        piles[slot].endMarks = endMarks;
+    }
+    void showPile(int slot, DeckKind backs, QPoint topLeft, bool withEndMarks) override;
+    QRect pilePlace(int slot) const override { return piles[slot].place; }
+    void movePile(int slot, QPoint topLeft) override { piles[slot].place.moveTopLeft(topLeft); }
+    void hidePileCaptions() override;
+    void setPilesDraggable(bool draggable) override { pilesDraggable = draggable; }
     void showSelectButton(int top) override {
         selectButtonShown = true;
         selectButtonTop = top;

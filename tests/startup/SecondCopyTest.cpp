@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -78,7 +79,8 @@ TEST(SecondCopy, ARunningCopyHoldsItsFolderAndACrashedOneDoesNot) {
     running.process.start(running.executable);
     ASSERT_TRUE(running.process.waitForStarted());
     const QString lock = singleCopyLockPath(running.dir.path());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(lock); }, 20000));
+    // The lock counts once it names its process, not from the moment the file appears.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(lock).size() > 0; }, 20000));
 
     LockFileSingleCopy second;
     EXPECT_FALSE(second.claim(running.dir.path()));
