@@ -42,8 +42,7 @@ QCoro::Task<int> layDeckRow(CastingRun& run) {
     co_return top;
 }
 
-QCoro::Task<std::optional<int>> chooseCutPlace(CastingRun& run,
-                                                std::function<bool(int)> allowed) {
+QCoro::Task<std::optional<int>> chooseCutPlace(CastingRun& run, std::function<bool(int)> allowed) {
     for (;;) {
         const std::optional<Input> input =
             co_await run.input(InputKind::CardClick | InputKind::Next);
@@ -55,8 +54,7 @@ QCoro::Task<std::optional<int>> chooseCutPlace(CastingRun& run,
 }
 
 QCoro::Task<> hideDeckRow(CastingRun& run, int effect) {
-    for (int card = 1; card <= std::clamp<int>(run.casting().deckCount, 0, maxDeckPlaces);
-         ++card) {
+    for (int card = 1; card <= std::clamp<int>(run.casting().deckCount, 0, maxDeckPlaces); ++card) {
         co_await run.eventTurn();
         co_await run.pauseCounts(run.settings().cardDelay);
         co_await playEffect(run, effect);

@@ -130,9 +130,8 @@ QCoro::Task<> turnAndSwapPiles(CastingRun& run, PileSlots& piles, PileMode mode)
     if (mode == PileMode::SeparatePiles)
         movable.emplace(run.table());
     for (;;) {
-        const std::optional<Input> input =
-            co_await run.input(InputKind::Next | InputKind::PileEndMarksClicked |
-                               InputKind::PileDropped);
+        const std::optional<Input> input = co_await run.input(
+            InputKind::Next | InputKind::PileEndMarksClicked | InputKind::PileDropped);
         if (input->kind == InputKind::Next)
             co_return;
         const int pile = input->pile;

@@ -231,8 +231,8 @@ void TableWidget::applyColours() {
     for (TableLabel* readout : {operationReadout, selectionReadout, cardRangeCaptions[0],
                                 cardRangeCaptions[1], cardRangeCaptions[2]})
         readout->setLook(readouts);
-    for (LabelButton* caption : {reverseCaption, selectCaption, pileEndMarks[0], pileEndMarks[1],
-                                 pileEndMarks[2]})
+    for (LabelButton* caption :
+         {reverseCaption, selectCaption, pileEndMarks[0], pileEndMarks[1], pileEndMarks[2]})
         caption->setLooks(readouts, readouts);
     for (TableLabel* text : {upperMeaningCaption, upperMeaningText})
         setTextColour(*text, s.meaningTopBarTextColour);
@@ -392,8 +392,7 @@ void TableWidget::beginDrag(QWidget* widget, const QMouseEvent& event) {
     else if (pileSlotOf(widget) && left && pilesDraggable) {
         item = widget;
         pileHome = widget->pos();
-    }
-    else if (left && (widget == meaningPanel || widget->parentWidget() == meaningPanel))
+    } else if (left && (widget == meaningPanel || widget->parentWidget() == meaningPanel))
         item = meaningPanel;
     else if (left && widget == operationReadout)
         item = widget;

@@ -20,16 +20,17 @@ constexpr int endMarksGap = 5;
 // button on it asks for the next step.
 void TableWidget::connectPileInput() {
     const auto asButton = [this](LabelButton* button, auto onLeftPress) {
-        connect(button, &LabelButton::pressed, this, [this, button, onLeftPress](Qt::MouseButton b) {
-            if (b == Qt::RightButton) {
-                emit nextRequested();
-                return;
-            }
-            if (b != Qt::LeftButton)
-                return;
-            drawTableBevel(this, button, BevelLook::Pressed);
-            onLeftPress();
-        });
+        connect(button, &LabelButton::pressed, this,
+                [this, button, onLeftPress](Qt::MouseButton b) {
+                    if (b == Qt::RightButton) {
+                        emit nextRequested();
+                        return;
+                    }
+                    if (b != Qt::LeftButton)
+                        return;
+                    drawTableBevel(this, button, BevelLook::Pressed);
+                    onLeftPress();
+                });
         connect(button, &LabelButton::released, this, [this, button] {
             if (button->isVisible())
                 drawTableBevel(this, button, BevelLook::Raised);
@@ -138,8 +139,8 @@ void TableWidget::endDrag(QWidget* widget, const QMouseEvent& event) {
     dragged = nullptr;
     if (!pile)
         return;
-    piles[*pile]->move(pileHome);
     const QPoint point = widget->mapTo(this, event.position().toPoint());
+    piles[*pile]->move(pileHome);
     for (int onto = 0; onto < 3; ++onto)
         if (onto != *pile && piles[onto]->isVisible() && piles[onto]->geometry().contains(point)) {
             emit pileDropped(*pile, onto);

@@ -308,5 +308,67 @@ TEST_F(Table, ReadoutsAndTheSelectButtonAreCentredAndTheButtonReports) {
     EXPECT_FALSE(t.selectCaption->isVisible());
 }
 
+// The piles lie with their range above and their end marks below, centred across the
+// table; the marks and the reversal's button report presses, a pile dragged onto another
+// reports the two and goes back to its place.
+TEST_F(Table, PilesShowTheirCaptionsAndReportTurnsAndSwaps) {
+    TableWidget& t = showTable();
+    QSignalSpy marks(&t, &TableWidget::pileEndMarksClicked);
+    QSignalSpy dropped(&t, &TableWidget::pileDropped);
+    QSignalSpy reverse(&t, &TableWidget::reversePressed);
+    QSignalSpy next(&t, &TableWidget::nextRequested);
+    const int centre = t.tableSize().width() / 2;
+    for (int slot : {0, 2}) {
+        t.setPileCaptions(slot, slot == 0 ? "1 ～ 10" : "11 ～ 25", "　天　　　地　");
+        t.showPile(slot, DeckKind::Rune, {centre - 36, 60 + 150 * slot}, slot == 0);
+    }
+    const QRect upper = t.pilePlace(0);
+    EXPECT_TRUE(t.piles[0]->isVisible());
+    EXPECT_EQ(t.cardRangeCaptions[0]->text(), "1 ～ 10");
+    EXPECT_EQ(t.cardRangeCaptions[0]->y(), upper.top() - 20);
+    EXPECT_EQ(t.pileEndMarks[0]->y(), upper.bottom() + 1 + 5);
+    EXPECT_EQ(t.pileEndMarks[0]->x(), centre - t.pileEndMarks[0]->width() / 2);
+    EXPECT_FALSE(t.pileEndMarks[2]->isVisible()) << "marks only when asked for";
+
+    QTest::mousePress(t.pileEndMarks[0], Qt::LeftButton);
+    QTest::mouseRelease(t.pileEndMarks[0], Qt::LeftButton);
+    ASSERT_EQ(marks.size(), 1);
+    EXPECT_EQ(marks[0][0].toInt(), 0);
+    QTest::mousePress(t.pileEndMarks[0], Qt::RightButton);
+    QTest::mousePress(t.piles[2], Qt::RightButton);
+    EXPECT_EQ(next.size(), 2);
+
+    const auto dragOnto = [&](CardSurface* pile, QPoint target) {
+        QTest::mousePress(pile, Qt::LeftButton, {}, {5, 5});
+        const QPoint inside = pile->mapFrom(&t, target);
+        QMouseEvent move(QEvent::MouseMove, QPointF(inside), pile->mapToGlobal(QPointF(inside)),
+                         Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(pile, &move);
+        QTest::mouseRelease(pile, Qt::LeftButton, {}, pile->mapFrom(&t, target));
+    };
+    dragOnto(t.piles[0], t.pilePlace(2).center());
+    EXPECT_TRUE(dropped.isEmpty()) << "not while the piles may not be swapped";
+    t.setPilesDraggable(true);
+    dragOnto(t.piles[0], t.pilePlace(2).center());
+    ASSERT_EQ(dropped.size(), 1);
+    EXPECT_EQ(dropped[0][0].toInt(), 0);
+    EXPECT_EQ(dropped[0][1].toInt(), 2);
+    EXPECT_EQ(t.pilePlace(0), upper) << "the pile itself stays in its slot";
+    dragOnto(t.piles[0], {10, 10});
+    EXPECT_EQ(dropped.size(), 1) << "let go elsewhere, nothing is swapped";
+
+    t.showReverseButton("　反転 1 ～ 25　", 300);
+    EXPECT_EQ(t.reverseCaption->text(), "　反転 1 ～ 25　");
+    EXPECT_EQ(t.reverseCaption->y(), 300);
+    QTest::mousePress(t.reverseCaption, Qt::LeftButton);
+    EXPECT_EQ(reverse.size(), 1);
+    t.hidePileCaptions();
+    t.hideReverseButton();
+    EXPECT_FALSE(t.pileEndMarks[0]->isVisible());
+    EXPECT_FALSE(t.cardRangeCaptions[2]->isVisible());
+    EXPECT_TRUE(t.piles[0]->isVisible()) << "the piles stay, behind the cards";
+    EXPECT_FALSE(t.reverseCaption->isVisible());
+}
+
 } // namespace
 } // namespace vellorin
