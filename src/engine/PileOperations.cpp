@@ -182,6 +182,19 @@ QCoro::Task<> stackThePiles(CastingRun& run, const DeckCards& cards, const PileS
     }
 }
 
+void askForACut(CastingRun& run, int rowTop) {
+    run.table().showSelectionReadout(QStringLiteral("カット位置選択"), rowTop - 20);
+}
+
+// The deck laid out in a row to be cut into piles, with what the operation does. Returns
+// the row's top.
+QCoro::Task<int> layTheRowToCut(CastingRun& run, const QString& title) {
+    const int rowTop = co_await layDeckRow(run);
+    showOperationReadout(run, title);
+    askForACut(run, rowTop);
+    co_return rowTop;
+}
+
 // Next before the piles were all formed: the deck stays as it was and the row goes.
 QCoro::Task<> abandonThePiles(CastingRun& run) {
     run.table().hideReadouts();
@@ -207,9 +220,7 @@ QCoro::Task<> turnTwoPiles(CastingRun& run, Operation) {
     TableView& table = run.table();
     const int count = deckCountOf(run);
     const DeckCards cards = deckCards(run.deck(), count);
-    const int rowTop = co_await layDeckRow(run);
-    showOperationReadout(run, QStringLiteral("２分割してパイルの天地を選択"));
-    table.showSelectionReadout(QStringLiteral("カット位置選択"), rowTop - 20);
+    co_await layTheRowToCut(run, QStringLiteral("２分割してパイルの天地を選択"));
     const std::optional<int> cut = co_await chooseCutPlace(run, [](int card) { return card != 1; });
     if (!cut) {
         co_await abandonThePiles(run);
@@ -227,9 +238,7 @@ QCoro::Task<> turnThreePiles(CastingRun& run, Operation) {
     TableView& table = run.table();
     const int count = deckCountOf(run);
     const DeckCards cards = deckCards(run.deck(), count);
-    const int rowTop = co_await layDeckRow(run);
-    showOperationReadout(run, QStringLiteral("３分割してパイルの天地を選択"));
-    table.showSelectionReadout(QStringLiteral("カット位置選択"), rowTop - 20);
+    const int rowTop = co_await layTheRowToCut(run, QStringLiteral("３分割してパイルの天地を選択"));
     // Each cut leaves at least one card on both sides of it.
     const std::optional<int> first =
         co_await chooseCutPlace(run, [count](int card) { return card != 1 && card != count; });
@@ -240,7 +249,7 @@ QCoro::Task<> turnThreePiles(CastingRun& run, Operation) {
     table.hideSelectionReadout();
     PileSlots piles;
     co_await formPile(run, piles, upperSlot, {1, *first - 1}, placesFromTo(*first - 1, 1));
-    table.showSelectionReadout(QStringLiteral("カット位置選択"), rowTop - 20);
+    askForACut(run, rowTop);
     const std::optional<int> second =
         co_await chooseCutPlace(run, [&](int card) { return card > *first && card <= count; });
     if (!second) {

@@ -38,14 +38,6 @@ protected:
         engine.startOrAdvance();
         settle();
     }
-    void click(int card) {
-        engine.cardClicked(card);
-        settle();
-    }
-    void next() {
-        engine.next();
-        settle();
-    }
     std::string deck() { return deckText(state().deck, 25); }
 };
 

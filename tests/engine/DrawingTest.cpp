@@ -61,15 +61,6 @@ protected:
     }
 
     bool raised(int card) const { return table.cards[card].place.top() == rowTop - 10; }
-
-    void click(int card) {
-        engine.cardClicked(card);
-        settle();
-    }
-    void next() {
-        engine.next();
-        settle();
-    }
 };
 
 TEST_F(Drawing, AClickedStartDrawsAtItsIntervalAndTheDeckTakesTheWalk) {

@@ -69,6 +69,16 @@ protected:
             QCoreApplication::processEvents();
     }
 
+    // A click on a card, and next, each followed by the run going on until it waits.
+    void click(int card) {
+        engine.cardClicked(card);
+        settle();
+    }
+    void next() {
+        engine.next();
+        settle();
+    }
+
     // A run of its own on the engine's casting, for the procedures the operations share.
     std::shared_ptr<CastingRun> newRun() {
         return std::make_shared<CastingRun>(program, engine.state(), table, table, random);

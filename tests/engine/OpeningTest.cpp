@@ -53,11 +53,6 @@ protected:
             count += table.cards[i].picture.startsWith("face");
         return count;
     }
-
-    void next() {
-        engine.next();
-        settle();
-    }
 };
 
 TEST_F(Opening, AllEnabledCardsOpenOneByOneEachWithItsSound) {

@@ -66,20 +66,12 @@ protected:
         engine.startOrAdvance();
         settle();
     }
-    void click(int card) {
-        engine.cardClicked(card);
-        settle();
-    }
     void clickMarks(int slot) {
         engine.pileEndMarksClicked(slot);
         settle();
     }
     void drop(int pile, int onto) {
         engine.pileDropped(pile, onto);
-        settle();
-    }
-    void next() {
-        engine.next();
         settle();
     }
     DeckCards deck() { return deckCards(state().deck, 25); }
