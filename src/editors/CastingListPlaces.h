@@ -9,11 +9,6 @@ namespace vellorin {
 // Where the casting list's controls lie, laid out in twips as the window was designed and
 // placed on whole pixels.
 
-constexpr QRect twipsToPixelRect(int left, int top, int width, int height) {
-    return {left / twipsPerPixel, top / twipsPerPixel, width / twipsPerPixel,
-            height / twipsPerPixel};
-}
-
 // The window's outer size, frame and caption included.
 constexpr QSize castingListOuterSize(11595 / twipsPerPixel, 4935 / twipsPerPixel);
 

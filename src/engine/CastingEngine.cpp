@@ -19,8 +19,8 @@ constexpr int castingButtonsPerPage = 50;
 } // namespace
 
 CastingEngine::CastingEngine(ProgramData& program, TableView& table, CastingControls& controls,
-                             RandomSource& random)
-    : program(program), table(table), controls(controls), random(random) {}
+                             ResultKeeper& results, RandomSource& random)
+    : program(program), table(table), controls(controls), results(results), random(random) {}
 
 CastingEngine::~CastingEngine() {
     close();
@@ -34,7 +34,7 @@ void CastingEngine::close() {
 std::shared_ptr<CastingRun> CastingEngine::replaceRun() {
     if (current)
         current->end(RunEnd::Replaced);
-    current = std::make_shared<CastingRun>(program, state_, table, controls, random);
+    current = std::make_shared<CastingRun>(program, state_, table, controls, results, random);
     return current;
 }
 

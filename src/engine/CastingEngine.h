@@ -12,6 +12,7 @@ namespace vellorin {
 
 class CastingControls;
 class CastingRun;
+class ResultKeeper;
 class RandomSource;
 class TableView;
 struct ProgramData;
@@ -22,7 +23,7 @@ struct ProgramData;
 class CastingEngine {
 public:
     CastingEngine(ProgramData& program, TableView& table, CastingControls& controls,
-                  RandomSource& random);
+                  ResultKeeper& results, RandomSource& random);
     ~CastingEngine();
     CastingEngine(const CastingEngine&) = delete;
     CastingEngine& operator=(const CastingEngine&) = delete;
@@ -76,6 +77,7 @@ private:
     ProgramData& program;
     TableView& table;
     CastingControls& controls;
+    ResultKeeper& results;
     RandomSource& random;
     CastingState state_;
     std::shared_ptr<CastingRun> current;

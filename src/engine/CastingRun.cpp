@@ -51,8 +51,9 @@ RunHold::~RunHold() {
 }
 
 CastingRun::CastingRun(ProgramData& program, CastingState& state, TableView& table,
-                       CastingControls& controls, RandomSource& random)
-    : program_(program), state_(state), table_(table), controls_(controls), random_(random) {
+                       CastingControls& controls, ResultKeeper& results, RandomSource& random)
+    : program_(program), state_(state), table_(table), controls_(controls), results_(results),
+      random_(random) {
     deadline.setSingleShot(true);
     deadline.setTimerType(Qt::PreciseTimer);
     connect(&deadline, &QTimer::timeout, this, &CastingRun::resumeWaiting);

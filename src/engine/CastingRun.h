@@ -16,6 +16,7 @@ namespace vellorin {
 
 class CastingControls;
 class RandomSource;
+class ResultKeeper;
 class TableView;
 
 // Thrown out of every wait of a run that has ended; the top of the run catches it.
@@ -115,7 +116,7 @@ class CastingRun final : public QObject {
 
 public:
     CastingRun(ProgramData& program, CastingState& state, TableView& table,
-               CastingControls& controls, RandomSource& random);
+               CastingControls& controls, ResultKeeper& results, RandomSource& random);
     ~CastingRun() override;
 
     ProgramData& program() { return program_; }
@@ -126,6 +127,7 @@ public:
     TableSlots& positions() { return state_.positions; }
     TableView& table() { return table_; }
     CastingControls& controls() { return controls_; }
+    ResultKeeper& results() { return results_; }
     RandomSource& random() { return random_; }
 
     // A pause; no time takes no time.
@@ -173,6 +175,7 @@ private:
     CastingState& state_;
     TableView& table_;
     CastingControls& controls_;
+    ResultKeeper& results_;
     RandomSource& random_;
 
     QTimer deadline;

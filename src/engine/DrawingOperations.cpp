@@ -10,6 +10,7 @@
 #include "engine/Effects.h"
 #include "engine/Glide.h"
 #include "engine/Operations.h"
+#include "engine/ResultKeeper.h"
 #include "engine/SpecialCards.h"
 #include "engine/TableProcedures.h"
 #include "engine/TableView.h"
@@ -136,12 +137,13 @@ QCoro::Task<> finishTheDraw(CastingRun& run, Row& row) {
     }
 }
 
-// After every draw the key card is chosen from what is left of the deck; the result of
-// the draw is recorded right after it.
+// After every draw the key card is chosen from what is left of the deck, and the draw
+// becomes the newest result.
 QCoro::Task<> finishDrawing(CastingRun& run, Row& row) {
     run.table().hideReadouts();
     co_await finishTheDraw(run, row);
     setKeyCard(run.state(), run.table());
+    run.results().recordResult(run.state());
 }
 
 } // namespace

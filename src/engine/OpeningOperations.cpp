@@ -6,6 +6,7 @@
 #include "engine/Effects.h"
 #include "engine/MeaningDisplay.h"
 #include "engine/Operations.h"
+#include "engine/ResultKeeper.h"
 #include "engine/SpecialCards.h"
 #include "engine/TableView.h"
 #include "platform/Detached.h"
@@ -80,27 +81,43 @@ QCoro::Task<> openAllCards(CastingRun& run) {
     table.setMeaningBarTextsShown(true);
 }
 
+// The positions whose cards count for the result: all but the disabled ones.
+int countedPositions(CastingRun& run) {
+    int counted = 0;
+    for (int position = 1; position <= positionCountOf(run); ++position)
+        counted += isDisabled(run, position) ? 0 : 1;
+    return counted;
+}
+
+// The picture of the table and the result page, when the settings ask for them.
+void writeResultPicture(CastingRun& run) {
+    if (run.settings().writeResultPage == 1)
+        run.results().writeResultPicture(run.state());
+}
+
 // A card clicked while the cards are opened: its face and name show, and a card not yet
-// open is opened by hand and its meaning shown.
-void openByHand(CastingRun& run, int position) {
+// open is opened by hand and its meaning shown. True when it was opened now.
+bool openByHand(CastingRun& run, int position) {
     if (isDisabled(run, position))
-        return;
+        return false;
     showFaceOf(run, position);
     run.table().raiseCard(position);
     if (run.state().namesEnabled)
         showNameOf(run, position);
     if (isOpen(run, position))
-        return;
+        return false;
     startDetached(playEffect(run, 3, EffectEnd::NotAwaited), QStringLiteral("Opening a card"));
     showMeaning(run, position);
-    // Once the last card that counts is opened by hand, the picture of the table and the
-    // result page are written here, when the settings ask for them.
     run.positions().positionOpen[position] = true;
+    return true;
 }
 
 // The cards lie open until next: pointing at an open card or a special card shows its
 // meaning, a double click the meaning of the other orientation, a click opens a card.
-QCoro::Task<> readTheCards(CastingRun& run) {
+// Once the user has opened every card that counts, the table is pictured. Returns how
+// many cards the user opened.
+QCoro::Task<int> readTheCards(CastingRun& run) {
+    int openedByHand = 0;
     for (;;) {
         const std::optional<Input> input =
             co_await run.input(InputKind::Next | InputKind::CardClick | InputKind::CardPointed |
@@ -110,7 +127,8 @@ QCoro::Task<> readTheCards(CastingRun& run) {
         const bool readable = special || (isOpen(run, position) && !isDisabled(run, position));
         switch (input->kind) {
         case InputKind::CardClick:
-            openByHand(run, position);
+            if (openByHand(run, position) && ++openedByHand == countedPositions(run))
+                writeResultPicture(run);
             break;
         case InputKind::CardPointed:
             if (special)
@@ -126,7 +144,7 @@ QCoro::Task<> readTheCards(CastingRun& run) {
                 showOppositeMeaning(run, position);
             break;
         default:
-            co_return;
+            co_return openedByHand;
         }
     }
 }
@@ -163,8 +181,7 @@ QCoro::Task<> openAutomatically(CastingRun& run, Operation) {
     {
         const OpenCardsMovable movable(run);
         co_await openAllCards(run);
-        // The picture of the table and the result page are written here when the settings
-        // ask for them.
+        writeResultPicture(run);
         co_await readTheCards(run);
     }
     closeTheOpening(run);
@@ -172,14 +189,16 @@ QCoro::Task<> openAutomatically(CastingRun& run, Operation) {
 
 QCoro::Task<> openCardsByHand(CastingRun& run, Operation) {
     showTheSignificator(run);
+    int openedByHand = 0;
     {
         const OpenCardsMovable movable(run);
-        co_await readTheCards(run);
+        openedByHand = co_await readTheCards(run);
     }
     run.controls().setStartCaption(QString());
     co_await openAllCards(run);
-    // When the user left cards closed, the picture of the table and the result page are
-    // written here, as the settings ask.
+    // Pictured already when the user opened every card that counts.
+    if (openedByHand < countedPositions(run))
+        writeResultPicture(run);
     closeTheOpening(run);
 }
 

@@ -37,6 +37,7 @@ std::array<Perform, operationCodeCount> buildPerformers() {
     set(Operation::ShowMeanings, showMeaningAreaOperation);
     set(Operation::ShowMeaningCard, showMeaningCard);
     set(Operation::ShowKeyCard, showKeyCard);
+    set(Operation::ShowResultList, showResultList);
     for (Operation jump :
          {Operation::JumpToFirstLine, Operation::JumpToSecondLine, Operation::JumpToThirdLine})
         set(jump, jumpBack);

@@ -53,6 +53,9 @@ QCoro::Task<> showMeaningAreaOperation(CastingRun& run, Operation operation);
 QCoro::Task<> showMeaningCard(CastingRun& run, Operation operation);
 QCoro::Task<> showKeyCard(CastingRun& run, Operation operation);
 
+// The result list opened or brought forward.
+QCoro::Task<> showResultList(CastingRun& run, Operation operation);
+
 // The table's background pictures and the operation sounds.
 QCoro::Task<> clearBackground(CastingRun& run, Operation operation);
 QCoro::Task<> showBackground(CastingRun& run, Operation operation);

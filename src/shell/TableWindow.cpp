@@ -8,6 +8,7 @@
 #include "platform/MousePointer.h"
 #include "platform/Pictures.h"
 #include "platform/RandomSource.h"
+#include "results/ReadingResults.h"
 #include "shell/BarColumns.h"
 #include "shell/help/HelpWindow.h"
 #include "table/BarSurface.h"
@@ -60,7 +61,9 @@ QImage barPicture(const QString& tileName, int width) {
 TableWindow::TableWindow(ProgramData& program) : program(program) {
     setFont(QFont(QStringLiteral("ＭＳ Ｐ明朝"), 9));
     table = new TableWidget(program.settings, this);
-    engine_ = std::make_unique<CastingEngine>(program, *table, *this, RandomSource::current());
+    results_ = std::make_unique<ReadingResults>(program, *table);
+    engine_ =
+        std::make_unique<CastingEngine>(program, *table, *this, *this, RandomSource::current());
     createBars();
     connectBars();
     connectTable();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/CastingControls.h"
+#include "engine/ResultKeeper.h"
 #include "table/WindowFonts.h"
 
 #include <QPointer>
@@ -15,7 +16,9 @@ class BarSurface;
 class CastingEngine;
 class CastingListWindow;
 class LabelButton;
+class ReadingResults;
 class RenameBox;
+class ResultListWindow;
 class TableWidget;
 class VersionWindow;
 struct ProgramData;
@@ -40,7 +43,10 @@ constexpr int commandCount = 15;
 // The table window: the table on which the castings are laid out, with the casting bar
 // along its top edge and the command bar along its bottom edge. It stays open for as long
 // as the program runs and opens every other window.
-class TableWindow final : public QWidget, public FontedWindow, public CastingControls {
+class TableWindow final : public QWidget,
+                          public FontedWindow,
+                          public CastingControls,
+                          public ResultKeeper {
     Q_OBJECT
 
 public:
@@ -89,6 +95,15 @@ public:
     void showCastingButtonRaised(int button) override;
     void showChosenCastingButton(int button) override;
 
+    // What the engine asks of the results.
+    void recordResult(const CastingState& state) override;
+    void writeResultPicture(const CastingState& state) override;
+    void showResultList() override;
+
+    ReadingResults& results() { return *results_; }
+    // The open result list, or nullptr.
+    ResultListWindow* resultList() const;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -115,11 +130,14 @@ private:
     void closeCastingList();
     void bringCastingListBack();
     void openVersionWindow();
+    void openResultList();
 
     ProgramData& program;
+    std::unique_ptr<ReadingResults> results_;
     std::unique_ptr<CastingEngine> engine_;
     QPointer<CastingListWindow> castingListWindow;
     QPointer<VersionWindow> versionWindow;
+    QPointer<ResultListWindow> resultListWindow;
     int castingBarPage_ = 0;
     int commandSet_ = 0;
     int renameSlot = 0;

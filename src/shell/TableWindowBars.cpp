@@ -138,6 +138,9 @@ void TableWindow::runCommand(Command command) {
     case Command::Exit:
         exitProgram();
         break;
+    case Command::ResultList:
+        openResultList();
+        break;
     case Command::Help:
         openHelp(this);
         break;

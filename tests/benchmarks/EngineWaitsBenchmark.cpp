@@ -9,6 +9,7 @@
 #include "engine/CastingRun.h"
 #include "engine/Glide.h"
 #include "engine/Operations.h"
+#include "engine/ResultKeeper.h"
 #include "engine/Shuffle.h"
 #include "platform/Durations.h"
 #include "platform/RandomSource.h"
@@ -38,8 +39,8 @@ double processorSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// The bars are not measured.
-class NoControls final : public CastingControls {
+// The bars and the results are not measured.
+class NoControls final : public CastingControls, public ResultKeeper {
 public:
     void setStartCaption(const QString&) override {}
     void showStartButtonPressed() override {}
@@ -48,6 +49,9 @@ public:
     void showCastingButtonPressed(int) override {}
     void showCastingButtonRaised(int) override {}
     void showChosenCastingButton(int) override {}
+    void recordResult(const CastingState&) override {}
+    void writeResultPicture(const CastingState&) override {}
+    void showResultList() override {}
 };
 
 // When a card surface was moved, in milliseconds since the measurement began.
@@ -121,7 +125,7 @@ int main(int argc, char** argv) {
     RandomSource& random = RandomSource::current();
 
     // A pause waiting for the user.
-    auto run = std::make_shared<CastingRun>(program, state, table, controls, random);
+    auto run = std::make_shared<CastingRun>(program, state, table, controls, controls, random);
     QCoro::Task<> pause = [](std::shared_ptr<CastingRun> run) -> QCoro::Task<> {
         co_await run->next();
     }(run);
@@ -144,7 +148,7 @@ int main(int argc, char** argv) {
 
     // The automatic shuffle: its start wait, the whirl, the gathering.
     settings.shuffleTimeLimit = 0;
-    run = std::make_shared<CastingRun>(program, state, table, controls, random);
+    run = std::make_shared<CastingRun>(program, state, table, controls, controls, random);
     QCoro::Task<> shuffle = shuffleAutomatically(*run, Operation::ShuffleAutomatically);
     spend(std::chrono::seconds(5)).print("the shuffle's start waiting 5 s");
     MoveTimes whirlMoves(clock);

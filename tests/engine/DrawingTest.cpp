@@ -115,7 +115,7 @@ TEST_F(Drawing, RandomPicksFillThePositionsInDeckOrder) {
             scripted.values.push_back((place - 0.5) / 78);
         scripted.values.push_back(0.0);
     }
-    CastingEngine scriptedEngine(program, table, table, scripted);
+    CastingEngine scriptedEngine(program, table, table, table, scripted);
     saveCasting(1, "2537", [](CastingDefinition& casting) {
         casting.deckCount = 78;
         casting.deckString.clear();

@@ -81,7 +81,7 @@ protected:
 
     // A run of its own on the engine's casting, for the procedures the operations share.
     std::shared_ptr<CastingRun> newRun() {
-        return std::make_shared<CastingRun>(program, engine.state(), table, table, random);
+        return std::make_shared<CastingRun>(program, engine.state(), table, table, table, random);
     }
 
     CastingState& state() { return engine.state(); }
@@ -93,7 +93,7 @@ protected:
     ProgramData program;
     FakeTable table;
     MersenneRandomSource random;
-    CastingEngine engine{program, table, table, random};
+    CastingEngine engine{program, table, table, table, random};
 };
 
 } // namespace vellorin::testing

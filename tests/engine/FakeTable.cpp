@@ -159,4 +159,11 @@ void FakeTable::hidePileCaptions() {
         pile.rangeShown = pile.endMarksShown = false;
 }
 
+void FakeTable::recordResult(const CastingState& state) {
+    std::vector<int> cards;
+    for (int position = 1; position <= state.casting.castingCardCount; ++position)
+        cards.push_back(state.positions.positionCard[position]);
+    recordedDraws.push_back(cards);
+}
+
 } // namespace vellorin::testing

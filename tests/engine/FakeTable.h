@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/CastingControls.h"
+#include "engine/ResultKeeper.h"
 #include "engine/TableView.h"
 
 #include <QStringList>
@@ -13,7 +14,7 @@ namespace vellorin::testing {
 // A table without a window: it keeps what the engine shows as plain values and records
 // the order in which cards were raised. Backs are 41 x 71 (71 x 41 turned), so that every
 // centring drops a half pixel; a face is 30 x 50.
-class FakeTable final : public TableView, public CastingControls {
+class FakeTable final : public TableView, public CastingControls, public ResultKeeper {
 public:
     struct Card {
         QRect place{0, 0, 50, 80};
@@ -168,6 +169,15 @@ public:
     void showCastingButtonPressed(int button) override { castingButtonPressed[button] = true; }
     void showCastingButtonRaised(int button) override { castingButtonPressed[button] = false; }
     void showChosenCastingButton(int button) override { chosenCastingButton = button; }
+
+    // What the engine asked of the results: each draw's positions as recorded, the
+    // pictures taken, the result list shown.
+    void recordResult(const CastingState& state) override;
+    void writeResultPicture(const CastingState&) override { ++resultPictures; }
+    void showResultList() override { ++resultListsShown; }
+    std::vector<std::vector<int>> recordedDraws;
+    int resultPictures = 0;
+    int resultListsShown = 0;
 
 private:
     Card* cardAt(int card);

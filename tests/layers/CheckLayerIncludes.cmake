@@ -2,7 +2,7 @@ cmake_minimum_required(VERSION 3.25)
 # Fails when a source file includes from a layer above its own, or when the data files or
 # the engine include a widget header. Run as
 #   cmake -DSOURCE_DIR=<src> -DWIDGET_HEADERS=<the QtWidgets include folder> -P <this file>
-set(layers platform datafiles engine table editors shell startup)
+set(layers platform datafiles engine table results editors shell startup)
 set(layers_without_widgets datafiles engine)
 
 file(GLOB widget_headers RELATIVE ${WIDGET_HEADERS} ${WIDGET_HEADERS}/Q*)

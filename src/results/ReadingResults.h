@@ -1,0 +1,54 @@
+#pragma once
+
+#include "results/ResultEntry.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+namespace vellorin {
+
+class TableWidget;
+struct CastingState;
+struct ProgramData;
+
+// The results of the readings: each draw recorded into the history of the program's data,
+// the result shown (in the result list and on the result page) and its text, the picture of
+// the table and the page written into the program folder.
+class ReadingResults final : public QObject {
+    Q_OBJECT
+
+public:
+    ReadingResults(ProgramData& program, TableWidget& table);
+
+    // The table's state becomes the newest result, and the one shown.
+    void record(const CastingState& state);
+    // 結果.BMP of the table and 結果.HTM with it and its clickable cards.
+    void writePictureAndPage(const CastingState& state);
+    // 結果.HTM of the shown result, without the table's picture.
+    void writePage();
+
+    // Shows the result of history button `back` (0 the newest, 1..10 those before it);
+    // false for an empty slot, which leaves the shown result as it was.
+    bool show(int back);
+    // Every result forgotten; the files keep theirs until the program ends.
+    void clearHistory();
+
+    // The text of the result shown last, as built then.
+    const QString& text() const { return text_; }
+
+signals:
+    // A draw was recorded and is the result shown.
+    void resultRecorded();
+
+private:
+    void showEntry(const ResultEntry& entry);
+
+    ProgramData& program;
+    TableWidget& table;
+    std::optional<ResultEntry> shown;
+    QString text_;
+};
+
+} // namespace vellorin

@@ -1,0 +1,31 @@
+#include "results/ResultCardTexts.h"
+
+#include "datafiles/MeaningTables.h"
+#include "results/ResultEntry.h"
+
+namespace vellorin {
+
+ResultCardTexts cardTextsOf(const MeaningTables& meanings, int deckKind, int card) {
+    // Only rune meanings are kept; a tarot result shows its cards without texts.
+    if (deckKind != 1 || card < 1 || card > runeCardCount)
+        return {};
+    return {meanings.runeNames[card], meanings.runeUprightMeanings[card],
+            meanings.runeReversedMeanings[card], meanings.runeCommonMeanings[card]};
+}
+
+std::optional<Reading> readingOf(const ResultCard& card, bool showCommonMeaning) {
+    if (showCommonMeaning)
+        return Reading::Common;
+    switch (card.orientationRule) {
+    case 0:
+        return card.reversed ? Reading::Reversed : Reading::Upright;
+    case 1:
+        return Reading::Upright;
+    case 2:
+        return Reading::Reversed;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace vellorin

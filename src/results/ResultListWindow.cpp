@@ -1,0 +1,238 @@
+#include "results/ResultListWindow.h"
+
+#include "datafiles/ProgramData.h"
+#include "platform/Clipboard.h"
+#include "platform/Messages.h"
+#include "platform/PrinterChoice.h"
+#include "platform/Printing.h"
+#include "results/ReadingResults.h"
+#include "results/ResultListPlaces.h"
+#include "results/ResultPrinting.h"
+#include "table/BarSurface.h"
+#include "table/Bevel.h"
+#include "table/BevelPainting.h"
+#include "table/LabelButton.h"
+#include "table/SlotFonts.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QScreen>
+#include <QTextEdit>
+
+namespace vellorin {
+
+namespace {
+
+// The window and its text box are a light apricot, the bars grey beneath their pictures.
+constexpr QColor windowColour(0xFF, 0xE0, 0xC0);
+constexpr QColor barColour(0xC0, 0xC0, 0xC0);
+
+} // namespace
+
+ResultListWindow::ResultListWindow(ReadingResults& results, ProgramData& program,
+                                   QWidget* tableWindow, const QImage& topBarPicture,
+                                   const QImage& bottomBarPicture)
+    : QWidget(tableWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      results(results), program(program), tableWindow(tableWindow) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("結果一覧表示"));
+    if (tableWindow)
+        setFont(tableWindow->font());
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, windowColour);
+    setPalette(colours);
+    setAutoFillBackground(true);
+    createControls();
+    historyBar->setBackgroundPicture(topBarPicture);
+    commandBar->setBackgroundPicture(bottomBarPicture);
+    registerFontedWindow(WindowCode::ResultList, this);
+    vellorin::applyWindowFonts(WindowCode::ResultList);
+    placeControls();
+    connect(&results, &ReadingResults::resultRecorded, this,
+            [this] { showText(this->results.text()); });
+    showText(results.show(0) ? results.text() : QString());
+}
+
+ResultListWindow::~ResultListWindow() = default;
+
+void ResultListWindow::createControls() {
+    historyBar = new BarSurface(this);
+    commandBar = new BarSurface(this);
+    for (BarSurface* bar : {historyBar, commandBar}) {
+        bar->setBackColour(barColour);
+        bar->setToolTip(bar == historyBar ? QStringLiteral("履歴") : QString());
+    }
+    historyButtons[0] = new LabelButton(QStringLiteral("今回"), historyBar);
+    for (int back = 1; back <= 10; ++back)
+        historyButtons[back] = new LabelButton(QString::number(back), historyBar);
+    clearButton = new LabelButton(QStringLiteral("クリア"), historyBar);
+    closeButton = new LabelButton(QStringLiteral("閉じる"), commandBar);
+    copyButton = new LabelButton(QStringLiteral("コピー"), commandBar);
+    printTextButton = new LabelButton(QStringLiteral("テキスト印刷"), commandBar);
+    printImageButton = new LabelButton(QStringLiteral("イメージ印刷"), commandBar);
+    pageButton = new LabelButton(QStringLiteral("HTM"), commandBar);
+    textBox = new QTextEdit(this);
+    textBox->setAcceptRichText(false);
+    textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette boxColours = textBox->palette();
+    boxColours.setColor(QPalette::Base, windowColour);
+    boxColours.setColor(QPalette::Text, Qt::black);
+    textBox->setPalette(boxColours);
+
+    const SettingsRecord& s = program.settings;
+    const LabelLook normal{s.barButtonTextColour, s.barButtonBackColour, s.barButtonBackStyle};
+    const LabelLook selected{s.barButtonSelectedTextColour, s.barButtonSelectedBackColour,
+                             s.barButtonSelectedBackStyle};
+    for (int back = 0; back <= 10; ++back) {
+        historyButtons[back]->setLooks(normal, selected);
+        connectButton(historyButtons[back], historyBar);
+        // A history button acts as soon as it is pressed.
+        connect(historyButtons[back], &LabelButton::pressed, this, [this, back](Qt::MouseButton b) {
+            if (b == Qt::LeftButton)
+                showHistory(back);
+        });
+    }
+    clearButton->setLooks(normal, selected);
+    connectButton(clearButton, historyBar);
+    connect(clearButton, &LabelButton::clicked, this, &ResultListWindow::clearHistory);
+    const std::pair<LabelButton*, void (ResultListWindow::*)()> commands[] = {
+        {closeButton, nullptr},
+        {copyButton, &ResultListWindow::copyText},
+        {printTextButton, &ResultListWindow::printText},
+        {printImageButton, &ResultListWindow::printImage},
+        {pageButton, &ResultListWindow::writePage}};
+    for (const auto& [button, action] : commands) {
+        button->setLooks(normal, selected);
+        connectButton(button, commandBar);
+        if (action)
+            connect(button, &LabelButton::clicked, this, action);
+        else
+            connect(button, &LabelButton::clicked, this, &QWidget::close);
+    }
+}
+
+// Pressed, a button looks pressed and selected; let go, raised and normal again.
+void ResultListWindow::connectButton(LabelButton* button, BarSurface* bar) {
+    connect(button, &LabelButton::pressed, this, [button, bar](Qt::MouseButton b) {
+        if (b != Qt::LeftButton)
+            return;
+        drawTwipBarBevel(bar, button, BevelLook::Pressed);
+        button->showSelectedLook(true);
+    });
+    connect(button, &LabelButton::released, this, [button, bar] {
+        if (!button->isVisible())
+            return;
+        drawTwipBarBevel(bar, button, BevelLook::Raised);
+        button->showSelectedLook(false);
+    });
+}
+
+void ResultListWindow::placeControls() {
+    setFixedWidth(resultListSize.width());
+    setMinimumHeight(resultListLowest);
+    setMaximumHeight(resultListSize.height());
+    resize(resultListSize);
+    if (const QScreen* screen = tableWindow ? tableWindow->screen() : this->screen())
+        move(screen->geometry().center() -
+             QPoint(resultListSize.width() / 2, resultListSize.height() / 2));
+    for (int back = 0; back <= 10; ++back)
+        historyButtons[back]->setGeometry(historyButtonPlace(back));
+    clearButton->setGeometry(resultClearButtonPlace);
+    pageButton->setGeometry(resultPageButtonPlace);
+    printImageButton->setGeometry(resultPrintImageButtonPlace);
+    printTextButton->setGeometry(resultPrintTextButtonPlace);
+    copyButton->setGeometry(resultCopyButtonPlace);
+    closeButton->setGeometry(resultCloseButtonPlace);
+    for (LabelButton* button : historyButtons)
+        drawTwipBarBevel(historyBar, button, BevelLook::Raised);
+    drawTwipBarBevel(historyBar, clearButton, BevelLook::Raised);
+    for (LabelButton* button :
+         {closeButton, copyButton, printTextButton, printImageButton, pageButton})
+        drawTwipBarBevel(commandBar, button, BevelLook::Raised);
+}
+
+void ResultListWindow::applyWindowFonts() {
+    const SettingsRecord& settings = program.settings;
+    applySlotFont(settings, textBox, FontSlot::ResultList);
+    for (LabelButton* button :
+         {closeButton, copyButton, printTextButton, printImageButton, pageButton})
+        applySlotFont(settings, button, FontSlot::Common);
+    for (LabelButton* button : historyButtons)
+        applySlotFont(settings, button, FontSlot::Common);
+}
+
+// The text box shows the text centred, line by line.
+void ResultListWindow::showText(const QString& text) {
+    shownText_ = text;
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    textBox->setPlainText(shown);
+    QTextCursor all(textBox->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    all.mergeBlockFormat(centred);
+    textBox->moveCursor(QTextCursor::Start);
+}
+
+void ResultListWindow::showHistory(int back) {
+    showText(results.show(back) ? results.text() : QString());
+}
+
+void ResultListWindow::clearHistory() {
+    if (!Messages::current().askYesNo(
+            QStringLiteral("結果表示をすべて消去します。よろしいですか？"), false))
+        return;
+    results.clearHistory();
+    showText(QString());
+}
+
+void ResultListWindow::copyText() {
+    Clipboard::current().setText(textBox->toPlainText());
+}
+
+void ResultListWindow::printText() {
+    if (!Messages::current().askYesNo(
+            QStringLiteral("結果のテキストをプリンタに送ります。よろしいですか？"), true))
+        return;
+    const QStringList lines = printedLines(shownText_);
+    QPrinter printer(QPrinter::HighResolution);
+    // Nothing shown, nothing printed.
+    if (lines.isEmpty() || !PrinterChoice::current().choose(printer, this))
+        return;
+    printLines(printer, textBox->font(), lines);
+}
+
+void ResultListWindow::printImage() {
+    if (!Messages::current().askYesNo(
+            QStringLiteral("画面のイメージをプリンタに送ります。よろしいですか？"), true))
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    if (tableWindow && PrinterChoice::current().choose(printer, this))
+        printWidgetImage(printer, *tableWindow);
+}
+
+void ResultListWindow::writePage() {
+    if (Messages::current().askYesNo(QStringLiteral("表示されている内容で結果.HTMを更新します。\r\n"
+                                                    "この操作では結果.BMPは更新されません。\r\n"
+                                                    "よろしいですか？"),
+                                     true))
+        results.writePage();
+}
+
+void ResultListWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+}
+
+// The text box fills what the two bars leave.
+void ResultListWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    historyBar->setGeometry(0, 0, width(), resultListBarHeight);
+    commandBar->setGeometry(0, height() - resultListBarHeight, width(), resultListBarHeight);
+    textBox->setGeometry(0, resultListBarHeight, width(),
+                         std::max(0, height() - 2 * resultListBarHeight));
+}
+
+} // namespace vellorin

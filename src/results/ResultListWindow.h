@@ -1,0 +1,74 @@
+#pragma once
+
+#include "table/WindowFonts.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+
+class QTextEdit;
+
+namespace vellorin {
+
+class BarSurface;
+class LabelButton;
+class ReadingResults;
+struct ProgramData;
+
+// "結果一覧表示": the text of the newest result or of one of the ten before it, which the user
+// may copy, print, or write to the result page; the table's picture can be printed and the
+// whole history cleared. A new result shows in it at once.
+class ResultListWindow final : public QWidget, public FontedWindow {
+    Q_OBJECT
+
+public:
+    // The bars show the pictures of the table window's bars; the table window is what the
+    // image print prints.
+    ResultListWindow(ReadingResults& results, ProgramData& program, QWidget* tableWindow,
+                     const QImage& topBarPicture, const QImage& bottomBarPicture);
+    ~ResultListWindow() override;
+
+    void applyWindowFonts() override;
+
+    // The top bar: "今回", "1".."10" and "クリア".
+    BarSurface* historyBar;
+    std::array<LabelButton*, 11> historyButtons{};
+    LabelButton* clearButton;
+    // The bottom bar.
+    BarSurface* commandBar;
+    LabelButton* closeButton;
+    LabelButton* copyButton;
+    LabelButton* printTextButton;
+    LabelButton* printImageButton;
+    LabelButton* pageButton;
+    // The result's text; the user may edit it, which changes what is copied, not what is
+    // printed.
+    QTextEdit* textBox;
+
+    // The text shown last by the program, which the text print prints.
+    const QString& shownText() const { return shownText_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void createControls();
+    void placeControls();
+    void connectButton(LabelButton* button, BarSurface* bar);
+    void showText(const QString& text);
+    void showHistory(int back);
+    void clearHistory();
+    void copyText();
+    void printText();
+    void printImage();
+    void writePage();
+
+    ReadingResults& results;
+    ProgramData& program;
+    QWidget* tableWindow;
+    QString shownText_;
+};
+
+} // namespace vellorin
