@@ -75,6 +75,8 @@ TEST_F(Drawing, AClickedStartDrawsAtItsIntervalAndTheDeckTakesTheWalk) {
     EXPECT_EQ(state().deck.deckOrder[12], 100 - 6);
     EXPECT_EQ(table.startCaption, "次へ");
     EXPECT_TRUE(table.selectionReadout.isEmpty());
+    ASSERT_EQ(table.recordedDraws.size(), 1u) << "the draw is the newest result";
+    EXPECT_EQ(table.recordedDraws[0][0], 100 - 7);
 }
 
 TEST_F(Drawing, NextWithoutAClickDrawsFromPlaceSevenAndLeavesTheDeck) {

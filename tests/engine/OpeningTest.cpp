@@ -196,5 +196,42 @@ TEST(MeaningDisplay, BarsShowOneLine) {
     EXPECT_EQ(oneLine("\r\nA\n"), " A");
 }
 
+// The table is pictured for the result page once its cards lie open: after opening them
+// all, at the last card the user opens, or at next for the cards the user left closed.
+TEST_F(Opening, TheTableIsPicturedOnceItsCardsLieOpen) {
+    program.settings.writeResultPage = 1;
+    startOpening("2737");
+    EXPECT_EQ(table.resultPictures, 1);
+    next();
+    EXPECT_EQ(table.resultPictures, 1);
+
+    const auto disableSecond = [](CastingDefinition& casting) { casting.positionDisabled[2] = 1; };
+    table.resultPictures = 0;
+    startOpening("2837", 3, disableSecond);
+    click(1);
+    EXPECT_EQ(table.resultPictures, 0);
+    click(3);
+    EXPECT_EQ(table.resultPictures, 1) << "the last card that counts";
+    next();
+    EXPECT_EQ(table.resultPictures, 1) << "not a second time";
+
+    table.resultPictures = 0;
+    startOpening("2837");
+    click(1);
+    next();
+    EXPECT_EQ(table.resultPictures, 1) << "the rest opened at next";
+
+    program.settings.writeResultPage = 0;
+    table.resultPictures = 0;
+    startOpening("2737");
+    next();
+    EXPECT_EQ(table.resultPictures, 0) << "the settings ask for no page";
+}
+
+TEST_F(Opening, OperationThirtyShowsTheResultList) {
+    startOpening("3037");
+    EXPECT_EQ(table.resultListsShown, 1);
+}
+
 } // namespace
 } // namespace vellorin

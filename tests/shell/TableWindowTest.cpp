@@ -1,6 +1,7 @@
 #include "OpenTable.h"
 #include "datafiles/SettingsFile.h"
 #include "engine/CastingEngine.h"
+#include "results/ResultListWindow.h"
 #include "shell/BarColumns.h"
 #include "shell/VersionWindow.h"
 #include "support/QtPrinters.h"
@@ -161,6 +162,26 @@ TEST_F(TableWindowTest, TheVersionWindowOpensOnceAndKeepsItsCommandSelected) {
     settle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(versionWindow(), nullptr);
+    EXPECT_FALSE(command->showsSelectedLook());
+}
+
+TEST_F(TableWindowTest, TheResultListOpensOnceAndKeepsItsCommandSelected) {
+    TableWindow& w = load();
+    LabelButton* command = w.commandButton(Command::ResultList);
+    QTest::mouseClick(command, Qt::LeftButton);
+    ResultListWindow* list = w.resultList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->windowTitle(), "結果一覧表示");
+    EXPECT_TRUE(command->showsSelectedLook());
+    EXPECT_FALSE(list->windowFlags() & Qt::WindowMaximizeButtonHint);
+    list->showMinimized();
+    w.showResultList();
+    EXPECT_EQ(w.resultList(), list) << "brought back, not opened again";
+    EXPECT_FALSE(list->isMinimized());
+    QTest::mouseClick(list->closeButton, Qt::LeftButton);
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w.resultList(), nullptr);
     EXPECT_FALSE(command->showsSelectedLook());
 }
 

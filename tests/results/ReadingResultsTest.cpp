@@ -1,0 +1,75 @@
+#include "ResultsOnATable.h"
+#include "datafiles/RecordText.h"
+#include "platform/Pictures.h"
+#include "results/HistoryRecord.h"
+#include "support/QtPrinters.h"
+#include "table/CardSurface.h"
+
+#include <QSignalSpy>
+
+namespace vellorin {
+namespace {
+
+using testing::ResultsOnATable;
+
+class Results : public ResultsOnATable {};
+
+TEST_F(Results, EachDrawBecomesTheNewestResultAndTheOneShown) {
+    QSignalSpy recorded(&results, &ReadingResults::resultRecorded);
+    results.record(layOutReading());
+    ASSERT_EQ(recorded.size(), 1);
+    const QString newest = program.history.historyRecords[historySlot(program.history, 0)];
+    EXPECT_TRUE(newest.contains("[スリールーン]"));
+    EXPECT_TRUE(results.text().contains("[  現在  ]"));
+
+    CastingState other = layOutReading();
+    other.casting.positionLabel[2] = QStringLiteral("今");
+    results.record(other);
+    EXPECT_TRUE(results.show(1));
+    EXPECT_TRUE(results.text().contains("[  現在  ]"));
+    EXPECT_FALSE(results.show(5)) << "an empty slot";
+    EXPECT_TRUE(results.text().contains("[  現在  ]")) << "leaves the shown result as it was";
+}
+
+// The picture leaves out both bars of the table window and the meaning display in use;
+// what was showing shows again afterwards.
+TEST_F(Results, ThePictureOfTheTableAndThePageWithItsAreas) {
+    CastingState state = layOutReading();
+    results.record(state);
+    table.placeMeaningPanel({500, 100});
+    table.showMeaningPanel();
+    results.writePictureAndPage(state);
+
+    QImage picture;
+    ASSERT_TRUE(loadPicture(folder.path("結果.BMP"), picture));
+    EXPECT_EQ(picture.size(), QSize(800, 480 - 54));
+    EXPECT_EQ(picture.pixelColor(510, 110 - 27), table.grab().toImage().pixelColor(510, 110))
+        << "the table shows where the panel lay";
+    EXPECT_TRUE(table.meaningPanel->isVisible());
+
+    const QString page = readTextFile(folder.path("結果.HTM"));
+    EXPECT_TRUE(page.contains("<IMG SRC=\"結果.BMP\""));
+    const QRect third = table.cardPlace(3);
+    EXPECT_TRUE(page.contains(QStringLiteral("COORDS=\"%1,%2,%3,%4\" HREF=\"#3\"")
+                                  .arg(third.left())
+                                  .arg(third.top() - 27)
+                                  .arg(third.right() + 1)
+                                  .arg(third.bottom() + 1 - 27)));
+    EXPECT_LT(page.indexOf("HREF=\"#3\""), page.indexOf("HREF=\"#1\""));
+
+    results.writePage();
+    EXPECT_FALSE(readTextFile(folder.path("結果.HTM")).contains("<MAP"));
+}
+
+TEST_F(Results, OnlyTheMeaningBarsThatShowedShowAgain) {
+    CastingState state = layOutReading();
+    state.casting.meaningDisplayMode = 1;
+    results.record(state);
+    table.showMeaningBar(MeaningBar::Upper);
+    results.writePictureAndPage(state);
+    EXPECT_TRUE(table.upperMeaningBar->isVisible());
+    EXPECT_FALSE(table.lowerMeaningBar->isVisible());
+}
+
+} // namespace
+} // namespace vellorin
