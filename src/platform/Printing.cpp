@@ -3,9 +3,31 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
+#include <QTextLayout>
 #include <QWidget>
 
 namespace vellorin {
+
+namespace {
+
+// A line too wide for the page goes on over as many printed lines as it needs, broken
+// between words where it has them and anywhere in Japanese text.
+QStringList linesWithin(const QString& line, const QFont& font, QPaintDevice& device, int width) {
+    QTextLayout layout(line, font, &device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList pieces;
+    layout.beginLayout();
+    for (QTextLine piece = layout.createLine(); piece.isValid(); piece = layout.createLine()) {
+        piece.setLineWidth(width);
+        pieces << line.mid(piece.textStart(), piece.textLength());
+    }
+    layout.endLayout();
+    return pieces.isEmpty() ? QStringList{QString()} : pieces;
+}
+
+} // namespace
 
 void printLines(QPrinter& printer, const QFont& font, const QStringList& lines) {
     QPainter painter;
@@ -13,16 +35,17 @@ void printLines(QPrinter& printer, const QFont& font, const QStringList& lines) 
         return;
     painter.setFont(font);
     const QFontMetrics metrics = painter.fontMetrics();
-    const int pageHeight = painter.viewport().height();
+    const QRect page = painter.viewport();
     int top = 0;
-    for (const QString& line : lines) {
-        if (top > 0 && top + metrics.height() > pageHeight) {
-            printer.newPage();
-            top = 0;
+    for (const QString& line : lines)
+        for (const QString& piece : linesWithin(line, painter.font(), printer, page.width())) {
+            if (top > 0 && top + metrics.height() > page.height()) {
+                printer.newPage();
+                top = 0;
+            }
+            painter.drawText(0, top + metrics.ascent(), piece);
+            top += metrics.lineSpacing();
         }
-        painter.drawText(0, top + metrics.ascent(), line);
-        top += metrics.lineSpacing();
-    }
     painter.end();
 }
 

@@ -9,7 +9,8 @@ class QWidget;
 namespace vellorin {
 
 // Prints the lines one under another in the font, from the top of the printable area,
-// starting a new page when one is full; ends the document.
+// a line too wide for the page going on over the next lines, starting a new page when one
+// is full; ends the document.
 void printLines(QPrinter& printer, const QFont& font, const QStringList& lines);
 
 // Prints the image of a window scaled to fit the printable area, keeping its proportions.

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -42,6 +43,20 @@ TEST(Printing, LinesRunOntoNewPagesWhenAPageIsFull) {
         lines << QStringLiteral("%1行目").arg(i);
     printLines(longText.printer, QFont("ＭＳ 明朝", 12), lines);
     EXPECT_GE(longText.pageCount(), 3);
+}
+
+TEST(Printing, ALineWiderThanThePageGoesOnOverTheNextLines) {
+    PdfPrinter pdf;
+    const QString meaning =
+        QString("変化を急ぎすぎたり、仲間と歩調が合わなかったりする時です。").repeated(6) +
+        "最後の言葉";
+    printLines(pdf.printer, QFont("ＭＳ 明朝", 12), {meaning});
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {pdf.dir.filePath("printed.pdf"), "-"});
+    ASSERT_TRUE(pdftotext.waitForFinished());
+    const QString printed = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains("最後の言葉")) << "nothing is cut off at the page's edge";
+    EXPECT_GE(printed.count('\n'), 3) << "printed over several lines";
 }
 
 TEST(Printing, AWindowImageFillsOnePage) {
