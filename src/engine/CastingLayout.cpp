@@ -15,10 +15,6 @@ namespace vellorin {
 
 namespace {
 
-int laidCardCount(const CastingDefinition& casting) {
-    return std::clamp<int>(casting.castingCardCount, 0, castingPositionCount);
-}
-
 Placement placementOf(const CastingDefinition& casting, int position) {
     return casting.positionHorizontal[position] == 1 ? Placement::Horizontal : Placement::Vertical;
 }
@@ -67,7 +63,7 @@ bool isPositionCard(int position) {
 QCoro::Task<> layCardBacks(CastingRun& run) {
     TableView& table = run.table();
     hideAllCards(table);
-    for (int i = 1; i <= laidCardCount(run.casting()); ++i) {
+    for (int i = 1; i <= positionCountOf(run.casting()); ++i) {
         // Each card is painted before the next one is laid, even without a delay.
         co_await run.eventTurn();
         putOnItsPlace(run, i);
@@ -83,7 +79,7 @@ QCoro::Task<> dealFromCentre(CastingRun& run) {
     const auto moving = run.holdCardsMoving();
     const CastingDefinition& casting = run.casting();
     TableView& table = run.table();
-    const int count = laidCardCount(casting);
+    const int count = positionCountOf(casting);
     hideAllCards(table);
     // The stack is of vertical backs; each card turns to its placement when it lands.
     if (const auto kind = deckKindOf(casting))

@@ -1,5 +1,7 @@
 #include "engine/CastingState.h"
 
+#include <algorithm>
+
 namespace vellorin {
 
 std::optional<DeckKind> deckKindOf(const CastingDefinition& casting) {
@@ -15,6 +17,14 @@ std::optional<DeckKind> deckKindOf(const CastingDefinition& casting) {
 
 DeckKind backKindOf(const CastingDefinition& casting) {
     return casting.castingDeckKind == 1 ? DeckKind::Rune : DeckKind::Tarot;
+}
+
+int deckCountOf(const CastingDefinition& casting) {
+    return std::clamp<int>(casting.deckCount, 0, maxDeckPlaces);
+}
+
+int positionCountOf(const CastingDefinition& casting) {
+    return std::clamp<int>(casting.castingCardCount, 0, castingPositionCount);
 }
 
 } // namespace vellorin

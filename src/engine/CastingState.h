@@ -36,4 +36,8 @@ std::optional<DeckKind> deckKindOf(const CastingDefinition& casting);
 // casting, tarot backs for everything else.
 DeckKind backKindOf(const CastingDefinition& casting);
 
+// The cards of the casting's card set and its positions, as many as the table holds.
+int deckCountOf(const CastingDefinition& casting);
+int positionCountOf(const CastingDefinition& casting);
+
 } // namespace vellorin

@@ -21,10 +21,6 @@ constexpr int rowStep = 9;
 
 enum class Cut { Swap, Reverse };
 
-int deckCountOf(CastingRun& run) {
-    return std::clamp<int>(run.casting().deckCount, 0, maxDeckPlaces);
-}
-
 int cardHeight(CastingRun& run) {
     return run.table().backSize(backKindOf(run.casting()), Placement::Vertical).height();
 }
@@ -90,7 +86,7 @@ QCoro::Task<> cutRounds(CastingRun& run, Cut cut) {
             co_return;
         }
         table.hideSelectionReadout();
-        const int count = deckCountOf(run);
+        const int count = deckCountOf(run.casting());
         const std::vector<int> order = placesAfter(count, rearranged, *cutPlace);
         {
             std::optional<RunHold> moving;
@@ -125,7 +121,7 @@ QString reverseCaption(int count, bool fromTheLast) {
 // The whole deck into the upper row in reversed order, the last card leftmost.
 QCoro::Task<> reverseIntoTheUpperRow(CastingRun& run, int rowLeft, int rowRight, int top) {
     TableView& table = run.table();
-    const int count = deckCountOf(run);
+    const int count = deckCountOf(run.casting());
     if (run.settings().motionAndSound != 1) {
         for (int i = 1; i <= count; ++i) {
             co_await run.eventTurn();
@@ -164,7 +160,7 @@ QCoro::Task<> reverseDeckOperation(CastingRun& run, Operation) {
     TableView& table = run.table();
     int rowTop = co_await layDeckRow(run);
     showOperationReadout(run, title);
-    const int count = deckCountOf(run);
+    const int count = deckCountOf(run.casting());
     const int rowLeft = table.cardPlace(1).left();
     const int rowRight = count > 0 ? table.cardPlace(count).left() : rowLeft;
     // The caption says which way the next press turns the order, and alternates.

@@ -23,7 +23,7 @@ QCoro::Task<int> layDeckRow(CastingRun& run) {
     const TableGeometry geometry = measureTable(table.tableSize());
     const DeckKind kind = backKindOf(run.casting());
     const QSize back = table.backSize(kind, Placement::Vertical);
-    const int count = std::clamp<int>(run.casting().deckCount, 0, maxDeckPlaces);
+    const int count = deckCountOf(run.casting());
     std::int32_t right = 0, top = 0;
     assignRounded(geometry.tableCentreX + (count * rowStep - back.width()) / 2.0, right);
     assignRounded(geometry.tableCentreY - back.height() / 2.0, top);

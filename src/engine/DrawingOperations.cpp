@@ -28,14 +28,6 @@ constexpr int raisedBy = 10;
 // Without a clicked start, the interval draw counts from this place.
 constexpr int defaultInterval = 7;
 
-int deckCountOf(CastingRun& run) {
-    return std::clamp<int>(run.casting().deckCount, 0, maxDeckPlaces);
-}
-
-int positionCountOf(CastingRun& run) {
-    return std::clamp<int>(run.casting().castingCardCount, 0, castingPositionCount);
-}
-
 // The face-down row of the deck, its cards picked by raising them.
 class Row {
 public:
@@ -88,8 +80,8 @@ void fillPositions(CastingRun& run, const std::vector<int>& places) {
 
 // The interval walk from `step` fills the positions; the drawn cards rise one by one.
 QCoro::Task<> drawAtInterval(CastingRun& run, Row& row, int step) {
-    fillPositions(run, intervalWalk(deckCountOf(run), step));
-    for (int i = 1; i <= positionCountOf(run); ++i) {
+    fillPositions(run, intervalWalk(deckCountOf(run.casting()), step));
+    for (int i = 1; i <= positionCountOf(run.casting()); ++i) {
         row.raise(run.positions().drawnDeckPlace[i]);
         co_await run.eventTurn();
         co_await run.pauseCounts(run.settings().cardDelay);
@@ -98,7 +90,7 @@ QCoro::Task<> drawAtInterval(CastingRun& run, Row& row, int step) {
 
 // Every card back into the row, then the walk from place 7: what a draw falls back on.
 QCoro::Task<> drawFromTheDefaultInterval(CastingRun& run, Row& row) {
-    for (int card = 1; card <= deckCountOf(run); ++card)
+    for (int card = 1; card <= deckCountOf(run.casting()); ++card)
         row.lower(card);
     co_await drawAtInterval(run, row, defaultInterval);
 }
@@ -108,7 +100,7 @@ QCoro::Task<> finishTheDraw(CastingRun& run, Row& row) {
     TableView& table = run.table();
     const SettingsRecord& settings = run.settings();
     if (settings.motionAndSound != 1) {
-        for (int card = 1; card <= deckCountOf(run); ++card) {
+        for (int card = 1; card <= deckCountOf(run.casting()); ++card) {
             co_await run.eventTurn();
             co_await run.pauseCounts(settings.cardDelay);
             co_await playEffect(run, 2);
@@ -117,7 +109,7 @@ QCoro::Task<> finishTheDraw(CastingRun& run, Row& row) {
         co_return;
     }
     const auto moving = run.holdCardsMoving();
-    for (int card = 1; card <= deckCountOf(run); ++card) {
+    for (int card = 1; card <= deckCountOf(run.casting()); ++card) {
         co_await run.eventTurn();
         co_await run.pauseCounts(settings.cardDelay);
         co_await playEffect(run, 2);
@@ -127,7 +119,7 @@ QCoro::Task<> finishTheDraw(CastingRun& run, Row& row) {
             table.hideCard(card);
     }
     const QPoint target = centreTarget(run);
-    for (int i = 1; i <= positionCountOf(run); ++i) {
+    for (int i = 1; i <= positionCountOf(run.casting()); ++i) {
         co_await run.eventTurn();
         const int card = run.positions().drawnDeckPlace[i];
         table.raiseCard(card);
@@ -156,7 +148,7 @@ QCoro::Task<> drawAtInterval(CastingRun& run, Operation) {
     if (start->kind == InputKind::CardClick) {
         co_await drawAtInterval(run, row, start->card);
         // The deck takes the order of the walk.
-        for (int place = 1; place <= deckCountOf(run); ++place) {
+        for (int place = 1; place <= deckCountOf(run.casting()); ++place) {
             run.deck().deckOrder[place] = run.positions().positionCard[place];
             run.deck().deckReversed[place] = run.positions().positionReversed[place];
         }
@@ -169,7 +161,7 @@ QCoro::Task<> drawAtInterval(CastingRun& run, Operation) {
 QCoro::Task<> drawFreely(CastingRun& run, Operation) {
     Row row(run, co_await layDeckRow(run));
     showReadouts(run, QStringLiteral("任意の位置のカードを引く"), row.top - 50);
-    const int wanted = positionCountOf(run);
+    const int wanted = positionCountOf(run.casting());
     std::vector<int> picked;
     for (;;) {
         const std::optional<Input> input =
@@ -200,8 +192,8 @@ QCoro::Task<> drawAtRandom(CastingRun& run, Operation) {
     if (run.settings().showCardOperations == 1)
         run.table().showOperationReadout(QStringLiteral("乱数でカードを引く"));
     run.table().showSelectButton(row.bottom() + 20);
-    const int count = deckCountOf(run);
-    const int wanted = std::min(positionCountOf(run), count);
+    const int count = deckCountOf(run.casting());
+    const int wanted = std::min(positionCountOf(run.casting()), count);
     std::vector<int> chosen;
     while ((co_await run.input(InputKind::SelectPressed | InputKind::Next))->kind !=
            InputKind::Next) {
@@ -226,7 +218,7 @@ QCoro::Task<> drawAtRandom(CastingRun& run, Operation) {
     }
     run.controls().showStartButtonPressed();
     run.table().hideSelectButton();
-    if (static_cast<int>(chosen.size()) == positionCountOf(run)) {
+    if (static_cast<int>(chosen.size()) == positionCountOf(run.casting())) {
         // The positions receive the chosen cards in deck order, not in the order picked.
         std::sort(chosen.begin(), chosen.end());
         fillPositions(run, chosen);

@@ -17,10 +17,6 @@ namespace vellorin {
 
 namespace {
 
-int positionCountOf(CastingRun& run) {
-    return std::clamp<int>(run.casting().castingCardCount, 0, castingPositionCount);
-}
-
 bool isDisabled(CastingRun& run, int position) {
     return run.casting().positionDisabled[position] == 1;
 }
@@ -63,7 +59,7 @@ void showNameOf(CastingRun& run, int position) {
 QCoro::Task<> openAllCards(CastingRun& run) {
     TableView& table = run.table();
     table.setMeaningBarTextsShown(false);
-    for (int position = 1; position <= positionCountOf(run); ++position) {
+    for (int position = 1; position <= positionCountOf(run.casting()); ++position) {
         co_await run.eventTurn();
         if (!isOpen(run, position) && !isDisabled(run, position)) {
             showFaceOf(run, position);
@@ -84,7 +80,7 @@ QCoro::Task<> openAllCards(CastingRun& run) {
 // The positions whose cards count for the result: all but the disabled ones.
 int countedPositions(CastingRun& run) {
     int counted = 0;
-    for (int position = 1; position <= positionCountOf(run); ++position)
+    for (int position = 1; position <= positionCountOf(run.casting()); ++position)
         counted += isDisabled(run, position) ? 0 : 1;
     return counted;
 }

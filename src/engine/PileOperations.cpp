@@ -27,10 +27,6 @@ constexpr int lowerSlot = 2;
 
 enum class PileMode { WholeDeck, SeparatePiles };
 
-int deckCountOf(CastingRun& run) {
-    return std::clamp<int>(run.casting().deckCount, 0, maxDeckPlaces);
-}
-
 int rounded(double value) {
     std::int32_t result = 0;
     assignRounded(value, result);
@@ -144,7 +140,7 @@ QCoro::Task<> turnAndSwapPiles(CastingRun& run, PileSlots& piles, PileMode mode)
             piles[pile]->turned = !piles[pile]->turned;
             showCaptions(run, pile, *piles[pile]);
             if (mode == PileMode::WholeDeck) {
-                const int count = deckCountOf(run);
+                const int count = deckCountOf(run.casting());
                 setDeckCards(run.deck(), turnedEndForEnd(deckCards(run.deck(), count)));
             }
             continue;
@@ -209,7 +205,7 @@ QCoro::Task<> turnWholeDeck(CastingRun& run, Operation) {
     clearTable(run.state(), table);
     showOperationReadout(run, QStringLiteral("カードの天地を選択"));
     PileSlots piles;
-    piles[middleSlot] = Pile{1, deckCountOf(run)};
+    piles[middleSlot] = Pile{1, deckCountOf(run.casting())};
     showPileIn(run, middleSlot, *piles[middleSlot]);
     co_await turnAndSwapPiles(run, piles, PileMode::WholeDeck);
     table.hideReadouts();
@@ -218,7 +214,7 @@ QCoro::Task<> turnWholeDeck(CastingRun& run, Operation) {
 
 QCoro::Task<> turnTwoPiles(CastingRun& run, Operation) {
     TableView& table = run.table();
-    const int count = deckCountOf(run);
+    const int count = deckCountOf(run.casting());
     const DeckCards cards = deckCards(run.deck(), count);
     co_await layTheRowToCut(run, QStringLiteral("２分割してパイルの天地を選択"));
     const std::optional<int> cut = co_await chooseCutPlace(run, [](int card) { return card != 1; });
@@ -236,7 +232,7 @@ QCoro::Task<> turnTwoPiles(CastingRun& run, Operation) {
 
 QCoro::Task<> turnThreePiles(CastingRun& run, Operation) {
     TableView& table = run.table();
-    const int count = deckCountOf(run);
+    const int count = deckCountOf(run.casting());
     const DeckCards cards = deckCards(run.deck(), count);
     const int rowTop = co_await layTheRowToCut(run, QStringLiteral("３分割してパイルの天地を選択"));
     // Each cut leaves at least one card on both sides of it.

@@ -67,7 +67,7 @@ std::vector<bool> dealtOrientations(int count, RandomSource& random) {
 }
 
 void shuffleDeck(CastingState& state, RandomSource& random) {
-    const int count = std::clamp<int>(state.casting.deckCount, 0, maxDeckPlaces);
+    const int count = deckCountOf(state.casting);
     const QString order = shuffledOrder(state.casting.deckString, count, random);
     const QStringList groups = cardGroups(order);
     for (int place = 1; place <= count; ++place)

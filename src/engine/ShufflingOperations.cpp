@@ -27,10 +27,6 @@ namespace {
 
 using namespace std::chrono;
 
-int deckCountOf(CastingRun& run) {
-    return std::clamp<int>(run.casting().deckCount, 0, maxDeckPlaces);
-}
-
 QPoint halfOf(QSize size) {
     std::int32_t x = 0, y = 0;
     assignRounded(size.width() / 2.0, x);
@@ -80,7 +76,7 @@ void spreadAtTheCentre(CastingRun& run) {
     clearTable(run.state(), run.table());
     TableView& table = run.table();
     const QPoint place = deckPlace(run);
-    const int count = deckCountOf(run);
+    const int count = deckCountOf(run.casting());
     for (int i = 1; i <= count; ++i) {
         table.moveCard(i, place);
         table.raiseCard(count + 1 - i);
@@ -134,7 +130,7 @@ QCoro::Task<> whirlAutomatically(CastingRun& run, std::optional<milliseconds> li
     for (bool ended = false; !ended;) {
         if (limit && clock.elapsed() >= limit->count())
             ended = true;
-        for (int card = 1; card <= deckCountOf(run); ++card) {
+        for (int card = 1; card <= deckCountOf(run.casting()); ++card) {
             ended |= endsTheShow(
                 run, co_await run.input(InputKind::Next | InputKind::CardClick, cardStep));
             whirl.step(card);
@@ -156,7 +152,7 @@ QCoro::Task<> whirlWithTheMouse(CastingRun& run) {
             endsTheShow(run, input);
             co_return;
         }
-        if (card > deckCountOf(run))
+        if (card > deckCountOf(run.casting()))
             card = 1;
         whirl.step(card++);
     }
@@ -166,7 +162,7 @@ QCoro::Task<> whirlWithTheMouse(CastingRun& run) {
 // one without.
 QCoro::Task<> finishTheShow(CastingRun& run) {
     TableView& table = run.table();
-    const int count = deckCountOf(run);
+    const int count = deckCountOf(run.casting());
     const SettingsRecord& settings = run.settings();
     if (settings.motionAndSound != 1) {
         for (int card = 1; card <= count; ++card) {

@@ -73,11 +73,11 @@ void returnSignificator(CastingState& s) {
 }
 
 int chooseKeyCard(CastingState& s) {
-    const int count = std::clamp<int>(s.casting.deckCount, 0, maxDeckPlaces);
+    const int count = deckCountOf(s.casting);
     QString remaining;
     for (int place = 1; place <= count; ++place)
         remaining += twoDigits(s.deck.deckOrder[place]);
-    const int positions = std::clamp<int>(s.casting.castingCardCount, 0, castingPositionCount);
+    const int positions = positionCountOf(s.casting);
     for (int i = 1; i <= positions; ++i)
         remaining = withoutCard(remaining, s.positions.positionCard[i]);
     if (remaining.size() < 2)

@@ -33,7 +33,7 @@ QString historyRecordOf(const CastingState& state, const QString& castingName,
                         const QString& dateText) {
     const CastingDefinition& casting = state.casting;
     const SpecialCardState& specials = state.specials;
-    const int positions = std::clamp<int>(casting.castingCardCount, 0, castingPositionCount);
+    const int positions = positionCountOf(casting);
     QString record = bracketed(dateText) + bracketed(castingName);
     record += field(casting.deckCount + (specials.meaningCardShown ? 1 : 0) +
                     (specials.significatorShown ? 1 : 0));
