@@ -6,14 +6,22 @@ namespace vellorin {
 
 QString historyFilePath(int fileNumber);
 
-// Reads DATA/LOG<n>.DAT into slot n; false when missing, empty or refused.
+// Reads DATA/LOG<n>.DAT into slot n; false when missing, empty or refused. A file of
+// another version, or one cut short inside its record, is refused with the version
+// message and kept as a backup before it is written again.
 bool loadHistoryFile(int fileNumber, HistoryRing& history);
 
-// Writes slot s as DATA/LOG<n>.DAT.
-bool saveHistoryFile(int fileNumber, int slot, const HistoryRing& history);
+// Reads the eleven files into the ring, file n into slot n, the newest in slot 0.
+void loadHistory(HistoryRing& history);
 
-// Writes the whole ring newest first, then from oldest to second newest: file i holds
-// slot (historyNewest + i) mod 11. Every file is attempted even when one fails.
+// Writes the ring: file i holds slot (historyNewest + i) mod 11, so file 0 the newest,
+// file 1 the oldest. Only files whose content changes are written, and all of them as one
+// (see FilesTogether): a stop at any moment loses no record. Failures are reported, naming
+// each file; then no file was changed.
 bool saveHistory(const HistoryRing& history);
+
+// At start, whether or not the history is kept: a save the last run was stopped in the
+// middle of is finished.
+void finishInterruptedHistorySave();
 
 } // namespace vellorin

@@ -1,43 +1,15 @@
 #include "datafiles/RecordText.h"
 
+#include "datafiles/FileMessages.h"
+#include "datafiles/KeptOriginals.h"
 #include "platform/Messages.h"
 #include "platform/ShiftJis.h"
 #include "platform/WholeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 
 namespace vellorin {
-
-namespace {
-
-QSet<QString>& refusedFiles() {
-    static QSet<QString> files;
-    return files;
-}
-
-QString fileKey(const QString& path) {
-    return QFileInfo(path).absoluteFilePath();
-}
-
-// Keeps a refused file as "name.bak" (or "name.bak2", … when that exists already).
-std::optional<int> backUpRefusedFile(const QString& path) {
-    if (!refusedFiles().contains(fileKey(path)) || !QFileInfo::exists(path))
-        return std::nullopt;
-    QString backup = path + QStringLiteral(".bak");
-    for (int n = 2; QFileInfo::exists(backup); ++n)
-        backup = path + QStringLiteral(".bak") + QString::number(n);
-    const FileRead original = readWholeFile(path);
-    if (original.status != FileRead::Status::Read)
-        return original.errorCode;
-    if (const auto error = replaceWholeFile(backup, original.bytes))
-        return error;
-    refusedFiles().remove(fileKey(path));
-    return std::nullopt;
-}
-
-} // namespace
 
 bool isAcceptedVersion(const QString& version) {
     return version == QLatin1String("1.3") || version == QLatin1String("1.1") ||
@@ -74,28 +46,51 @@ RecordFields parseRecordText(const QString& text, std::optional<qsizetype> passe
             buffer.clear();
         }
     }
-    return RecordFields(std::move(fields));
+    return RecordFields(std::move(fields), depth == 0);
 }
 
-QString readTextFile(const QString& path) {
-    const FileRead read = readWholeFile(path);
-    if (read.status == FileRead::Status::Unreadable) {
-        rememberRefusedFile(path);
-        Messages::current().showOk(QStringLiteral("ファイル読込みエラー") + newLine + path +
-                                   newLine + QStringLiteral("ERROR CODE = ") +
-                                   QString::number(read.errorCode));
+namespace {
+
+// A data file's text and whether it was Shift_JIS text; a file that could not be read is
+// reported and reads as empty.
+DecodedText readDataFile(const QString& path) {
+    const FileRead read = readWholeFile(path, largestDataFileSize);
+    switch (read.status) {
+    case FileRead::Status::Missing:
+        return {};
+    case FileRead::Status::Unreadable:
+        keepOriginalBeforeOverwrite(path);
+        reportReadFailure(path, read.errorCode);
+        return {};
+    case FileRead::Status::TooLarge:
+        reportTooLargeFile(path, read.size, largestDataFileSize, keepOriginalBeforeOverwrite(path));
+        return {};
+    case FileRead::Status::Read:
+        break;
     }
-    return decodeShiftJis(read.bytes);
+    return decodeShiftJisChecked(read.bytes);
+}
+
+void warnIfNotShiftJis(const DecodedText& decoded, const QString& path) {
+    if (!decoded.wasShiftJis)
+        reportNotShiftJis(path, keepOriginalBeforeOverwrite(path));
+}
+
+} // namespace
+
+QString readTextFile(const QString& path) {
+    DecodedText decoded = readDataFile(path);
+    warnIfNotShiftJis(decoded, path);
+    return std::move(decoded.text);
 }
 
 bool writeTextFile(const QString& text, const QString& path) {
-    auto error = backUpRefusedFile(path);
+    auto error = backUpOriginal(path);
     if (!error)
         error = replaceWholeFile(path, encodeShiftJis(text + newLine));
     if (!error)
         return true;
-    Messages::current().showOk(QStringLiteral("ファイル書込みエラー") + newLine +
-                               QStringLiteral("ERROR CODE = ") + QString::number(*error));
+    reportWriteFailure(path, *error);
     return false;
 }
 
@@ -104,20 +99,20 @@ bool fileExists(const QString& path) {
     return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
 }
 
-void rememberRefusedFile(const QString& path) {
-    refusedFiles().insert(fileKey(path));
-}
-
 RecordFile readRecordFile(const QString& path, const QString& versionMessage) {
-    const QString text = readTextFile(path);
-    if (text.isEmpty())
+    const DecodedText decoded = readDataFile(path);
+    if (decoded.text.isEmpty())
         return RecordFile{};
-    RecordFields fields = parseRecordText(text);
+    RecordFields fields = parseRecordText(decoded.text);
     if (!isAcceptedVersion(fields[0])) {
-        rememberRefusedFile(path);
+        keepOriginalBeforeOverwrite(path);
         Messages::current().showOk(versionMessage);
         return RecordFile{RecordFile::Status::Refused, RecordFields()};
     }
+    warnIfNotShiftJis(decoded, path);
+    // A file cut short loses what it held beyond its cut when it is written back.
+    if (!fields.endsClosed())
+        keepOriginalBeforeOverwrite(path);
     return {RecordFile::Status::Accepted, std::move(fields)};
 }
 

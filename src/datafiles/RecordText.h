@@ -19,15 +19,20 @@ bool isAcceptedVersion(const QString& version);
 class RecordFields {
 public:
     RecordFields() = default;
-    explicit RecordFields(QStringList fields) : list(std::move(fields)) {}
+    explicit RecordFields(QStringList fields, bool closed = true)
+        : list(std::move(fields)), closed(closed) {}
     QString operator[](qsizetype index) const {
         return index >= 0 && index < list.size() ? list[index] : QString();
     }
     qsizetype size() const { return list.size(); }
     const QStringList& all() const { return list; }
+    // False when the text ended inside a field: the file was cut short or a text in it
+    // held a single "[".
+    bool endsClosed() const { return closed; }
 
 private:
     QStringList list;
+    bool closed = true;
 };
 
 // Scans a text of bracketed fields. `passes` limits the scan to that many characters'
@@ -39,21 +44,24 @@ inline QString bracketed(const QString& field) {
     return u'[' + field + u']';
 }
 
+// No data file the program writes comes near this size; a larger file is not read.
+constexpr qint64 largestDataFileSize = 1024 * 1024;
+
 // Reads a whole Shift_JIS file as text; empty when the file is missing or empty. A file
-// that exists but cannot be read is reported and remembered like a refused file.
+// that exists but cannot be read, or is larger than any data file, is reported and read as
+// empty; one that is not Shift_JIS text is reported and read as well as it goes. Each is
+// kept as a backup before anything replaces it.
 QString readTextFile(const QString& path);
 
 // Writes `text` and a final CR+LF in Shift_JIS, replacing the file only once the new
-// content is complete. A failure is reported with the system's error number.
+// content is complete. A failure is reported with the file's name and the system's error
+// number, and the old file stays as it was.
 bool writeTextFile(const QString& text, const QString& path);
 
 bool fileExists(const QString& path);
 
-// A data file that was present but refused (another version, unreadable) is kept as a
-// backup beside itself before the first write replaces it.
-void rememberRefusedFile(const QString& path);
-
-// What a loader gets from a data file after the version rule.
+// What a loader gets from a data file after the version rule. A refused file is kept as a
+// backup before the first write replaces it.
 struct RecordFile {
     enum class Status { Missing, Refused, Accepted };
     Status status = Status::Missing;

@@ -13,12 +13,15 @@ Messages& Messages::current() {
 void WindowMessages::showOk(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, messageTitle, text, QMessageBox::Ok,
                     QApplication::activeWindow());
+    // Messages name files and texts from files: shown as they are, never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 bool WindowMessages::askYesNo(const QString& text, bool yesIsDefault) {
     QMessageBox box(QMessageBox::Question, messageTitle, text, QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(yesIsDefault ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

@@ -1,8 +1,11 @@
 #include "platform/Pictures.h"
 
 #include "platform/ProgramFolder.h"
+#include "platform/WholeFile.h"
 
-#include <QSaveFile>
+#include <QBuffer>
+
+#include <cerrno>
 
 namespace vellorin {
 
@@ -14,15 +17,13 @@ bool loadPicture(const QString& path, QImage& target) {
     return true;
 }
 
-bool savePictureAsBmp(const QImage& picture, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!picture.save(&file, "BMP")) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+std::optional<int> savePictureAsBmp(const QImage& picture, const QString& path) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "BMP"))
+        return EINVAL;
+    return replaceWholeFile(path, bytes);
 }
 
 bool loadPictureFile(const QString& relativeName, QImage& target) {

@@ -3,14 +3,17 @@
 #include <QImage>
 #include <QString>
 
+#include <optional>
+
 namespace vellorin {
 
 // Loads a BMP, GIF or JPEG file into `target`; a file that does not load leaves the
 // target as it was.
 bool loadPicture(const QString& path, QImage& target);
 
-// Writes the picture as a BMP file, replacing the file only once it is complete.
-bool savePictureAsBmp(const QImage& picture, const QString& path);
+// Writes the picture as a BMP file, replacing the file only once it is complete. Returns
+// the system's error number on failure, when the old file is as it was.
+std::optional<int> savePictureAsBmp(const QImage& picture, const QString& path);
 
 // Loads a picture named below the program folder without extension ("PICT/OPEN"):
 // tries ".GIF", ".JPG" and ".BMP" in turn, each file that loads replacing the picture

@@ -1,5 +1,8 @@
 #include "platform/ShiftJis.h"
 
+#include <QStringDecoder>
+
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 
@@ -52,12 +55,12 @@ int utf8SequenceLength(unsigned char lead) {
     return 4;
 }
 
-} // namespace
-
-QString decodeShiftJis(const QByteArray& bytes) {
+// The decoded text and how many bytes had to be substituted.
+std::pair<QString, int> decodeCounting(const QByteArray& bytes) {
     Converter converter("UTF-32LE", "CP932");
     if (!converter.valid())
-        return QString::fromLatin1(bytes);
+        return {QString::fromLatin1(bytes), 0};
+    int substitutions = 0;
     QByteArray utf32;
     const char* in = bytes.constData();
     size_t inLeft = static_cast<size_t>(bytes.size());
@@ -67,9 +70,30 @@ QString decodeShiftJis(const QByteArray& bytes) {
         utf32.append(reinterpret_cast<const char*>(&substitute), sizeof substitute);
         ++in;
         --inLeft;
+        ++substitutions;
     }
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(utf32.constData()),
-                             utf32.size() / sizeof(char32_t));
+    return {QString::fromUcs4(reinterpret_cast<const char32_t*>(utf32.constData()),
+                              utf32.size() / sizeof(char32_t)),
+            substitutions};
+}
+
+bool isMultibyteUtf8(const QByteArray& bytes) {
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; }))
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    [[maybe_unused]] const QString decoded = utf8(bytes);
+    return !utf8.hasError();
+}
+
+} // namespace
+
+QString decodeShiftJis(const QByteArray& bytes) {
+    return decodeCounting(bytes).first;
+}
+
+DecodedText decodeShiftJisChecked(const QByteArray& bytes) {
+    auto [text, substitutions] = decodeCounting(bytes);
+    return {std::move(text), substitutions == 0 && !isMultibyteUtf8(bytes)};
 }
 
 QByteArray encodeShiftJis(const QString& text) {

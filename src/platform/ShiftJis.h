@@ -11,4 +11,14 @@ namespace vellorin {
 QString decodeShiftJis(const QByteArray& bytes);
 QByteArray encodeShiftJis(const QString& text);
 
+// The decoded text, and whether the bytes were Shift_JIS text as the program writes it:
+// decoded without a substitution, and not UTF-8 with characters beyond ASCII (which
+// Japanese Shift_JIS text practically never is, while UTF-8 often decodes as Shift_JIS
+// nonsense).
+struct DecodedText {
+    QString text;
+    bool wasShiftJis = true;
+};
+DecodedText decodeShiftJisChecked(const QByteArray& bytes);
+
 } // namespace vellorin

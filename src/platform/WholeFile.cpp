@@ -5,6 +5,8 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <cstdio>
+#include <unistd.h>
 
 namespace vellorin {
 
@@ -18,12 +20,17 @@ int lastErrorOf(const QFileDevice& file) {
 
 } // namespace
 
-FileRead readWholeFile(const QString& path) {
+FileRead readWholeFile(const QString& path, std::optional<qint64> largestSize) {
     FileRead result;
-    if (!QFileInfo(path).isFile()) {
-        result.status =
-            QFileInfo::exists(path) ? FileRead::Status::Unreadable : FileRead::Status::Missing;
-        result.errorCode = QFileInfo::exists(path) ? EISDIR : 0;
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        result.status = info.exists() ? FileRead::Status::Unreadable : FileRead::Status::Missing;
+        result.errorCode = info.exists() ? EISDIR : 0;
+        return result;
+    }
+    if (largestSize && info.size() > *largestSize) {
+        result.status = FileRead::Status::TooLarge;
+        result.size = info.size();
         return result;
     }
     QFile file(path);
@@ -34,10 +41,17 @@ FileRead readWholeFile(const QString& path) {
         return result;
     }
     errno = 0;
-    result.bytes = file.readAll();
+    // The file may have grown since it was measured; what lies beyond the limit is not read.
+    result.bytes = largestSize ? file.read(*largestSize + 1) : file.readAll();
     if (file.error() != QFileDevice::NoError) {
         result.status = FileRead::Status::Unreadable;
         result.errorCode = lastErrorOf(file);
+        result.bytes.clear();
+        return result;
+    }
+    if (largestSize && result.bytes.size() > *largestSize) {
+        result.status = FileRead::Status::TooLarge;
+        result.size = std::max(file.size(), qint64(result.bytes.size()));
         result.bytes.clear();
         return result;
     }
@@ -46,15 +60,19 @@ FileRead readWholeFile(const QString& path) {
 }
 
 std::optional<int> replaceWholeFile(const QString& path, const QByteArray& bytes) {
-    const QFileInfo target(path);
-    if (target.exists() && !target.isWritable())
-        return EACCES;
+    // A file the user made read-only stays as it is, although a rename could replace it.
+    const QByteArray nativePath = QFile::encodeName(path);
+    if (QFileInfo::exists(path) && ::access(nativePath.constData(), W_OK) != 0)
+        return errno;
     QSaveFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a write the disk refuses fails here and not in a flush whose
+    // failure the commit would not see.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return lastErrorOf(file);
     errno = 0;
-    if (file.write(bytes) != bytes.size()) {
+    if (file.write(bytes) != bytes.size() || !file.flush() ||
+        file.error() != QFileDevice::NoError) {
         const int code = lastErrorOf(file);
         file.cancelWriting();
         return code;
@@ -63,6 +81,42 @@ std::optional<int> replaceWholeFile(const QString& path, const QByteArray& bytes
     if (!file.commit())
         return lastErrorOf(file);
     return std::nullopt;
+}
+
+std::optional<int> renameOver(const QString& from, const QString& to) {
+    errno = 0;
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        return errno != 0 ? errno : EIO;
+    return std::nullopt;
+}
+
+std::optional<int> copyWholeFile(const QString& from, const QString& to) {
+    QFile source(from);
+    errno = 0;
+    if (source.copy(to))
+        return std::nullopt;
+    const int code = errno != 0 ? errno : EIO;
+    QFile::remove(to);
+    return code;
+}
+
+QString fileErrorReason(int errorCode) {
+    switch (errorCode) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("ディスクの空き容量が足りません");
+    case EROFS:
+        return QStringLiteral("読み取り専用の場所です");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("書き込みが許可されていません");
+    case ENOENT:
+        return QStringLiteral("フォルダがありません");
+    case EISDIR:
+        return QStringLiteral("同じ名前のフォルダがあります");
+    default:
+        return {};
+    }
 }
 
 } // namespace vellorin

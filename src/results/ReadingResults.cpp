@@ -1,5 +1,6 @@
 #include "results/ReadingResults.h"
 
+#include "datafiles/FileMessages.h"
 #include "datafiles/ProgramData.h"
 #include "datafiles/RecordText.h"
 #include "engine/CastingState.h"
@@ -58,8 +59,11 @@ void ReadingResults::record(const CastingState& state) {
 void ReadingResults::writePictureAndPage(const CastingState& state) {
     const QImage picture =
         tablePicture(table, state.casting.castingCardCount, state.casting.meaningDisplayMode);
-    // The page is written even when the picture could not be.
-    savePictureAsBmp(picture, programFile(pictureFileName));
+    // The page is written even when the picture could not be; one message tells of both.
+    const WriteFailureBatch oneMessage;
+    const QString picturePath = programFile(pictureFileName);
+    if (const auto error = savePictureAsBmp(picture, picturePath))
+        reportWriteFailure(picturePath, *error);
     if (!shown)
         return;
     const PageLook look{program.settings.fontNames[int(FontSlot::ResultList)], table.pictureSets};

@@ -1,5 +1,6 @@
 // What the table window keeps when the program ends: its place (when the settings keep it
 // or a casting was renamed, which saves the settings too) and the history of results.
+#include "datafiles/FileMessages.h"
 #include "datafiles/HistoryFile.h"
 #include "datafiles/ProgramData.h"
 #include "datafiles/SettingsFile.h"
@@ -46,6 +47,8 @@ void TableWindow::restoreWindowPlace() {
 }
 
 void TableWindow::saveOnClosing(bool clampNegativePlace) {
+    // Every file that could not be written is named in one message; the program ends anyway.
+    const WriteFailureBatch oneMessage;
     SettingsRecord& settings = program.settings;
     if (settings.keepWindowSize == 1 || program.castingNamesChanged) {
         const QRect place = isMaximized() || isMinimized() ? normalGeometry() : geometry();

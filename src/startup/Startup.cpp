@@ -85,9 +85,9 @@ void loadDataFiles(ProgramData& program) {
     loadSettings(program.settings);
     for (int file = 1; file <= meaningFileCount; ++file)
         loadMeanings(file, program.meanings);
+    finishInterruptedHistorySave();
     if (program.settings.saveHistory == 1)
-        for (int file = 0; file < historySlotCount; ++file)
-            loadHistoryFile(file, program.history);
+        loadHistory(program.history);
     showDefaultPointer();
 }
 

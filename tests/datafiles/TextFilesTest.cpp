@@ -54,15 +54,13 @@ TEST(TextFiles, MissingOrEmptyFileReadsEmptyWithoutMessage) {
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
-TEST(TextFiles, WriteIntoMissingFolderReportsErrorNumber) {
+TEST(TextFiles, WriteIntoMissingFolderNamesTheFileAndTheErrorNumber) {
     ScratchProgramFolder folder;
     ScriptedMessages messages;
     EXPECT_FALSE(writeTextFile("[1.3]", folder.path("NOWHERE/x.DAT")));
-    ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_TRUE(messages.shown[0].startsWith("ファイル書込みエラー\r\nERROR CODE = "));
-    bool numeric = false;
-    messages.shown[0].section("= ", 1).toInt(&numeric);
-    EXPECT_TRUE(numeric) << messages.shown[0].toStdString();
+    EXPECT_EQ(messages.shown,
+              QStringList{"ファイル書込みエラー\r\n" + folder.path("NOWHERE/x.DAT") +
+                          "\r\nERROR CODE = 2（フォルダがありません）"});
 }
 
 TEST(TextFiles, FailedWriteLeavesOldFileIntact) {

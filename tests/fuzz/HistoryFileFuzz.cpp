@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
 
     messages.shown = 0;
-    require(saveHistoryFile(fileNumber, fileNumber, loaded), "a loaded record can be saved");
+    // Slot 3 of a ring whose newest is slot 0 goes to file 3 again.
+    require(saveHistory(loaded), "a loaded record can be saved");
     HistoryRing reloaded;
     require(loadHistoryFile(fileNumber, reloaded) && messages.shown == 0,
             "a saved record loads without a word");

@@ -61,7 +61,7 @@ TEST(Pictures, SavedAsBmpAndReadBack) {
     picture.setPixelColor(6, 2, QColor(10, 20, 30));
     folder.writeBytes("結果.BMP", "an older picture");
 
-    ASSERT_TRUE(savePictureAsBmp(picture, folder.path("結果.BMP")));
+    ASSERT_EQ(savePictureAsBmp(picture, folder.path("結果.BMP")), std::nullopt);
     EXPECT_TRUE(folder.readBytes("結果.BMP").startsWith("BM"));
     QImage read;
     ASSERT_TRUE(loadPicture(folder.path("結果.BMP"), read));
