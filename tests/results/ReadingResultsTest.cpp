@@ -5,6 +5,7 @@
 #include "support/QtPrinters.h"
 #include "table/CardSurface.h"
 
+#include <QDir>
 #include <QSignalSpy>
 
 namespace vellorin {
@@ -59,6 +60,21 @@ TEST_F(Results, ThePictureOfTheTableAndThePageWithItsAreas) {
 
     results.writePage();
     EXPECT_FALSE(readTextFile(folder.path("結果.HTM")).contains("<MAP"));
+}
+
+TEST_F(Results, APictureAndPageThatCannotBeWrittenAreNamedInOneMessage) {
+    CastingState state = layOutReading();
+    results.record(state);
+    // Folders stand where the files are to be written.
+    QDir(folder.path("")).mkdir("結果.BMP");
+    QDir(folder.path("")).mkdir("結果.HTM");
+    messages.shown.clear();
+    results.writePictureAndPage(state);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].startsWith("ファイル書込みエラー\r\n" + folder.path("結果.BMP") +
+                                             "\r\nERROR CODE = "))
+        << messages.shown[0].toStdString();
+    EXPECT_TRUE(messages.shown[0].contains(folder.path("結果.HTM") + "\r\nERROR CODE = "));
 }
 
 TEST_F(Results, OnlyTheMeaningBarsThatShowedShowAgain) {

@@ -4,6 +4,8 @@
 #include "results/ResultListWindow.h"
 #include "shell/BarColumns.h"
 #include "shell/VersionWindow.h"
+#include "platform/ProgramFolder.h"
+#include "support/OwnFileSystem.h"
 #include "support/QtPrinters.h"
 #include "table/BarSurface.h"
 #include "table/LabelButton.h"
@@ -12,6 +14,7 @@
 #include "table/TableWidget.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QTest>
 
@@ -235,6 +238,44 @@ TEST_F(TableWindowTest, ClosingWritesTheHistoryWhenItIsKept) {
     load().close();
     EXPECT_TRUE(folder.readBytes("DATA/LOG0.DAT").startsWith("[1.3][[newest]]"));
     EXPECT_FALSE(folder.readBytes("DATA/LOG10.DAT").isEmpty());
+}
+
+QMap<QString, QByteArray> filesIn(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+        QFile file(folder + name);
+        files[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    return files;
+}
+
+TEST_F(TableWindowTest, ExitingOnAReadOnlyFolderNamesEveryFileInOneMessageAndEnds) {
+    program.settings.keepWindowSize = 1;
+    program.settings.saveHistory = 1;
+    if (!testing::ownFileSystemFolder().isEmpty())
+        programFolder = testing::ownFileSystemFolder();
+    else {
+        load().close();
+        ASSERT_FALSE(folder.readBytes("DATA/Rune.DAT").isEmpty());
+        ASSERT_FALSE(folder.readBytes("DATA/LOG0.DAT").isEmpty());
+    }
+    if (testing::runAsChildOnOwnFileSystem(folder.path(""), 256, testing::OwnFileSystem::ReadOnly))
+        return;
+    const QMap<QString, QByteArray> before = filesIn(programFolder + "DATA/");
+    program.history.historyRecords[1] = "[日付][今回]";
+    program.history.historyNewest = 1;
+    TableWindow& w = load();
+    w.show();
+    QTest::mousePress(w.commandButton(Command::Exit), Qt::LeftButton);
+    settle();
+
+    EXPECT_FALSE(w.isVisible()) << "the program ends all the same";
+    EXPECT_EQ(filesIn(programFolder + "DATA/"), before);
+    ASSERT_EQ(messages.shown.size(), 1) << messages.shown.join("\n").toStdString();
+    EXPECT_TRUE(messages.shown[0].startsWith("ファイル書込みエラー\r\n" + programFolder +
+                                             "DATA/Rune.DAT\r\nERROR CODE = 30"));
+    EXPECT_TRUE(messages.shown[0].contains(programFolder + "DATA/LOG0.DAT\r\n"))
+        << "the newest record's file";
 }
 
 TEST_F(TableWindowTest, RightClicksOnTheTableStartTheCastingAndAdvanceItsPause) {
