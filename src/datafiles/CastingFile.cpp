@@ -3,55 +3,68 @@
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
 
+#include <limits>
+
 namespace vellorin {
 
 namespace {
 
 using C = CastingDefinition;
 
+// Places within what a screen could be, in pixels; a deck of at most the 78 tarot cards.
+constexpr double largestPlace = 32767;
+constexpr double maxDeckCards = 78;
+
 FieldTable<C> buildCastingTable() {
     FieldTable<C> t;
     t.push_back(field(1, "castingName", &C::castingName));
-    t.push_back(fieldArray(2, 78, "positionX", &C::positionX, 1));
-    t.push_back(fieldArray(80, 78, "positionY", &C::positionY, 1));
-    t.push_back(fieldArray(158, 78, "positionHorizontal", &C::positionHorizontal, 1));
-    t.push_back(fieldArray(236, 78, "positionOrientationRule", &C::positionOrientationRule, 1));
+    t.push_back(
+        fieldArray(2, 78, "positionX", &C::positionX, 1).within(-largestPlace, largestPlace));
+    t.push_back(
+        fieldArray(80, 78, "positionY", &C::positionY, 1).within(-largestPlace, largestPlace));
+    t.push_back(fieldArray(158, 78, "positionHorizontal", &C::positionHorizontal, 1).within(0, 1));
+    t.push_back(fieldArray(236, 78, "positionOrientationRule", &C::positionOrientationRule, 1)
+                    .within(0, 2));
     t.push_back(fieldArray(314, 78, "positionLabel", &C::positionLabel, 1));
-    t.push_back(fieldArray(392, 78, "labelX", &C::labelX, 1));
-    t.push_back(fieldArray(470, 78, "labelY", &C::labelY, 1));
-    t.push_back(fieldArray(548, 78, "nameX", &C::nameX, 1));
-    t.push_back(fieldArray(626, 78, "nameY", &C::nameY, 1));
-    t.push_back(field(704, "castingCardCount", &C::castingCardCount));
-    t.push_back(field(705, "castingLabelCount", &C::castingLabelCount));
+    t.push_back(fieldArray(392, 78, "labelX", &C::labelX, 1).within(-largestPlace, largestPlace));
+    t.push_back(fieldArray(470, 78, "labelY", &C::labelY, 1).within(-largestPlace, largestPlace));
+    t.push_back(fieldArray(548, 78, "nameX", &C::nameX, 1).within(-largestPlace, largestPlace));
+    t.push_back(fieldArray(626, 78, "nameY", &C::nameY, 1).within(-largestPlace, largestPlace));
+    t.push_back(
+        field(704, "castingCardCount", &C::castingCardCount).within(0, castingPositionCount));
+    t.push_back(
+        field(705, "castingLabelCount", &C::castingLabelCount).within(0, castingPositionCount));
     t.push_back(field(706, "deckString", &C::deckString));
-    t.push_back(field(707, "deckCount", &C::deckCount));
-    t.push_back(field(708, "meaningDisplayMode", &C::meaningDisplayMode));
-    t.push_back(field(709, "meaningPanelX", &C::meaningPanelX));
-    t.push_back(field(710, "meaningPanelY", &C::meaningPanelY));
-    t.push_back(fieldArray(711, 25, "lineFrom", &C::lineFrom, 0));
-    t.push_back(fieldArray(736, 25, "lineTo", &C::lineTo, 0));
-    t.push_back(fieldArray(761, 25, "lineEnabled", &C::lineEnabled, 0));
-    t.push_back(field(786, "lineWidth", &C::lineWidth));
-    t.push_back(field(787, "meaningCardX", &C::meaningCardX));
-    t.push_back(field(788, "meaningCardY", &C::meaningCardY));
+    t.push_back(field(707, "deckCount", &C::deckCount).within(0, maxDeckCards));
+    t.push_back(field(708, "meaningDisplayMode", &C::meaningDisplayMode).within(0, 6));
+    t.push_back(field(709, "meaningPanelX", &C::meaningPanelX).within(-largestPlace, largestPlace));
+    t.push_back(field(710, "meaningPanelY", &C::meaningPanelY).within(-largestPlace, largestPlace));
+    t.push_back(fieldArray(711, 25, "lineFrom", &C::lineFrom, 0).within(0, tableSlotCount));
+    t.push_back(fieldArray(736, 25, "lineTo", &C::lineTo, 0).within(0, tableSlotCount));
+    t.push_back(fieldArray(761, 25, "lineEnabled", &C::lineEnabled, 0).within(0, 1));
+    t.push_back(field(786, "lineWidth", &C::lineWidth).within(0, 100));
+    t.push_back(field(787, "meaningCardX", &C::meaningCardX).within(-largestPlace, largestPlace));
+    t.push_back(field(788, "meaningCardY", &C::meaningCardY).within(-largestPlace, largestPlace));
     t.push_back(field(789, "castingMessage", &C::castingMessage));
-    t.push_back(field(790, "operationCount", &C::operationCount));
+    t.push_back(field(790, "operationCount", &C::operationCount)
+                    .within(0, std::numeric_limits<std::int16_t>::max()));
     t.push_back(field(791, "operationSequence", &C::operationSequence));
     t.push_back(field(792, "descriptionText1", &C::descriptionText1));
-    t.push_back(field(793, "showCastingMessage", &C::showCastingMessage));
-    t.push_back(field(794, "showCastingCards", &C::showCastingCards));
-    t.push_back(field(795, "showCastingBackground", &C::showCastingBackground));
-    t.push_back(field(796, "castingBackgroundNumber", &C::castingBackgroundNumber));
-    t.push_back(field(797, "meaningCardPosition", &C::meaningCardPosition));
-    t.push_back(fieldArray(798, 78, "positionDisabled", &C::positionDisabled, 1));
+    t.push_back(field(793, "showCastingMessage", &C::showCastingMessage).within(0, 1));
+    t.push_back(field(794, "showCastingCards", &C::showCastingCards).within(0, 1));
+    t.push_back(field(795, "showCastingBackground", &C::showCastingBackground).within(0, 1));
+    t.push_back(field(796, "castingBackgroundNumber", &C::castingBackgroundNumber).within(0, 9));
+    t.push_back(
+        field(797, "meaningCardPosition", &C::meaningCardPosition).within(0, castingPositionCount));
+    t.push_back(fieldArray(798, 78, "positionDisabled", &C::positionDisabled, 1).within(0, 1));
     t.push_back(field(876, "descriptionText2", &C::descriptionText2));
-    t.push_back(field(877, "castingDeckKind", &C::castingDeckKind));
-    t.push_back(field(878, "savedTableWidth", &C::savedTableWidth));
-    t.push_back(field(879, "savedTableHeight", &C::savedTableHeight));
-    t.push_back(field(880, "significatorX", &C::significatorX));
-    t.push_back(field(881, "significatorY", &C::significatorY));
-    t.push_back(field(882, "keyCardX", &C::keyCardX));
-    t.push_back(field(883, "keyCardY", &C::keyCardY));
+    t.push_back(field(877, "castingDeckKind", &C::castingDeckKind).within(0, 1));
+    t.push_back(field(878, "savedTableWidth", &C::savedTableWidth).within(0, largestPlace));
+    t.push_back(field(879, "savedTableHeight", &C::savedTableHeight).within(0, largestPlace));
+    t.push_back(field(880, "significatorX", &C::significatorX).within(-largestPlace, largestPlace));
+    t.push_back(field(881, "significatorY", &C::significatorY).within(-largestPlace, largestPlace));
+    t.push_back(field(882, "keyCardX", &C::keyCardX).within(-largestPlace, largestPlace));
+    t.push_back(field(883, "keyCardY", &C::keyCardY).within(-largestPlace, largestPlace));
     return t;
 }
 
@@ -101,6 +114,10 @@ bool loadCasting(int slot, CastingDefinition& casting, const SettingsRecord& set
     if (file.status == RecordFile::Status::Refused)
         return false;
     readFields(castingFieldTable(), file.fields, casting);
+    casting.operationCount =
+        operationCountWithin(casting.operationCount, casting.operationSequence);
+    casting.deckCount = static_cast<std::int16_t>(
+        std::min<qsizetype>(casting.deckCount, casting.deckString.size() / 2));
     if (casting.savedTableWidth == 0)
         casting.savedTableWidth = geometry.tableWidthPx;
     if (casting.savedTableHeight == 0)

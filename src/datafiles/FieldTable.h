@@ -5,9 +5,11 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -27,6 +29,13 @@ template <class Record> struct FieldRun {
     QString whenEmpty;       // field text assumed when the field is empty (null: none)
     bool readOnLoad = true;  // false: written as held, never read back
     bool hundredths = false; // a real number of seconds held as whole hundredths
+    // The values the program works with; a number read from a file is brought into them.
+    std::optional<std::pair<double, double>> range;
+
+    FieldRun within(double least, double most) && {
+        range = {least, most};
+        return std::move(*this);
+    }
 };
 
 template <class Record, class Member>
@@ -70,13 +79,18 @@ void readFields(const FieldTable<Record>& table, const RecordFields& fields, Rec
                     using Target = std::remove_pointer_t<decltype(target)>;
                     if constexpr (std::is_same_v<Target, QString>)
                         *target = text;
-                    else if constexpr (std::is_same_v<Target, std::int32_t>) {
-                        if (run.hundredths)
-                            readHundredths(text, *target);
-                        else
+                    else {
+                        if constexpr (std::is_same_v<Target, std::int32_t>) {
+                            if (run.hundredths)
+                                readHundredths(text, *target);
+                            else
+                                readNumber(text, *target);
+                        } else
                             readNumber(text, *target);
-                    } else
-                        readNumber(text, *target);
+                        if (run.range)
+                            *target = static_cast<Target>(
+                                std::clamp<double>(*target, run.range->first, run.range->second));
+                    }
                 },
                 run.at(record, offset));
         }

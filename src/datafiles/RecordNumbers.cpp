@@ -1,5 +1,6 @@
 #include "datafiles/RecordNumbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -112,6 +113,10 @@ QString formatReal(float value) {
 
 QString formatHundredths(std::int32_t hundredths) {
     return formatReal(hundredths / 100.0);
+}
+
+std::int16_t operationCountWithin(std::int16_t count, const QString& sequence) {
+    return static_cast<std::int16_t>(std::min<qsizetype>(count, sequence.size() / 2));
 }
 
 } // namespace vellorin

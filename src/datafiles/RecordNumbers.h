@@ -29,4 +29,8 @@ QString formatReal(double value);
 QString formatReal(float value);
 QString formatHundredths(std::int32_t hundredths);
 
+// An operation sequence holds two characters a code; a count read from a file goes no
+// further than the codes its sequence holds.
+std::int16_t operationCountWithin(std::int16_t count, const QString& sequence);
+
 } // namespace vellorin

@@ -2,35 +2,43 @@
 
 #include "platform/ProgramFolder.h"
 
+#include <limits>
+
 namespace vellorin {
 
 namespace {
 
 using S = SettingsRecord;
 
+// The limits the basic settings window offers: delays up to 100000000 counts, a shuffle of
+// at most 600 s; window places within what a screen could be, in twips.
+constexpr double largestDelay = 100'000'000;
+constexpr double largestShuffleTime = 60'000; // hundredths of a second
+constexpr double largestPlace = 32767.0 * 15;
+
 FieldTable<S> buildSettingsTable() {
     FieldTable<S> t;
     t.push_back(fieldArray(1, 50, "castingNames", &S::castingNames, 1));
-    t.push_back(fieldArray(51, 50, "castingLocked", &S::castingLocked, 1));
+    t.push_back(fieldArray(51, 50, "castingLocked", &S::castingLocked, 1).within(0, 1));
     // Field 101 is written with the background number too; field 104 wins on reading.
-    t.push_back(field(101, "backgroundNumber", &S::backgroundNumber));
+    t.push_back(field(101, "backgroundNumber", &S::backgroundNumber).within(0, 9));
     t.push_back(field(102, "reserved102", &S::reserved102));
     t.push_back(field(103, "reserved103", &S::reserved103));
-    t.push_back(field(104, "backgroundNumber", &S::backgroundNumber));
-    t.push_back(field(105, "shuffleDelay", &S::shuffleDelay));
-    t.push_back(field(106, "cardDelay", &S::cardDelay));
-    t.push_back(field(107, "showBackground", &S::showBackground));
-    t.push_back(field(108, "startMaximized", &S::startMaximized));
-    t.push_back(field(109, "keepWindowSize", &S::keepWindowSize));
-    t.push_back(field(110, "showCardOperations", &S::showCardOperations));
+    t.push_back(field(104, "backgroundNumber", &S::backgroundNumber).within(0, 9));
+    t.push_back(field(105, "shuffleDelay", &S::shuffleDelay).within(0, largestDelay));
+    t.push_back(field(106, "cardDelay", &S::cardDelay).within(0, largestDelay));
+    t.push_back(field(107, "showBackground", &S::showBackground).within(0, 1));
+    t.push_back(field(108, "startMaximized", &S::startMaximized).within(0, 1));
+    t.push_back(field(109, "keepWindowSize", &S::keepWindowSize).within(0, 1));
+    t.push_back(field(110, "showCardOperations", &S::showCardOperations).within(0, 1));
     auto operatingHelp = field(111, "showOperatingHelp", &S::showOperatingHelp);
     operatingHelp.readOnLoad = false;
     t.push_back(operatingHelp);
-    t.push_back(field(112, "windowLeft", &S::windowLeft));
-    t.push_back(field(113, "windowTop", &S::windowTop));
-    t.push_back(field(114, "windowWidth", &S::windowWidth));
-    t.push_back(field(115, "windowHeight", &S::windowHeight));
-    t.push_back(field(116, "windowState", &S::windowState));
+    t.push_back(field(112, "windowLeft", &S::windowLeft).within(-largestPlace, largestPlace));
+    t.push_back(field(113, "windowTop", &S::windowTop).within(-largestPlace, largestPlace));
+    t.push_back(field(114, "windowWidth", &S::windowWidth).within(0, largestPlace));
+    t.push_back(field(115, "windowHeight", &S::windowHeight).within(0, largestPlace));
+    t.push_back(field(116, "windowState", &S::windowState).within(0, 2));
     t.push_back(field(117, "tableTitle", &S::tableTitle));
 
     const std::pair<const char*, QString S::*> colours[] = {
@@ -75,17 +83,18 @@ FieldTable<S> buildSettingsTable() {
         t.push_back(field(number++, name, member));
 
     t.push_back(field(153, "templateSequence", &S::templateSequence));
-    t.push_back(field(154, "templateCount", &S::templateCount));
+    t.push_back(field(154, "templateCount", &S::templateCount)
+                    .within(0, std::numeric_limits<std::int16_t>::max()));
     t.push_back(fieldArray(155, fontSlotCount, "fontNames", &S::fontNames, 0));
-    t.push_back(fieldArray(176, fontSlotCount, "fontSizes", &S::fontSizes, 0));
-    t.push_back(field(197, "saveHistory", &S::saveHistory, "1"));
-    t.push_back(field(198, "motionAndSound", &S::motionAndSound, "1"));
-    t.push_back(field(199, "moveFrames", &S::moveFrames, "48"));
-    t.push_back(field(200, "writeResultPage", &S::writeResultPage, "1"));
+    t.push_back(fieldArray(176, fontSlotCount, "fontSizes", &S::fontSizes, 0).within(0, 200));
+    t.push_back(field(197, "saveHistory", &S::saveHistory, "1").within(0, 1));
+    t.push_back(field(198, "motionAndSound", &S::motionAndSound, "1").within(0, 1));
+    t.push_back(field(199, "moveFrames", &S::moveFrames, "48").within(0, 1000));
+    t.push_back(field(200, "writeResultPage", &S::writeResultPage, "1").within(0, 1));
     auto shuffleTime = field(201, "shuffleTimeLimit", &S::shuffleTimeLimit, "600");
     shuffleTime.hundredths = true;
-    t.push_back(shuffleTime);
-    t.push_back(field(202, "stretchBackground", &S::stretchBackground, "1"));
+    t.push_back(std::move(shuffleTime).within(0, largestShuffleTime));
+    t.push_back(field(202, "stretchBackground", &S::stretchBackground, "1").within(0, 1));
     t.push_back(fieldArray(203, tarotCaptionCount, "tarotCaptions", &S::tarotCaptions, 1));
     t.push_back(field(287, "barButtonTextColour", &S::barButtonTextColour, "65280"));
     t.push_back(field(288, "barButtonBackColour", &S::barButtonBackColour));
@@ -96,10 +105,10 @@ FieldTable<S> buildSettingsTable() {
         field(291, "barButtonSelectedBackColour", &S::barButtonSelectedBackColour, "16776960"));
     t.push_back(field(292, "barButtonSelectedBackStyle", &S::barButtonSelectedBackStyle, "1"));
     t.push_back(fieldArray(293, runeCaptionCount, "runeCaptions", &S::runeCaptions, 1));
-    t.push_back(field(318, "autoAdjustPositions", &S::autoAdjustPositions, "1"));
+    t.push_back(field(318, "autoAdjustPositions", &S::autoAdjustPositions, "1").within(0, 1));
     t.push_back(fieldArray(319, 200, "castingNames", &S::castingNames, 51));
-    t.push_back(fieldArray(519, 200, "castingLocked", &S::castingLocked, 51));
-    t.push_back(field(719, "defaultImageDeck", &S::defaultImageDeck, "0"));
+    t.push_back(fieldArray(519, 200, "castingLocked", &S::castingLocked, 51).within(0, 1));
+    t.push_back(field(719, "defaultImageDeck", &S::defaultImageDeck, "0").within(0, 4));
     return t;
 }
 
@@ -129,6 +138,8 @@ bool loadSettings(SettingsRecord& settings) {
         return false;
     readFields(settingsFieldTable(), file.fields, settings);
     settings.showOperatingHelp = 0;
+    settings.templateCount =
+        operationCountWithin(settings.templateCount, settings.templateSequence);
     if (anyEmptyFrom(settings.tarotCaptions, 1))
         settings.tarotCaptionsDirty = 1;
     if (anyEmptyFrom(settings.runeCaptions, 1))

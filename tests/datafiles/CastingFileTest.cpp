@@ -6,6 +6,7 @@
 #include "support/ScriptedMessages.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace vellorin {
 namespace {
@@ -52,6 +53,8 @@ TEST_F(CastingFile, LayoutIsCentredOnALargerTable) {
             return "800";
         if (n == 879)
             return "600";
+        if (n >= 711 && n <= 760)
+            return "5"; // the lines' positions
         return n == 1 ? "三枚" : "100";
     });
     tableSize = QSize(1024, 768);
@@ -69,7 +72,7 @@ TEST_F(CastingFile, LayoutIsCentredOnALargerTable) {
     for (auto y :
          {casting.meaningPanelY, casting.meaningCardY, casting.significatorY, casting.keyCardY})
         EXPECT_EQ(y, 184);
-    EXPECT_EQ(casting.lineFrom[0], 100);
+    EXPECT_EQ(casting.lineFrom[0], 5);
     EXPECT_EQ(measureTable(tableSize).tableCentreX, 512);
 
     settings.autoAdjustPositions = 0;
@@ -110,6 +113,17 @@ TEST_F(CastingFile, MissingAndRefusedFiles) {
               QStringList{"キャスティング用データ [ SP9.DAT ] のバージョンが違います。"});
 }
 
+// A number for field n that its range keeps as it is.
+int valueWithinItsRange(int n) {
+    for (const auto& run : castingFieldTable())
+        if (n >= run.firstField && n < run.firstField + run.count && run.range) {
+            const int least = int(run.range->first);
+            const int span = int(run.range->second) - least + 1;
+            return least + (n % std::min(span, 1000));
+        }
+    return n - 500;
+}
+
 TEST_F(CastingFile, SavingAndLoadingReproducesEveryFieldByteForByte) {
     auto isText = [](int n) {
         return n == 1 || (n >= 314 && n <= 391) || n == 706 || n == 789 || n == 791 || n == 792 ||
@@ -123,9 +137,11 @@ TEST_F(CastingFile, SavingAndLoadingReproducesEveryFieldByteForByte) {
             original += bracketed("名前12");
         else if (n == 878 || n == 879)
             original += bracketed(n == 878 ? "800" : "600");
+        else if (n == 707 || n == 790)
+            original += bracketed("6"); // the cards and codes the texts of their lists hold
         else
             original += bracketed(isText(n) ? QString("項目%1～\r\n[入れ子]").arg(n)
-                                            : QString::number(n - 500));
+                                            : QString::number(valueWithinItsRange(n)));
     }
     folder.writeShiftJis("DATA/SP12.DAT", original);
     ASSERT_TRUE(loadCasting(12, casting, settings, tableSize));
@@ -144,6 +160,31 @@ TEST_F(CastingFile, SavingWritesTheRegistryNameAndTheTableSize) {
     EXPECT_EQ(saved[878], "1000");
     EXPECT_EQ(saved[879], "700");
     EXPECT_EQ(casting.castingName, "古い名");
+}
+
+// An operation count of 30000 over a one-operation sequence, a deck count beyond its cards,
+// places far off any screen: each is brought into what the casting can hold.
+TEST_F(CastingFile, NumbersAreBroughtIntoTheirLimits) {
+    settings.autoAdjustPositions = 0;
+    const std::map<int, QString> fields = {
+        {2, "2000000000"}, {158, "5"},  {236, "-1"}, {704, "300"},   {706, "0102"}, {707, "78"},
+        {708, "9"},        {711, "99"}, {786, "-4"}, {790, "30000"}, {791, "37"},   {796, "10"},
+    };
+    writeCasting(4, 883, [&](int n) {
+        const auto field = fields.find(n);
+        return field == fields.end() ? QString() : field->second;
+    });
+    ASSERT_TRUE(loadCasting(4, casting, settings, tableSize));
+    EXPECT_EQ(casting.positionX[1], 32767);
+    EXPECT_EQ(casting.positionHorizontal[1], 1);
+    EXPECT_EQ(casting.positionOrientationRule[1], 0);
+    EXPECT_EQ(casting.castingCardCount, 78);
+    EXPECT_EQ(casting.deckCount, 2);
+    EXPECT_EQ(casting.meaningDisplayMode, 6);
+    EXPECT_EQ(casting.lineFrom[0], 81);
+    EXPECT_EQ(casting.lineWidth, 0);
+    EXPECT_EQ(casting.operationCount, 1);
+    EXPECT_EQ(casting.castingBackgroundNumber, 9);
 }
 
 TEST_F(CastingFile, ChangeForbiddenSlotIsNotWritten) {

@@ -6,6 +6,7 @@
 #include "support/ScriptedMessages.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace vellorin {
 namespace {
@@ -152,6 +153,38 @@ TEST_F(SettingsFile, NumberOutOfRangeKeepsPreviousValue) {
                          }));
     ASSERT_TRUE(loadSettings(settings));
     EXPECT_EQ(settings.windowState, 2);
+}
+
+// Numbers beyond what the program works with are brought into its limits on load: a delay
+// of 71 minutes a pause, a negative time limit, a template longer than its codes.
+TEST_F(SettingsFile, NumbersAreBroughtIntoTheirLimits) {
+    const std::map<int, QString> fields = {
+        {104, "12"},   {105, "-5"},   {106, "2147483647"}, {107, "7"},
+        {116, "3"},    {153, " 1 4"}, {154, "300"},        {176, "-9"},
+        {199, "5000"}, {201, "-3"},   {719, "9"},          {114, "2000000000"},
+    };
+    folder.writeShiftJis("DATA/Rune.DAT", settingsText(719, [&](int n) {
+                             const auto field = fields.find(n);
+                             return field == fields.end() ? QString() : field->second;
+                         }));
+    ASSERT_TRUE(loadSettings(settings));
+    EXPECT_EQ(settings.backgroundNumber, 9);
+    EXPECT_EQ(settings.shuffleDelay, 0);
+    EXPECT_EQ(settings.cardDelay, 100000000);
+    EXPECT_EQ(settings.showBackground, 1);
+    EXPECT_EQ(settings.windowState, 2);
+    EXPECT_EQ(settings.templateCount, 2) << "the codes \" 1 4\" hold";
+    EXPECT_EQ(settings.fontSizes[0], 0.0f);
+    EXPECT_EQ(settings.moveFrames, 1000);
+    EXPECT_EQ(settings.shuffleTimeLimit, 0);
+    EXPECT_EQ(settings.defaultImageDeck, 4);
+    EXPECT_EQ(settings.windowWidth, 32767 * 15);
+
+    folder.writeShiftJis("DATA/Rune.DAT", settingsText(201, [](int n) {
+                             return n == 201 ? QString("99999") : QString();
+                         }));
+    ASSERT_TRUE(loadSettings(settings));
+    EXPECT_EQ(settings.shuffleTimeLimit, 60000) << "ten minutes at most";
 }
 
 } // namespace

@@ -38,7 +38,7 @@ TEST_F(RecordGenerator, ReadsValuesAsWritten) {
                                       "castingNames[51] = 五十一\n"
                                       "reserved103 = a\\\\b\n"
                                       "shuffleTimeLimit = 7.5\n"
-                                      "cardDelay = -3\n"
+                                      "windowLeft = -300\n"
                                       "labelTextColour =\n")),
               QStringList());
     SettingsRecord settings;
@@ -50,7 +50,7 @@ TEST_F(RecordGenerator, ReadsValuesAsWritten) {
     EXPECT_EQ(settings.castingNames[51], QStringLiteral("五十一"));
     EXPECT_EQ(settings.reserved103, QStringLiteral("a\\b"));
     EXPECT_EQ(settings.shuffleTimeLimit, 750);
-    EXPECT_EQ(settings.cardDelay, -3);
+    EXPECT_EQ(settings.windowLeft, -300);
     EXPECT_TRUE(settings.labelTextColour.isEmpty());
     EXPECT_EQ(messages.shown, QStringList());
 }
