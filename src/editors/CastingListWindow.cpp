@@ -55,6 +55,7 @@ void CastingListWindow::createControls() {
         nameButtons[i] = new LabelButton(QString(), this);
     for (QLabel*& number : slotNumbers) {
         number = new QLabel(this);
+        number->setTextFormat(Qt::PlainText);
         number->setAlignment(Qt::AlignCenter);
         QPalette colours = number->palette();
         colours.setColor(QPalette::WindowText, slotNumberColour);

@@ -84,9 +84,12 @@ RunWait CastingRun::input(InputKinds accepted, std::optional<std::chrono::micros
 void CastingRun::suspend(RunWait& wait) {
     Q_ASSERT(!waiting);
     waiting = &wait;
-    if (wait.alwaysSuspend)
+    if (wait.alwaysSuspend) {
         resumeWaiting();
-    else if (wait.limit)
+        return;
+    }
+    noteWait();
+    if (wait.limit)
         deadline.start(timerInterval(*wait.limit));
 }
 

@@ -160,6 +160,11 @@ public:
     RunHold holdTimedShuffle() { return RunHold(timedShuffleHolds); }
     bool timedShuffleRunning() const { return timedShuffleHolds > 0; }
 
+    // How often the run has waited for the user or for time to pass (a pause, a sound); a
+    // sequence that goes round without a wait would spin.
+    int waitsSoFar() const { return waits; }
+    void noteWait() { ++waits; }
+
     // Where the sequence goes on after the operation, counting the implicit clear as line 1.
     void jumpTo(int line) { jumpTarget = line; }
     // The line asked for and forgets it; 0 when none was.
@@ -184,6 +189,7 @@ private:
     int movingHolds = 0;
     int timedShuffleHolds = 0;
     int jumpTarget = 0;
+    int waits = 0;
 };
 
 } // namespace vellorin

@@ -23,6 +23,7 @@ std::optional<QString> soundFile(const char* kind, int n) {
 }
 
 QCoro::Task<> playToTheEnd(CastingRun& run, QString path) {
+    run.noteWait();
     co_await Sound::current().play(std::move(path), true);
     // The sound is not one of the run's waits: an ended run stops here.
     run.throwIfEnded();

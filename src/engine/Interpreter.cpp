@@ -35,6 +35,18 @@ bool deckCannotFillThePositions(const CastingDefinition& casting) {
     return casting.deckCount < casting.castingCardCount;
 }
 
+// A sequence that jumps back without having waited for anything since its last jump would
+// go round and round as fast as the machine runs: it pauses there until the user goes on.
+QCoro::Task<> pauseIfItWentRoundWithoutWaiting(CastingRun& run, int& waitsAtLastJump) {
+    if (run.waitsSoFar() == waitsAtLastJump) {
+        if (const auto& caption = operationTable()[codeOf(Operation::Pause)].caption)
+            run.controls().setStartCaption(*caption);
+        co_await run.next();
+        afterOperation(run);
+    }
+    waitsAtLastJump = run.waitsSoFar();
+}
+
 } // namespace
 
 QCoro::Task<int> runSequence(std::shared_ptr<CastingRun> run) {
@@ -43,6 +55,7 @@ QCoro::Task<int> runSequence(std::shared_ptr<CastingRun> run) {
         clearTable(state, run->table());
         const QString lines = QStringLiteral("00") + state.casting.operationSequence;
         run->controls().showStartButtonRaised();
+        int waitsAtLastJump = run->waitsSoFar();
         for (int line = 0;;) {
             if (run->hasEnded())
                 co_return 0;
@@ -58,6 +71,7 @@ QCoro::Task<int> runSequence(std::shared_ptr<CastingRun> run) {
                 co_return 0;
             afterOperation(*run);
             if (const int jump = run->takeJump()) {
+                co_await pauseIfItWentRoundWithoutWaiting(*run, waitsAtLastJump);
                 clearTable(state, run->table());
                 line = jump - 2;
             }

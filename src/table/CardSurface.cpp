@@ -10,6 +10,7 @@ constexpr QSize designSize(50, 80);
 } // namespace
 
 CardSurface::CardSurface(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
     resize(designSize);
     hide();
 }

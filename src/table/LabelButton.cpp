@@ -6,7 +6,10 @@ namespace vellorin {
 
 LabelButton::LabelButton(QWidget* parent) : LabelButton(QString(), parent) {}
 
-LabelButton::LabelButton(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
+LabelButton::LabelButton(const QString& caption, QWidget* parent) : QLabel(parent) {
+    // Captions are casting names and other texts from files: text, never markup.
+    setTextFormat(Qt::PlainText);
+    setText(caption);
     setAlignment(Qt::AlignCenter);
 }
 

@@ -5,6 +5,8 @@
 namespace vellorin {
 
 TableLabel::TableLabel(QWidget* parent) : QLabel(parent) {
+    // Labels, names and messages come from files and from the user: text, never markup.
+    setTextFormat(Qt::PlainText);
     hide();
 }
 

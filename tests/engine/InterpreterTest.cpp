@@ -110,6 +110,22 @@ TEST_F(Interpreter, JumpTargetsCountTheImplicitClearAsTheFirstLine) {
     }
 }
 
+// " 134" shows the message and jumps back, never waiting: it goes round once, then waits at
+// its jump for next instead of spinning.
+TEST_F(Interpreter, ASequenceThatGoesRoundWithoutWaitingPausesAtItsJump) {
+    chooseAndStart(" 134");
+    EXPECT_TRUE(table.castingMessageShown);
+    EXPECT_EQ(table.startCaption, "次へ");
+    table.castingMessageShown = false;
+    settle();
+    EXPECT_FALSE(table.castingMessageShown) << "nothing runs while it waits";
+
+    engine.next();
+    settle();
+    EXPECT_TRUE(table.castingMessageShown) << "next takes it round once more";
+    EXPECT_EQ(table.startCaption, "次へ");
+}
+
 TEST_F(Interpreter, AClosedTableEndsTheRunWithoutTheStepAfterTheOperation) {
     chooseAndStart("37 1");
     engine.close();

@@ -278,6 +278,16 @@ TEST_F(TableWindowTest, ExitingOnAReadOnlyFolderNamesEveryFileInOneMessageAndEnd
         << "the newest record's file";
 }
 
+// Labels, names and captions come from files: a label "<img src=x>" shown as markup would
+// draw a picture file over the table.
+TEST_F(TableWindowTest, EveryLabelShowsItsTextAsTextNeverAsMarkup) {
+    program.settings.castingNames[1] = "<b>太字</b>";
+    TableWindow& w = load();
+    for (const QLabel* label : w.findChildren<QLabel*>())
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+    EXPECT_EQ(w.castingButtons[1]->text(), "<b>太字</b>");
+}
+
 TEST_F(TableWindowTest, RightClicksOnTheTableStartTheCastingAndAdvanceItsPause) {
     saveCasting(1, "37 1");
     TableWindow& w = load();
