@@ -9,6 +9,8 @@
 #include "platform/ShiftJis.h"
 #include "platform/WholeFile.h"
 
+#include <cerrno>
+
 namespace vellorin {
 
 namespace {
@@ -50,7 +52,7 @@ bool loadHistoryFile(int fileNumber, HistoryRing& history) {
     const QString path = historyFilePath(fileNumber);
     const QString versionMessage =
         QStringLiteral("ログデータ [ LOG%1.DAT ] のバージョンが違います。").arg(fileNumber);
-    const RecordFile file = readRecordFile(path, versionMessage);
+    const RecordFile file = readRecordFile(path, versionMessage, largestHistoryFileSize);
     if (file.status != RecordFile::Status::Accepted)
         return false;
     // The record is the file's one field: one never closed is no record, and writing the
@@ -79,6 +81,10 @@ bool saveHistory(const HistoryRing& history) {
         QByteArray bytes = historyFileBytes(history.historyRecords[slot]);
         if (holds(path, bytes))
             continue;
+        if (bytes.size() > largestHistoryFileSize) {
+            failures.push_back({path, EFBIG});
+            continue;
+        }
         if (const auto error = backUpOriginal(path))
             failures.push_back({path, *error});
         changed.push_back({path, std::move(bytes)});

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace vellorin {
 
 bool isAcceptedVersion(const QString& version) {
@@ -53,8 +55,8 @@ namespace {
 
 // A data file's text and whether it was Shift_JIS text; a file that could not be read is
 // reported and reads as empty.
-DecodedText readDataFile(const QString& path) {
-    const FileRead read = readWholeFile(path, largestDataFileSize);
+DecodedText readDataFile(const QString& path, qint64 largestSize) {
+    const FileRead read = readWholeFile(path, largestSize);
     switch (read.status) {
     case FileRead::Status::Missing:
         return {};
@@ -63,7 +65,7 @@ DecodedText readDataFile(const QString& path) {
         reportReadFailure(path, read.errorCode);
         return {};
     case FileRead::Status::TooLarge:
-        reportTooLargeFile(path, read.size, largestDataFileSize, keepOriginalBeforeOverwrite(path));
+        reportTooLargeFile(path, read.size, largestSize, keepOriginalBeforeOverwrite(path));
         return {};
     case FileRead::Status::Read:
         break;
@@ -79,15 +81,20 @@ void warnIfNotShiftJis(const DecodedText& decoded, const QString& path) {
 } // namespace
 
 QString readTextFile(const QString& path) {
-    DecodedText decoded = readDataFile(path);
+    DecodedText decoded = readDataFile(path, largestDataFileSize);
     warnIfNotShiftJis(decoded, path);
     return std::move(decoded.text);
 }
 
 bool writeTextFile(const QString& text, const QString& path) {
-    auto error = backUpOriginal(path);
+    const QByteArray bytes = encodeShiftJis(text + newLine);
+    std::optional<int> error;
+    if (bytes.size() > largestDataFileSize)
+        error = EFBIG;
     if (!error)
-        error = replaceWholeFile(path, encodeShiftJis(text + newLine));
+        error = backUpOriginal(path);
+    if (!error)
+        error = replaceWholeFile(path, bytes);
     if (!error)
         return true;
     reportWriteFailure(path, *error);
@@ -99,8 +106,8 @@ bool fileExists(const QString& path) {
     return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
 }
 
-RecordFile readRecordFile(const QString& path, const QString& versionMessage) {
-    const DecodedText decoded = readDataFile(path);
+RecordFile readRecordFile(const QString& path, const QString& versionMessage, qint64 largestSize) {
+    const DecodedText decoded = readDataFile(path, largestSize);
     if (decoded.text.isEmpty())
         return RecordFile{};
     RecordFields fields = parseRecordText(decoded.text);

@@ -44,8 +44,11 @@ inline QString bracketed(const QString& field) {
     return u'[' + field + u']';
 }
 
-// No data file the program writes comes near this size; a larger file is not read.
+// No data file the program writes comes near these sizes: a larger file is not read, and
+// the program writes none. A history file holds a casting's name and labels, which come
+// from two files.
 constexpr qint64 largestDataFileSize = 1024 * 1024;
+constexpr qint64 largestHistoryFileSize = 4 * largestDataFileSize;
 
 // Reads a whole Shift_JIS file as text; empty when the file is missing or empty. A file
 // that exists but cannot be read, or is larger than any data file, is reported and read as
@@ -55,7 +58,7 @@ QString readTextFile(const QString& path);
 
 // Writes `text` and a final CR+LF in Shift_JIS, replacing the file only once the new
 // content is complete. A failure is reported with the file's name and the system's error
-// number, and the old file stays as it was.
+// number, and the old file stays as it was; so is a text too large for a data file.
 bool writeTextFile(const QString& text, const QString& path);
 
 bool fileExists(const QString& path);
@@ -70,6 +73,7 @@ struct RecordFile {
 
 // Reads and scans a data file and applies the version rule: a missing or empty file is
 // Missing without a word; another version shows `versionMessage` and is Refused.
-RecordFile readRecordFile(const QString& path, const QString& versionMessage);
+RecordFile readRecordFile(const QString& path, const QString& versionMessage,
+                          qint64 largestSize = largestDataFileSize);
 
 } // namespace vellorin

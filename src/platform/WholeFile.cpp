@@ -114,6 +114,8 @@ QString fileErrorReason(int errorCode) {
         return QStringLiteral("フォルダがありません");
     case EISDIR:
         return QStringLiteral("同じ名前のフォルダがあります");
+    case EFBIG:
+        return QStringLiteral("データファイルとしては大きすぎます");
     default:
         return {};
     }

@@ -157,6 +157,31 @@ TEST(FileSafety, AFileFarTooLargeIsRefusedByNameAndKept) {
     EXPECT_EQ(folder.readBytes("RUNE/RUNE2.DAT.bak"), huge);
 }
 
+// The program writes no data file that it would refuse to read.
+TEST(FileSafety, WhatIsTooLargeToReadIsNotWritten) {
+    ScratchProgramFolder folder;
+    ScriptedMessages messages;
+    SettingsRecord settings = namedSettings(QStringLiteral("占い"));
+    ASSERT_TRUE(saveSettings(settings));
+    const QByteArray saved = folder.readBytes("DATA/Rune.DAT");
+    settings.castingNames[1] = QString(600 * 1024, u'占');
+    EXPECT_FALSE(saveSettings(settings));
+    EXPECT_EQ(folder.readBytes("DATA/Rune.DAT"), saved);
+    EXPECT_EQ(messages.shown,
+              QStringList{"ファイル書込みエラー\r\n" + folder.path("DATA/Rune.DAT") +
+                          "\r\nERROR CODE = 27（データファイルとしては大きすぎます）"});
+
+    // A history record carries a casting's name and labels, from two files of their own.
+    messages.shown.clear();
+    HistoryRing ring;
+    ring.historyRecords[0] = QString(1000 * 1024, u'占');
+    ASSERT_TRUE(saveHistory(ring));
+    HistoryRing loaded;
+    loadHistory(loaded);
+    EXPECT_EQ(loaded.historyRecords[0], ring.historyRecords[0]);
+    EXPECT_EQ(messages.shown, QStringList{});
+}
+
 TEST(FileSafety, AHistoryFileCutShortOrOfRandomBytesIsNamedAndKept) {
     ScratchProgramFolder folder;
     ScriptedMessages messages;
