@@ -1,5 +1,7 @@
 #pragma once
 
+#include "datafiles/Casting.h"
+
 #include <QString>
 
 #include <array>
@@ -7,19 +9,12 @@
 
 namespace vellorin {
 
-constexpr int castingPositionCount = 78;
-// Table positions beyond the casting's own: the meaning card, significator and key card.
-constexpr int meaningCardSlot = 79;
-constexpr int significatorSlot = 80;
-constexpr int keyCardSlot = 81;
-constexpr int tableSlotCount = 81;
-constexpr int castingLineCount = 25;
+template <class T> using PositionArray = std::array<T, castingPositionCount + 1>; // 1..78
+template <class T> using LineArray = std::array<T, castingLineCount>;             // 0..24
 
-template <class T> using PositionArray = std::array<T, tableSlotCount + 1>; // 1..81
-template <class T> using LineArray = std::array<T, castingLineCount>;       // 0..24
-
-// The casting loaded last, as held in DATA/SP<n>.DAT. Places are centres in table pixels,
-// except the meaning panel's, which is its top left.
+// The record of a casting file, DATA/SP<n>.DAT, field by field. Places are centres in table
+// pixels, except the meaning panel's, which is its top left. Only the casting file and its
+// generator see it; everything else works on the Casting it holds.
 struct CastingDefinition {
     QString castingName;
     PositionArray<std::int32_t> positionX{}, positionY{};
@@ -53,9 +48,6 @@ struct CastingDefinition {
     std::int32_t savedTableWidth = 0, savedTableHeight = 0;
     std::int32_t significatorX = 0, significatorY = 0;
     std::int32_t keyCardX = 0, keyCardY = 0;
-
-    // Not stored: whether a file was read (also one of another version) by the last load.
-    bool castingLoaded = false;
 };
 
 } // namespace vellorin

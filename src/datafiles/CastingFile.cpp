@@ -1,5 +1,7 @@
 #include "datafiles/CastingFile.h"
 
+#include "datafiles/CastingConversion.h"
+
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
 
@@ -68,26 +70,28 @@ FieldTable<C> buildCastingTable() {
     return t;
 }
 
-void shift(std::int32_t& value, double by) {
-    assignRounded(value + by, value);
+int shifted(int value, double by) {
+    std::int32_t result = value;
+    assignRounded(value + by, result);
+    return result;
+}
+
+QPoint shifted(QPoint place, double dx, int dy) {
+    return {shifted(place.x(), dx), place.y() + dy};
 }
 
 // Moves every stored place by the difference between the present table and the one the
-// casting was laid out on, so that the layout stays centred.
-void centreOnTable(CastingDefinition& c, const TableGeometry& geometry) {
-    const double dx = (geometry.tableWidthPx - c.savedTableWidth) / 2.0;
+// casting was laid out on, so that the layout stays centred. Lines name positions and stay.
+void centreOnTable(Casting& c, const TableGeometry& geometry) {
+    const double dx = (geometry.tableWidthPx - c.savedTableSize.width()) / 2.0;
     std::int32_t dy = 0;
-    assignRounded((geometry.tableHeightPx - c.savedTableHeight) / 2.0, dy);
-    for (std::int32_t* x : {&c.meaningPanelX, &c.meaningCardX, &c.significatorX, &c.keyCardX})
-        shift(*x, dx);
-    for (std::int32_t* y : {&c.meaningPanelY, &c.meaningCardY, &c.significatorY, &c.keyCardY})
-        shift(*y, dy);
-    for (int i = 1; i <= castingPositionCount; ++i) {
-        for (std::int32_t* x : {&c.positionX[i], &c.labelX[i], &c.nameX[i]})
-            shift(*x, dx);
-        for (std::int32_t* y : {&c.positionY[i], &c.labelY[i], &c.nameY[i]})
-            shift(*y, dy);
-    }
+    assignRounded((geometry.tableHeightPx - c.savedTableSize.height()) / 2.0, dy);
+    for (QPoint* place : {&c.meaningPanelTopLeft, &c.meaningCardCentre, &c.significatorCentre,
+                          &c.keyCardCentre})
+        *place = shifted(*place, dx, dy);
+    for (CastingPosition& position : c.positions)
+        for (QPoint* place : {&position.centre, &position.labelCentre, &position.nameCentre})
+            *place = shifted(*place, dx, dy);
 }
 
 } // namespace
@@ -101,57 +105,40 @@ QString castingFilePath(int slot) {
     return programFile(QStringLiteral("DATA/SP%1.DAT").arg(slot));
 }
 
-bool loadCasting(int slot, CastingDefinition& casting, const SettingsRecord& settings,
-                 QSize tableSize) {
-    const TableGeometry geometry = measureTable(tableSize);
-    casting.castingLoaded = false;
+CastingRead loadCasting(int slot, const SettingsRecord& settings, QSize tableSize) {
     const RecordFile file = readRecordFile(
         castingFilePath(slot),
         QStringLiteral("キャスティング用データ [ SP%1.DAT ] のバージョンが違います。").arg(slot));
-    if (file.status == RecordFile::Status::Missing)
-        return false;
-    casting.castingLoaded = true;
-    if (file.status == RecordFile::Status::Refused)
-        return false;
-    readFields(castingFieldTable(), file.fields, casting);
-    casting.operationCount =
-        operationCountWithin(casting.operationCount, casting.operationSequence);
-    casting.deckCount = static_cast<std::int16_t>(
-        std::min<qsizetype>(casting.deckCount, casting.deckString.size() / 2));
-    if (casting.savedTableWidth == 0)
-        casting.savedTableWidth = geometry.tableWidthPx;
-    if (casting.savedTableHeight == 0)
-        casting.savedTableHeight = geometry.tableHeightPx;
+    if (file.status != RecordFile::Status::Accepted)
+        return {file.status == RecordFile::Status::Missing ? CastingRead::Status::Missing
+                                                           : CastingRead::Status::Refused,
+                {}};
+    CastingDefinition record;
+    readFields(castingFieldTable(), file.fields, record);
+    Casting casting = castingOf(record);
+    const TableGeometry geometry = measureTable(tableSize);
+    // A casting without its table's size was laid out on the present one.
+    if (casting.savedTableSize.width() == 0)
+        casting.savedTableSize.setWidth(geometry.tableWidthPx);
+    if (casting.savedTableSize.height() == 0)
+        casting.savedTableSize.setHeight(geometry.tableHeightPx);
     if (settings.autoAdjustPositions == 1)
         centreOnTable(casting, geometry);
-    return true;
+    return {CastingRead::Status::Read, std::move(casting)};
 }
 
-bool saveCasting(int slot, CastingDefinition& casting, const SettingsRecord& settings,
+bool saveCasting(int slot, const Casting& casting, const SettingsRecord& settings,
                  QSize tableSize) {
     if (slot >= 1 && slot <= castingSlotCount && settings.castingLocked[slot] == 1) {
         Messages::current().showOk(QStringLiteral("このキャスティングは変更禁止になっています。"));
         return false;
     }
-    casting.savedTableWidth = tableSize.width();
-    casting.savedTableHeight = tableSize.height();
-    CastingDefinition named = casting;
+    CastingDefinition record = recordOf(casting);
+    record.savedTableWidth = tableSize.width();
+    record.savedTableHeight = tableSize.height();
     if (slot >= 1 && slot <= castingSlotCount)
-        named.castingName = settings.castingNames[slot];
-    return writeTextFile(writeFields(castingFieldTable(), named), castingFilePath(slot));
-}
-
-void clearCasting(CastingDefinition& casting) {
-    CastingDefinition cleared;
-    // These survive a clear: they belong to the layout editing of the table.
-    cleared.positionDisabled = casting.positionDisabled;
-    cleared.castingDeckKind = casting.castingDeckKind;
-    cleared.savedTableWidth = casting.savedTableWidth;
-    cleared.savedTableHeight = casting.savedTableHeight;
-    cleared.keyCardX = casting.keyCardX;
-    cleared.keyCardY = casting.keyCardY;
-    cleared.castingLoaded = casting.castingLoaded;
-    casting = std::move(cleared);
+        record.castingName = settings.castingNames[slot];
+    return writeTextFile(writeFields(castingFieldTable(), record), castingFilePath(slot));
 }
 
 bool readCastingName(int slot, int registryPage, RegistryNames& registry) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datafiles/Casting.h"
 #include "datafiles/CastingDefinition.h"
 #include "datafiles/FieldTable.h"
 #include "datafiles/SettingsRecord.h"
@@ -14,18 +15,21 @@ const FieldTable<CastingDefinition>& castingFieldTable();
 
 QString castingFilePath(int slot);
 
-// Reads slot n into the casting and, when the settings ask for it, centres its layout on
-// the present table. False when the file is missing (castingLoaded false) or of another
-// version (castingLoaded set, nothing copied).
-bool loadCasting(int slot, CastingDefinition& casting, const SettingsRecord& settings,
-                 QSize tableSize);
+// What reading a casting file gave: nothing (a missing or empty file), a file refused with
+// its version message, or the casting.
+struct CastingRead {
+    enum class Status { Missing, Refused, Read };
+    Status status = Status::Missing;
+    Casting casting;
+};
 
-// Writes the casting to slot n under the slot's registry name, unless the slot is
-// change-forbidden. False when nothing was written.
-bool saveCasting(int slot, CastingDefinition& casting, const SettingsRecord& settings,
-                 QSize tableSize);
+// Reads slot n and, when the settings ask for it, centres its layout on the present table.
+CastingRead loadCasting(int slot, const SettingsRecord& settings, QSize tableSize);
 
-void clearCasting(CastingDefinition& casting);
+// Writes the casting to slot n under the slot's registry name and the present table size,
+// unless the slot is change-forbidden. False when nothing was written.
+bool saveCasting(int slot, const Casting& casting, const SettingsRecord& settings,
+                 QSize tableSize);
 
 // The casting registry's view of slot names: the names read, and the texts of the 50
 // labels of the page being shown.

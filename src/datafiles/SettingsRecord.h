@@ -74,4 +74,9 @@ struct SettingsRecord {
     std::int16_t runeCaptionsDirty = 0;
 };
 
+// カード移動表示，効果音有効: cards move on the table and the effects sound.
+inline bool movementAndSoundOn(const SettingsRecord& settings) {
+    return settings.motionAndSound == 1;
+}
+
 } // namespace vellorin

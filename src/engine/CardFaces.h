@@ -1,17 +1,16 @@
 #pragma once
 
-#include <QChar>
+#include "datafiles/Casting.h"
 
-#include <optional>
+#include <QChar>
 
 namespace vellorin {
 
-// The picture letter of a card at a position: P upright, N reversed, L and R their
-// horizontal turns. The rule is the position's (0 as drawn, 1 always upright, 2 always
-// reversed); nothing for values outside the known rules and placements.
-std::optional<QChar> orientationLetter(int rule, bool reversed, int horizontal);
+// The picture letter of a card: P upright, N reversed, L and R their horizontal turns, as
+// its rule reads it.
+QChar orientationLetter(OrientationRule rule, bool drawnReversed, Placement placement);
 
 // The key card is always shown vertical: upright "P" or reversed "N" by its rule.
-QChar keyCardLetter(int rule, bool reversed);
+QChar keyCardLetter(OrientationRule rule, bool drawnReversed);
 
 } // namespace vellorin

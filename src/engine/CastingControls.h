@@ -5,7 +5,8 @@
 namespace vellorin {
 
 // The controls through which the user drives a casting: the start button of the command
-// bar and the casting buttons of the casting bar (1..50 on the current page).
+// bar and the casting buttons of the casting bar, named by their casting slots (a slot not
+// on the bar's page shows nothing).
 class CastingControls {
 public:
     virtual ~CastingControls() = default;
@@ -16,10 +17,10 @@ public:
     // The selected colours while the start button acts.
     virtual void showStartButtonSelected(bool selected) = 0;
 
-    virtual void showCastingButtonPressed(int button) = 0;
-    virtual void showCastingButtonRaised(int button) = 0;
-    // The chosen button in the selected colours, every other in the normal ones; 0: none.
-    virtual void showChosenCastingButton(int button) = 0;
+    virtual void showCastingPressed(int slot) = 0;
+    // The chosen casting's button in the selected colours, every other in the normal ones;
+    // 0: none.
+    virtual void showChosenCasting(int slot) = 0;
 };
 
 } // namespace vellorin

@@ -1,26 +1,22 @@
 #include "engine/CastingEngine.h"
 
-#include "datafiles/CastingFile.h"
 #include "datafiles/ProgramData.h"
 #include "engine/CastingControls.h"
 #include "engine/CastingLayout.h"
 #include "engine/CastingRun.h"
 #include "engine/Interpreter.h"
-#include "engine/OperationTable.h"
 #include "engine/SpecialCards.h"
 #include "engine/TableProcedures.h"
 #include "engine/TableView.h"
 #include "platform/Detached.h"
+#include "platform/RandomSource.h"
 
 namespace vellorin {
 
-namespace {
-constexpr int castingButtonsPerPage = 50;
-} // namespace
-
 CastingEngine::CastingEngine(ProgramData& program, TableView& table, CastingControls& controls,
-                             ResultKeeper& results, RandomSource& random)
-    : program(program), table(table), controls(controls), results(results), random(random) {}
+                             ResultKeeper& results, RandomSourceMaker makeRandomSource)
+    : program(program), table(table), controls(controls), results(results),
+      makeRandomSource(std::move(makeRandomSource)) {}
 
 CastingEngine::~CastingEngine() {
     close();
@@ -34,40 +30,46 @@ void CastingEngine::close() {
 std::shared_ptr<CastingRun> CastingEngine::replaceRun() {
     if (current)
         current->end(RunEnd::Replaced);
-    current = std::make_shared<CastingRun>(program, state_, table, controls, results, random);
+    current = std::make_shared<CastingRun>(program, casting_, table, controls, results,
+                                           makeRandomSource());
+    current->setWhenCastingEnds([this] { forgetCasting(); });
     return current;
 }
 
-QCoro::Task<> CastingEngine::chooseCasting(int button) {
+QCoro::Task<> CastingEngine::chooseCasting(int chosenSlot, CastingRead read) {
     if (loading) {
         current->end(RunEnd::Stopped);
         co_return;
     }
-    const int slot = castingButtonsPerPage * program.castingPage + button;
-    controls.showCastingButtonPressed(button);
+    controls.showCastingPressed(chosenSlot);
     loading = true;
-    clearTable(state_, table);
+    if (current)
+        table.clear(current->casting().deckKind);
+    slot = chosenSlot;
+    // The casting goes by its slot's name in the registry, as the bar shows it.
+    if (slot >= 1 && slot <= castingSlotCount)
+        read.casting.name = program.settings.castingNames[slot];
+    // A file of another version was refused with its message; it counts as no casting of
+    // this program's.
+    casting_ = std::make_shared<const Casting>(std::move(read.casting));
     // Whatever ran before ends for good, so that it never goes on over the new casting.
     const std::shared_ptr<CastingRun> run = replaceRun();
-    clearCasting(state_.casting);
-    state_.currentCasting = slot;
-    resetTable(program, state_, table, controls, slot);
-    CastingDefinition& casting = state_.casting;
+    const Casting& casting = *casting_;
+    clearTable(*run);
+    prepareTable(casting, table);
     table.clearBackground();
     table.hideCastingMessage();
-    if (casting.showCastingBackground == 1)
-        table.showBackground(casting.castingBackgroundNumber + 1);
-    controls.showChosenCastingButton(button);
-    state_.startPending = true;
+    if (casting.backgroundShownAtChoice)
+        table.showBackground(casting.backgroundNumber + 1);
+    controls.showChosenCasting(slot);
+    startPending_ = true;
     controls.showStartButtonSelected(false);
     controls.showStartButtonRaised();
-    markKeyCardUse();
     controls.setStartCaption(QStringLiteral("スタート"));
-    state_.deck.initialDeckString = casting.deckString;
-    if (casting.showCastingMessage == 1)
-        showCastingMessage(state_, table);
+    if (casting.messageShownAtChoice)
+        showCastingMessage(*run);
 
-    if (casting.showCastingCards == 1) {
+    if (casting.cardsShownAtChoice) {
         const std::weak_ptr<const bool> engine = alive;
         try {
             co_await layCastingCards(*run);
@@ -83,41 +85,36 @@ QCoro::Task<> CastingEngine::chooseCasting(int button) {
         }
     }
     loading = false;
-    if (!casting.castingLoaded) {
-        clearTable(state_, table);
-        table.showCastingMessage(QStringLiteral("キャスティング設定ファイルが存在しません。"));
-        co_return;
-    }
-    if (deckKindOf(casting) != DeckKind::Rune)
-        refuseTarotCasting();
+    if (read.status == CastingRead::Status::Missing)
+        refuseCasting(QStringLiteral("キャスティング設定ファイルが存在しません。"));
+    else if (casting.deckKind != DeckKind::Rune)
+        refuseCasting(QStringLiteral("ヴェロリンのファイルではありません。"));
 }
 
-// A sequence that shows the key card counts it in the result before it has run.
-void CastingEngine::markKeyCardUse() {
-    const QString& sequence = state_.casting.operationSequence;
-    for (int at = 0; at < sequence.size(); at += 2)
-        if (operationCodeValue(sequence.mid(at, 2)) == codeOf(Operation::ShowKeyCard))
-            state_.specials.keyCardShown = true;
-}
-
-// The table runs only rune castings.
-void CastingEngine::refuseTarotCasting() {
-    state_.startPending = false;
-    clearTable(state_, table);
-    clearCasting(state_.casting);
+// The table runs only the rune castings of files it could read.
+void CastingEngine::refuseCasting(const QString& message) {
+    current->end(RunEnd::Stopped);
+    clearTable(*current);
+    forgetCasting();
     controls.showStartButtonSelected(false);
     controls.setStartCaption(QString());
-    controls.showChosenCastingButton(0);
+    controls.showChosenCasting(0);
     table.clearBackground();
-    table.showCastingMessage(QStringLiteral("ヴェロリンのファイルではありません。"));
+    table.showCastingMessage(message);
+}
+
+void CastingEngine::forgetCasting() {
+    slot = 0;
+    casting_.reset();
+    startPending_ = false;
 }
 
 void CastingEngine::startOrAdvance() {
-    if (state_.currentCasting == 0 || !state_.casting.castingLoaded || cardsMoving())
+    if (!casting_ || cardsMoving())
         return;
     controls.showStartButtonSelected(true);
     controls.showStartButtonPressed();
-    if (state_.startPending)
+    if (startPending_)
         startSequence();
     else
         next();
@@ -126,19 +123,17 @@ void CastingEngine::startOrAdvance() {
 // The casting may still be laid out; its sequence takes the table over from here.
 void CastingEngine::startSequence() {
     const std::shared_ptr<CastingRun> run = replaceRun();
-    state_.startPending = false;
+    startPending_ = false;
     controls.showStartButtonPressed();
-    clearTable(state_, table);
-    startDetached(runSequence(run),
-                  QStringLiteral("The sequence of casting %1").arg(state_.currentCasting));
+    clearTable(*run);
+    startDetached(runSequence(run), QStringLiteral("The sequence of casting %1").arg(slot));
 }
 
 void CastingEngine::next() {
-    if (!state_.casting.castingLoaded || cardsMoving())
+    if (!casting_ || cardsMoving())
         return;
     controls.showStartButtonPressed();
-    if (current)
-        current->deliver({InputKind::Next});
+    deliver({InputKind::Next});
 }
 
 void CastingEngine::deliver(const Input& input) {
@@ -146,52 +141,17 @@ void CastingEngine::deliver(const Input& input) {
         current->deliver(input);
 }
 
-void CastingEngine::cardClicked(int card) {
-    deliver({InputKind::CardClick, card});
-}
-
-void CastingEngine::tableClicked(QPoint point) {
-    deliver({InputKind::TableClick, 0, point});
-}
-
-void CastingEngine::pointerMoved(QPoint point) {
-    deliver({InputKind::PointerMove, 0, point});
-}
-
-void CastingEngine::cardPointed(int card) {
-    deliver({InputKind::CardPointed, card});
-}
-
-void CastingEngine::cardDoubleClicked(int card) {
-    deliver({InputKind::CardDoubleClick, card});
-}
-
-void CastingEngine::selectPressed() {
-    deliver({InputKind::SelectPressed});
-}
-
-void CastingEngine::reversePressed() {
-    deliver({InputKind::ReversePressed});
-}
-
-void CastingEngine::pileEndMarksClicked(int pile) {
-    deliver({.kind = InputKind::PileEndMarksClicked, .pile = pile});
-}
-
-void CastingEngine::pileDropped(int pile, int onto) {
-    deliver({.kind = InputKind::PileDropped, .pile = pile, .dropPile = onto});
-}
-
 void CastingEngine::showSpecialFacesAgain() {
-    vellorin::showSpecialFacesAgain(state_, table);
+    if (current)
+        vellorin::showSpecialFacesAgain(*current);
 }
 
 bool CastingEngine::cardsMoving() const {
     return current && !current->hasEnded() && current->cardsMoving();
 }
 
-bool CastingEngine::timedShuffleRunning() const {
-    return current && !current->hasEnded() && current->timedShuffleRunning();
+bool CastingEngine::automaticWhirlRunning() const {
+    return current && !current->hasEnded() && current->automaticWhirlRunning();
 }
 
 } // namespace vellorin

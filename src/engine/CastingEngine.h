@@ -1,11 +1,11 @@
 #pragma once
 
+#include "datafiles/CastingFile.h"
 #include "engine/CastingRun.h"
-#include "engine/CastingState.h"
 
 #include <QCoro/QCoroTask>
-#include <QPoint>
 
+#include <functional>
 #include <memory>
 
 namespace vellorin {
@@ -17,21 +17,24 @@ class RandomSource;
 class TableView;
 struct ProgramData;
 
+// Makes the random source of a run: each run draws from one of its own.
+using RandomSourceMaker = std::function<std::unique_ptr<RandomSource>()>;
+
 // The casting on the table and its runs: choosing a casting, starting its sequence,
 // handing the user's input to the operation that waits for it, and ending the run when a
 // new one begins or the table closes.
 class CastingEngine {
 public:
     CastingEngine(ProgramData& program, TableView& table, CastingControls& controls,
-                  ResultKeeper& results, RandomSource& random);
+                  ResultKeeper& results, RandomSourceMaker makeRandomSource);
     ~CastingEngine();
     CastingEngine(const CastingEngine&) = delete;
     CastingEngine& operator=(const CastingEngine&) = delete;
 
-    // Loads casting 50 * castingPage + button onto the table, lays out what it shows at
-    // first and makes it ready to start. A second choice while one is laid out only stops
-    // the laying out.
-    QCoro::Task<> chooseCasting(int button);
+    // Puts the casting read from `slot` on the table, lays out what it shows at first and
+    // makes it ready to start. A missing or refused file is said on the table. A second
+    // choice while one is laid out only stops the laying out.
+    QCoro::Task<> chooseCasting(int slot, CastingRead read);
 
     // The start button or a right click on the table: starts the casting's sequence when
     // it waits to be started, else asks for the next step. Ignored without a casting and
@@ -39,20 +42,8 @@ public:
     void startOrAdvance();
     // The next step only: releases the wait of the operation in progress.
     void next();
-    // What the user does on the table, for the operation that waits for it: a left click
-    // on a card or on the table, the pointer moving over the table or pointing at a card
-    // (1..78, or a special card as its slot 79..81), a double click on a card, the
-    // "　選択　" button.
-    void cardClicked(int card);
-    void tableClicked(QPoint point);
-    void pointerMoved(QPoint point);
-    void cardPointed(int card);
-    void cardDoubleClicked(int card);
-    void selectPressed();
-    // The "リバース" button, the end marks of pile slot 0..2, a pile dragged onto another.
-    void reversePressed();
-    void pileEndMarksClicked(int pile);
-    void pileDropped(int pile, int onto);
+    // What the user does on the table, for the operation that waits for it.
+    void deliver(const Input& input);
 
     // The table closes: the run ends for good.
     void close();
@@ -60,26 +51,31 @@ public:
     // After another picture deck was chosen.
     void showSpecialFacesAgain();
 
-    const CastingState& state() const { return state_; }
-    CastingState& state() { return state_; }
+    // The slot of the casting on the table (0: none) and the casting itself.
+    int currentSlot() const { return slot; }
+    const Casting* casting() const { return casting_.get(); }
+    bool startPending() const { return startPending_; }
+    // The run in progress, or the one that ended last; none before the first.
+    const CastingRun* run() const { return current.get(); }
     bool isLoading() const { return loading; }
     bool cardsMoving() const;
-    // A shuffle with a time limit whirls: the casting bar waits for it.
-    bool timedShuffleRunning() const;
+    // The deck whirls by itself: the casting bar waits for it.
+    bool automaticWhirlRunning() const;
 
 private:
     void startSequence();
-    void deliver(const Input& input);
-    void markKeyCardUse();
-    void refuseTarotCasting();
+    void forgetCasting();
+    void refuseCasting(const QString& message);
     std::shared_ptr<CastingRun> replaceRun();
 
     ProgramData& program;
     TableView& table;
     CastingControls& controls;
     ResultKeeper& results;
-    RandomSource& random;
-    CastingState state_;
+    RandomSourceMaker makeRandomSource;
+    int slot = 0;
+    std::shared_ptr<const Casting> casting_;
+    bool startPending_ = false;
     std::shared_ptr<CastingRun> current;
     bool loading = false;
     // Held by the engine; a run that resumes after the engine is gone finds it expired.

@@ -15,14 +15,6 @@ namespace vellorin {
 
 namespace {
 
-Placement placementOf(const CastingDefinition& casting, int position) {
-    return casting.positionHorizontal[position] == 1 ? Placement::Horizontal : Placement::Vertical;
-}
-
-QPoint placeOf(const CastingDefinition& casting, int position) {
-    return {casting.positionX[position], casting.positionY[position]};
-}
-
 void hideAllCards(TableView& table) {
     for (int i = 1; i <= castingPositionCount; ++i)
         table.hideCard(i);
@@ -30,12 +22,10 @@ void hideAllCards(TableView& table) {
 
 // The card's back for its position, centred on its place.
 void putOnItsPlace(CastingRun& run, int position) {
-    const CastingDefinition& casting = run.casting();
+    const CastingPosition& place = run.casting().position(position);
     TableView& table = run.table();
-    if (const auto kind = deckKindOf(casting))
-        table.showBack(position, *kind, placementOf(casting, position));
-    table.moveCard(position,
-                   cardTopLeft(placeOf(casting, position), table.cardPlace(position).size()));
+    table.showBack(position, run.casting().deckKind, place.placement);
+    table.moveCard(position, cardTopLeft(place.centre, table.cardPlace(position).size()));
 }
 
 // Half a size, each side rounded with halves to even.
@@ -63,7 +53,7 @@ bool isPositionCard(int position) {
 QCoro::Task<> layCardBacks(CastingRun& run) {
     TableView& table = run.table();
     hideAllCards(table);
-    for (int i = 1; i <= positionCountOf(run.casting()); ++i) {
+    for (int i = 1; i <= run.casting().positionCount; ++i) {
         // Each card is painted before the next one is laid, even without a delay.
         co_await run.eventTurn();
         putOnItsPlace(run, i);
@@ -77,14 +67,13 @@ QCoro::Task<> layCardBacks(CastingRun& run) {
 
 QCoro::Task<> dealFromCentre(CastingRun& run) {
     const auto moving = run.holdCardsMoving();
-    const CastingDefinition& casting = run.casting();
+    const Casting& casting = run.casting();
     TableView& table = run.table();
-    const int count = positionCountOf(casting);
+    const int count = casting.positionCount;
     hideAllCards(table);
     // The stack is of vertical backs; each card turns to its placement when it lands.
-    if (const auto kind = deckKindOf(casting))
-        for (int i = 1; i <= count; ++i)
-            table.showBack(i, *kind, Placement::Vertical);
+    for (int i = 1; i <= count; ++i)
+        table.showBack(i, casting.deckKind, Placement::Vertical);
     const TableGeometry geometry = measureTable(table.tableSize());
     const QPoint centre(geometry.tableCentreX, geometry.tableCentreY);
     const QPoint stack = centre - halfOf(table.cardPlace(1).size());
@@ -100,7 +89,7 @@ QCoro::Task<> dealFromCentre(CastingRun& run) {
         table.raiseCard(j + 1);
         table.raiseCard(j);
         co_await glideCard(run, j,
-                           {stack, placeOf(casting, j) - centre, run.settings().moveFrames,
+                           {stack, casting.position(j).centre - centre, run.settings().moveFrames,
                             frameInterval + durationOfCounts(run.settings().cardDelay),
                             StepRounding::TowardsZero});
         putOnItsPlace(run, j);
@@ -114,43 +103,39 @@ QCoro::Task<> dealFromCentre(CastingRun& run) {
 }
 
 QCoro::Task<> layCastingCards(CastingRun& run) {
-    if (run.settings().motionAndSound == 1)
+    if (run.motion().cardsGlide)
         co_await dealFromCentre(run);
     else
         co_await layCardBacks(run);
 }
 
 QCoro::Task<> showLabels(CastingRun& run) {
-    const CastingDefinition& casting = run.casting();
+    const Casting& casting = run.casting();
     TableView& table = run.table();
     table.hidePositionLabels();
-    const int count = std::clamp<int>(casting.castingLabelCount, 0, castingPositionCount);
-    for (int i = 1; i <= count; ++i)
-        table.showPositionLabel(i, casting.positionLabel[i],
-                                {casting.labelX[i], casting.labelY[i]});
+    for (int i = 1; i <= casting.labelCount; ++i)
+        table.showPositionLabel(i, casting.position(i).label, casting.position(i).labelCentre);
     // Labels come without a delay: laid together, they are painted in one turn.
     co_await run.eventTurn();
 }
 
 void hideNames(CastingRun& run) {
     run.table().hideCardNames();
-    run.state().namesEnabled = true;
+    run.reading().namesShownOnOpening = true;
 }
 
 void drawLines(CastingRun& run) {
-    CastingDefinition& casting = run.casting();
+    const Casting& casting = run.casting();
     TableView& table = run.table();
-    if (casting.lineWidth == 0)
-        casting.lineWidth = 1;
-    for (int k = 0; k < castingLineCount; ++k) {
-        const int from = casting.lineFrom[k];
-        const int to = casting.lineTo[k];
-        if (casting.lineEnabled[k] != 1 || !isPositionCard(from) || !isPositionCard(to))
+    // A casting without a line width draws its lines one pixel wide.
+    const int width = std::max(casting.lineWidth, 1);
+    for (const CastingLine& line : casting.lines) {
+        if (!line.enabled || !isPositionCard(line.from) || !isPositionCard(line.to))
             continue;
-        const QLineF line(centreOf(table.cardPlace(from)), centreOf(table.cardPlace(to)));
+        const QLineF drawn(centreOf(table.cardPlace(line.from)), centreOf(table.cardPlace(line.to)));
         // A line without length would still leave a dot under a square pen end.
-        if (line.p1() != line.p2())
-            table.drawLine(line, casting.lineWidth);
+        if (drawn.p1() != drawn.p2())
+            table.drawLine(drawn, width);
     }
 }
 

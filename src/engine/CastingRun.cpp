@@ -1,6 +1,7 @@
 #include "engine/CastingRun.h"
 
 #include "platform/Durations.h"
+#include "platform/RandomSource.h"
 
 #include <QCoreApplication>
 
@@ -50,10 +51,11 @@ RunHold::~RunHold() {
         --*holders;
 }
 
-CastingRun::CastingRun(ProgramData& program, CastingState& state, TableView& table,
-                       CastingControls& controls, ResultKeeper& results, RandomSource& random)
-    : program_(program), state_(state), table_(table), controls_(controls), results_(results),
-      random_(random) {
+CastingRun::CastingRun(ProgramData& program, std::shared_ptr<const Casting> casting,
+                       TableView& table, CastingControls& controls, ResultKeeper& results,
+                       std::unique_ptr<RandomSource> random)
+    : program_(program), casting_(std::move(casting)), reading_(freshReading(*casting_)),
+      table_(table), controls_(controls), results_(results), random_(std::move(random)) {
     deadline.setSingleShot(true);
     deadline.setTimerType(Qt::PreciseTimer);
     connect(&deadline, &QTimer::timeout, this, &CastingRun::resumeWaiting);
@@ -114,6 +116,11 @@ void CastingRun::throwIfEnded() const {
 
 int CastingRun::takeJump() {
     return std::exchange(jumpTarget, 0);
+}
+
+void CastingRun::castingEnded() {
+    if (whenCastingEnds)
+        whenCastingEnds();
 }
 
 void CastingRun::resumeWaiting() {

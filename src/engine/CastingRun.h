@@ -1,15 +1,18 @@
 #pragma once
 
 #include "datafiles/ProgramData.h"
-#include "engine/CastingState.h"
+#include "engine/Input.h"
+#include "engine/Motion.h"
+#include "engine/Reading.h"
 
 #include <QObject>
-#include <QPoint>
 #include <QTimer>
 
 #include <chrono>
 #include <coroutine>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace vellorin {
@@ -25,45 +28,6 @@ struct RunEnded {};
 // Why a run ended. A stopped run still owns the table; a replaced one has handed it to a
 // new run, and a closed one has lost it with its window.
 enum class RunEnd { Stopped, Replaced, Closed };
-
-// What the user does that an operation may wait for. Cards pointed at and double-clicked
-// are positions 1..78 and the special cards as their slots 79..81.
-enum class InputKind : unsigned {
-    Next = 1u << 0,
-    CardClick = 1u << 1,
-    TableClick = 1u << 2,
-    PointerMove = 1u << 3,
-    CardPointed = 1u << 4,
-    CardDoubleClick = 1u << 5,
-    SelectPressed = 1u << 6,
-    ReversePressed = 1u << 7,
-    PileEndMarksClicked = 1u << 8,
-    PileDropped = 1u << 9,
-};
-
-class InputKinds {
-public:
-    constexpr InputKinds() = default;
-    constexpr InputKinds(InputKind kind) : bits(static_cast<unsigned>(kind)) {}
-    constexpr InputKinds operator|(InputKinds other) const { return InputKinds(bits | other.bits); }
-    constexpr bool contains(InputKind kind) const { return bits & static_cast<unsigned>(kind); }
-
-private:
-    constexpr explicit InputKinds(unsigned bits) : bits(bits) {}
-    unsigned bits = 0;
-};
-
-constexpr InputKinds operator|(InputKind a, InputKind b) {
-    return InputKinds(a) | b;
-}
-
-struct Input {
-    InputKind kind = InputKind::Next;
-    int card = 0;     // the card clicked, 1..78
-    QPoint point;     // where the table was clicked
-    int pile = 0;     // the pile slot whose marks were clicked or that was dragged, 0..2
-    int dropPile = 0; // the pile slot it was dropped on
-};
 
 class CastingRun;
 
@@ -109,26 +73,31 @@ private:
 };
 
 // One run of a casting: its sequence from the start button to its end, or the laying out
-// of a casting just chosen. Every operation works on the run and waits only through it,
-// so that ending the run ends every wait at once.
+// of a casting just chosen. It owns its reading and its random source; every operation
+// works on the run and waits only through it, so that ending the run ends every wait at
+// once.
 class CastingRun final : public QObject {
     Q_OBJECT
 
 public:
-    CastingRun(ProgramData& program, CastingState& state, TableView& table,
-               CastingControls& controls, ResultKeeper& results, RandomSource& random);
+    CastingRun(ProgramData& program, std::shared_ptr<const Casting> casting, TableView& table,
+               CastingControls& controls, ResultKeeper& results,
+               std::unique_ptr<RandomSource> random);
     ~CastingRun() override;
 
     ProgramData& program() { return program_; }
     const SettingsRecord& settings() const { return program_.settings; }
-    CastingState& state() { return state_; }
-    CastingDefinition& casting() { return state_.casting; }
-    DeckState& deck() { return state_.deck; }
-    TableSlots& positions() { return state_.positions; }
+    const Casting& casting() const { return *casting_; }
+    Reading& reading() { return reading_; }
+    const Reading& reading() const { return reading_; }
+    DeckCards& deck() { return reading_.deck; }
+    int deckCount() const { return static_cast<int>(reading_.deck.size()); }
     TableView& table() { return table_; }
     CastingControls& controls() { return controls_; }
     ResultKeeper& results() { return results_; }
-    RandomSource& random() { return random_; }
+    RandomSource& random() { return *random_; }
+    // Whether cards glide and effects sound, as the settings say.
+    Motion motion() const { return motionOf(program_.settings); }
 
     // A pause; no time takes no time.
     RunWait pause(std::chrono::microseconds duration);
@@ -156,9 +125,9 @@ public:
     // While cards move, the start button, "next" and the casting bar ignore the user.
     RunHold holdCardsMoving() { return RunHold(movingHolds); }
     bool cardsMoving() const { return movingHolds > 0; }
-    // While a shuffle with a time limit whirls, the casting bar ignores the user.
-    RunHold holdTimedShuffle() { return RunHold(timedShuffleHolds); }
-    bool timedShuffleRunning() const { return timedShuffleHolds > 0; }
+    // While the deck whirls by itself, the casting bar ignores the user.
+    RunHold holdAutomaticWhirl() { return RunHold(automaticWhirlHolds); }
+    bool automaticWhirlRunning() const { return automaticWhirlHolds > 0; }
 
     // How often the run has waited for the user or for time to pass (a pause, a sound); a
     // sequence that goes round without a wait would spin.
@@ -170,6 +139,10 @@ public:
     // The line asked for and forgets it; 0 when none was.
     int takeJump();
 
+    // The casting ends: whoever started the run forgets the casting.
+    void setWhenCastingEnds(std::function<void()> ended) { whenCastingEnds = std::move(ended); }
+    void castingEnded();
+
 private:
     friend class RunWait;
 
@@ -177,17 +150,19 @@ private:
     void resumeWaiting();
 
     ProgramData& program_;
-    CastingState& state_;
+    std::shared_ptr<const Casting> casting_;
+    Reading reading_;
     TableView& table_;
     CastingControls& controls_;
     ResultKeeper& results_;
-    RandomSource& random_;
+    std::unique_ptr<RandomSource> random_;
+    std::function<void()> whenCastingEnds;
 
     QTimer deadline;
     RunWait* waiting = nullptr;
     std::optional<RunEnd> ended;
     int movingHolds = 0;
-    int timedShuffleHolds = 0;
+    int automaticWhirlHolds = 0;
     int jumpTarget = 0;
     int waits = 0;
 };

@@ -22,7 +22,7 @@ constexpr int rowStep = 9;
 enum class Cut { Swap, Reverse };
 
 int cardHeight(CastingRun& run) {
-    return run.table().backSize(backKindOf(run.casting()), Placement::Vertical).height();
+    return run.table().backSize(run.casting().deckKind, Placement::Vertical).height();
 }
 
 // The upper row lies a card's height and 50 pixels above the deck row.
@@ -39,9 +39,9 @@ void showOperationReadout(CastingRun& run, const QString& text) {
 std::vector<int> placesAfter(int count, DeckCards (*rearranged)(const DeckCards&, int), int cut) {
     DeckCards places;
     for (int place = 1; place <= count; ++place)
-        places.push_back({static_cast<std::int16_t>(place), false});
+        places.push_back({place, false});
     std::vector<int> order;
-    for (const PlacedCard& place : rearranged(places, cut))
+    for (const DeckCard& place : rearranged(places, cut))
         order.push_back(place.card);
     return order;
 }
@@ -50,7 +50,7 @@ std::vector<int> placesAfter(int count, DeckCards (*rearranged)(const DeckCards&
 // and then goes behind those already there, without it jumps there behind them.
 QCoro::Task<> moveIntoTheUpperRow(CastingRun& run, int card, QPoint place, Cut cut) {
     TableView& table = run.table();
-    if (run.settings().motionAndSound != 1) {
+    if (!run.motion().cardsGlide) {
         table.lowerCard(card);
         table.moveCard(card, place);
         co_await run.eventTurn();
@@ -86,11 +86,11 @@ QCoro::Task<> cutRounds(CastingRun& run, Cut cut) {
             co_return;
         }
         table.hideSelectionReadout();
-        const int count = deckCountOf(run.casting());
+        const int count = run.deckCount();
         const std::vector<int> order = placesAfter(count, rearranged, *cutPlace);
         {
             std::optional<RunHold> moving;
-            if (run.settings().motionAndSound == 1)
+            if (run.motion().cardsGlide)
                 moving.emplace(run.holdCardsMoving());
             QPoint place(rowLeft, upperRowTop(run, rowTop));
             for (int card : order) {
@@ -107,7 +107,7 @@ QCoro::Task<> cutRounds(CastingRun& run, Cut cut) {
             table.hideCard(card);
         }
         // The round is complete: the deck takes its new order.
-        setDeckCards(run.deck(), rearranged(deckCards(run.deck(), count), *cutPlace));
+        run.deck() = rearranged(run.deck(), *cutPlace);
         rowTop = co_await layDeckRow(run);
         showOperationReadout(run, title);
     }
@@ -121,8 +121,8 @@ QString reverseCaption(int count, bool fromTheLast) {
 // The whole deck into the upper row in reversed order, the last card leftmost.
 QCoro::Task<> reverseIntoTheUpperRow(CastingRun& run, int rowLeft, int rowRight, int top) {
     TableView& table = run.table();
-    const int count = deckCountOf(run.casting());
-    if (run.settings().motionAndSound != 1) {
+    const int count = run.deckCount();
+    if (!run.motion().cardsGlide) {
         for (int i = 1; i <= count; ++i) {
             co_await run.eventTurn();
             co_await run.pauseCounts(run.settings().cardDelay);
@@ -160,7 +160,7 @@ QCoro::Task<> reverseDeckOperation(CastingRun& run, Operation) {
     TableView& table = run.table();
     int rowTop = co_await layDeckRow(run);
     showOperationReadout(run, title);
-    const int count = deckCountOf(run.casting());
+    const int count = run.deckCount();
     const int rowLeft = table.cardPlace(1).left();
     const int rowRight = count > 0 ? table.cardPlace(count).left() : rowLeft;
     // The caption says which way the next press turns the order, and alternates.
@@ -184,7 +184,7 @@ QCoro::Task<> reverseDeckOperation(CastingRun& run, Operation) {
             co_await playEffect(run, 2);
             table.hideCard(card);
         }
-        setDeckCards(run.deck(), reversedOrder(deckCards(run.deck(), count)));
+        run.deck() = reversedOrder(run.deck());
         rowTop = co_await layDeckRow(run);
         showOperationReadout(run, title);
     }

@@ -4,20 +4,6 @@
 
 namespace vellorin {
 
-DeckCards deckCards(const DeckState& deck, int count) {
-    DeckCards cards;
-    for (int place = 1; place <= std::clamp(count, 0, maxDeckPlaces); ++place)
-        cards.push_back({deck.deckOrder[place], deck.deckReversed[place]});
-    return cards;
-}
-
-void setDeckCards(DeckState& deck, const DeckCards& cards) {
-    for (std::size_t i = 0; i < cards.size() && i < maxDeckPlaces; ++i) {
-        deck.deckOrder[i + 1] = cards[i].card;
-        deck.deckReversed[i + 1] = cards[i].reversed;
-    }
-}
-
 DeckCards cutAndSwap(const DeckCards& cards, int cutPlace) {
     const int count = static_cast<int>(cards.size());
     return stacked({pileOf(cards, cutPlace, count), pileOf(cards, 1, cutPlace - 1)});
@@ -43,7 +29,7 @@ DeckCards pileOf(const DeckCards& cards, int first, int last) {
 
 DeckCards turnedEndForEnd(const DeckCards& pile) {
     DeckCards turned = pile;
-    for (PlacedCard& card : turned)
+    for (DeckCard& card : turned)
         card.reversed = !card.reversed;
     return turned;
 }

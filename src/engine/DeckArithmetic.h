@@ -1,26 +1,12 @@
 #pragma once
 
-#include "engine/DeckState.h"
+#include "engine/Reading.h"
 
-#include <cstdint>
 #include <vector>
 
 namespace vellorin {
 
-// A card of the deck as it lies at its place: its number and whether it is reversed.
-struct PlacedCard {
-    std::int16_t card = 0;
-    bool reversed = false;
-    bool operator==(const PlacedCard&) const = default;
-};
-
-// The deck's places in order, place 1 first. Every rearrangement below moves a card
-// together with its orientation.
-using DeckCards = std::vector<PlacedCard>;
-
-// Places 1..count of the deck, and the deck with its first places set from `cards`.
-DeckCards deckCards(const DeckState& deck, int count);
-void setDeckCards(DeckState& deck, const DeckCards& cards);
+// Every rearrangement below moves a card together with its orientation.
 
 // Cutting at place c (2..n): the part from c on first, c..n then 1..c-1.
 DeckCards cutAndSwap(const DeckCards& cards, int cutPlace);

@@ -1,12 +1,12 @@
 // The order of the deck.
 #include "engine/CastingRun.h"
 #include "engine/Operations.h"
-#include "engine/SpecialCards.h"
+
 
 namespace vellorin {
 
 QCoro::Task<> resetDeckOrderOperation(CastingRun& run, Operation) {
-    resetDeckOrder(run.state());
+    resetDeck(run.reading(), run.casting());
     co_return;
 }
 

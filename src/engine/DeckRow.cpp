@@ -19,11 +19,11 @@ constexpr int rowStep = 9;
 QCoro::Task<int> layDeckRow(CastingRun& run) {
     const auto moving = run.holdCardsMoving();
     TableView& table = run.table();
-    clearTable(run.state(), table);
+    clearTable(run);
     const TableGeometry geometry = measureTable(table.tableSize());
-    const DeckKind kind = backKindOf(run.casting());
+    const DeckKind kind = run.casting().deckKind;
     const QSize back = table.backSize(kind, Placement::Vertical);
-    const int count = deckCountOf(run.casting());
+    const int count = run.deckCount();
     std::int32_t right = 0, top = 0;
     assignRounded(geometry.tableCentreX + (count * rowStep - back.width()) / 2.0, right);
     assignRounded(geometry.tableCentreY - back.height() / 2.0, top);
@@ -54,7 +54,7 @@ QCoro::Task<std::optional<int>> chooseCutPlace(CastingRun& run, std::function<bo
 }
 
 QCoro::Task<> hideDeckRow(CastingRun& run, int effect) {
-    for (int card = 1; card <= std::clamp<int>(run.casting().deckCount, 0, maxDeckPlaces); ++card) {
+    for (int card = 1; card <= run.deckCount(); ++card) {
         co_await run.eventTurn();
         co_await run.pauseCounts(run.settings().cardDelay);
         co_await playEffect(run, effect);

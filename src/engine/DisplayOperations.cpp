@@ -38,12 +38,12 @@ Display displayOf(Operation operation) {
 } // namespace
 
 QCoro::Task<> clearTableOperation(CastingRun& run, Operation) {
-    clearTable(run.state(), run.table());
+    clearTable(run);
     co_return;
 }
 
 QCoro::Task<> showMessage(CastingRun& run, Operation) {
-    showCastingMessage(run.state(), run.table());
+    showCastingMessage(run);
     co_return;
 }
 

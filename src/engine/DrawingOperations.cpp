@@ -37,7 +37,7 @@ public:
     void raise(int card) { moveTo(card, top - raisedBy); }
     void lower(int card) { moveTo(card, top); }
     int bottom() const {
-        return top + run.table().backSize(backKindOf(run.casting()), Placement::Vertical).height();
+        return top + run.table().backSize(run.casting().deckKind, Placement::Vertical).height();
     }
 
     const int top;
@@ -53,7 +53,7 @@ private:
 // Where the drawn cards gather: the vertical back centred on the table.
 QPoint centreTarget(CastingRun& run) {
     const TableGeometry table = measureTable(run.table().tableSize());
-    const QSize back = run.table().backSize(backKindOf(run.casting()), Placement::Vertical);
+    const QSize back = run.table().backSize(run.casting().deckKind, Placement::Vertical);
     std::int32_t left = 0, top = 0;
     assignRounded(table.tableCentreX - back.width() / 2.0, left);
     assignRounded(table.tableCentreY - back.height() / 2.0, top);
@@ -68,21 +68,18 @@ void showReadouts(CastingRun& run, const QString& operation, int selectionTop) {
 
 // The positions take the cards of the deck places given, in that order.
 void fillPositions(CastingRun& run, const std::vector<int>& places) {
-    TableSlots& positions = run.positions();
-    const DeckState& deck = run.deck();
-    for (std::size_t i = 0; i < places.size() && i < maxDeckPlaces; ++i) {
-        const int position = static_cast<int>(i) + 1;
-        positions.positionCard[position] = deck.deckOrder[places[i]];
-        positions.positionReversed[position] = deck.deckReversed[places[i]];
-        positions.drawnDeckPlace[position] = static_cast<std::int16_t>(places[i]);
+    for (std::size_t i = 0; i < places.size() && i < castingPositionCount; ++i) {
+        PositionCard& position = run.reading().position(static_cast<int>(i) + 1);
+        position.card = run.deck()[places[i] - 1];
+        position.drawnDeckPlace = places[i];
     }
 }
 
 // The interval walk from `step` fills the positions; the drawn cards rise one by one.
 QCoro::Task<> drawAtInterval(CastingRun& run, Row& row, int step) {
-    fillPositions(run, intervalWalk(deckCountOf(run.casting()), step));
-    for (int i = 1; i <= positionCountOf(run.casting()); ++i) {
-        row.raise(run.positions().drawnDeckPlace[i]);
+    fillPositions(run, intervalWalk(run.deckCount(), step));
+    for (int i = 1; i <= run.casting().positionCount; ++i) {
+        row.raise(run.reading().position(i).drawnDeckPlace);
         co_await run.eventTurn();
         co_await run.pauseCounts(run.settings().cardDelay);
     }
@@ -90,7 +87,7 @@ QCoro::Task<> drawAtInterval(CastingRun& run, Row& row, int step) {
 
 // Every card back into the row, then the walk from place 7: what a draw falls back on.
 QCoro::Task<> drawFromTheDefaultInterval(CastingRun& run, Row& row) {
-    for (int card = 1; card <= deckCountOf(run.casting()); ++card)
+    for (int card = 1; card <= run.deckCount(); ++card)
         row.lower(card);
     co_await drawAtInterval(run, row, defaultInterval);
 }
@@ -99,8 +96,8 @@ QCoro::Task<> drawFromTheDefaultInterval(CastingRun& run, Row& row) {
 QCoro::Task<> finishTheDraw(CastingRun& run, Row& row) {
     TableView& table = run.table();
     const SettingsRecord& settings = run.settings();
-    if (settings.motionAndSound != 1) {
-        for (int card = 1; card <= deckCountOf(run.casting()); ++card) {
+    if (!run.motion().cardsGlide) {
+        for (int card = 1; card <= run.deckCount(); ++card) {
             co_await run.eventTurn();
             co_await run.pauseCounts(settings.cardDelay);
             co_await playEffect(run, 2);
@@ -109,7 +106,7 @@ QCoro::Task<> finishTheDraw(CastingRun& run, Row& row) {
         co_return;
     }
     const auto moving = run.holdCardsMoving();
-    for (int card = 1; card <= deckCountOf(run.casting()); ++card) {
+    for (int card = 1; card <= run.deckCount(); ++card) {
         co_await run.eventTurn();
         co_await run.pauseCounts(settings.cardDelay);
         co_await playEffect(run, 2);
@@ -119,9 +116,9 @@ QCoro::Task<> finishTheDraw(CastingRun& run, Row& row) {
             table.hideCard(card);
     }
     const QPoint target = centreTarget(run);
-    for (int i = 1; i <= positionCountOf(run.casting()); ++i) {
+    for (int i = 1; i <= run.casting().positionCount; ++i) {
         co_await run.eventTurn();
-        const int card = run.positions().drawnDeckPlace[i];
+        const int card = run.reading().position(i).drawnDeckPlace;
         table.raiseCard(card);
         co_await glideCardTo(run, card, target);
         table.moveCard(card, target);
@@ -134,8 +131,8 @@ QCoro::Task<> finishTheDraw(CastingRun& run, Row& row) {
 QCoro::Task<> finishDrawing(CastingRun& run, Row& row) {
     run.table().hideReadouts();
     co_await finishTheDraw(run, row);
-    setKeyCard(run.state(), run.table());
-    run.results().recordResult(run.state());
+    setKeyCard(run);
+    run.results().recordResult(run.casting(), run.reading());
 }
 
 } // namespace
@@ -146,12 +143,13 @@ QCoro::Task<> drawAtInterval(CastingRun& run, Operation) {
     const std::optional<Input> start = co_await run.input(InputKind::CardClick | InputKind::Next);
     run.controls().showStartButtonPressed();
     if (start->kind == InputKind::CardClick) {
+        const std::vector<int> walk = intervalWalk(run.deckCount(), start->card);
         co_await drawAtInterval(run, row, start->card);
         // The deck takes the order of the walk.
-        for (int place = 1; place <= deckCountOf(run.casting()); ++place) {
-            run.deck().deckOrder[place] = run.positions().positionCard[place];
-            run.deck().deckReversed[place] = run.positions().positionReversed[place];
-        }
+        DeckCards walked;
+        for (int place : walk)
+            walked.push_back(run.deck()[place - 1]);
+        run.deck() = std::move(walked);
     } else {
         co_await drawAtInterval(run, row, defaultInterval);
     }
@@ -161,7 +159,7 @@ QCoro::Task<> drawAtInterval(CastingRun& run, Operation) {
 QCoro::Task<> drawFreely(CastingRun& run, Operation) {
     Row row(run, co_await layDeckRow(run));
     showReadouts(run, QStringLiteral("任意の位置のカードを引く"), row.top - 50);
-    const int wanted = positionCountOf(run.casting());
+    const int wanted = run.casting().positionCount;
     std::vector<int> picked;
     for (;;) {
         const std::optional<Input> input =
@@ -192,8 +190,8 @@ QCoro::Task<> drawAtRandom(CastingRun& run, Operation) {
     if (run.settings().showCardOperations == 1)
         run.table().showOperationReadout(QStringLiteral("乱数でカードを引く"));
     run.table().showSelectButton(row.bottom() + 20);
-    const int count = deckCountOf(run.casting());
-    const int wanted = std::min(positionCountOf(run.casting()), count);
+    const int count = run.deckCount();
+    const int wanted = std::min(run.casting().positionCount, count);
     std::vector<int> chosen;
     while ((co_await run.input(InputKind::SelectPressed | InputKind::Next))->kind !=
            InputKind::Next) {
@@ -218,7 +216,7 @@ QCoro::Task<> drawAtRandom(CastingRun& run, Operation) {
     }
     run.controls().showStartButtonPressed();
     run.table().hideSelectButton();
-    if (static_cast<int>(chosen.size()) == positionCountOf(run.casting())) {
+    if (static_cast<int>(chosen.size()) == run.casting().positionCount) {
         // The positions receive the chosen cards in deck order, not in the order picked.
         std::sort(chosen.begin(), chosen.end());
         fillPositions(run, chosen);
@@ -229,13 +227,13 @@ QCoro::Task<> drawAtRandom(CastingRun& run, Operation) {
 }
 
 QCoro::Task<> chooseSignificator(CastingRun& run, Operation) {
-    CastingState& state = run.state();
-    if (state.specials.significatorShown)
+    Reading& reading = run.reading();
+    if (reading.significatorChosen)
         co_return;
     TableView& table = run.table();
-    const DeckKind backs = backKindOf(run.casting());
+    const DeckKind backs = run.casting().deckKind;
     const int count = backs == DeckKind::Rune ? 25 : 78;
-    clearTable(state, table);
+    clearTable(run);
     // The whole card set in card-number order, card 1 on the left and on top.
     const TableGeometry geometry = measureTable(table.tableSize());
     const QSize back = table.backSize(DeckKind::Tarot, Placement::Vertical);
@@ -251,7 +249,7 @@ QCoro::Task<> chooseSignificator(CastingRun& run, Operation) {
     }
     // An armed meaning card stays out of the choice.
     const int meaningCard =
-        state.specials.meaningCardShown ? state.positions.positionCard[meaningCardSlot] : 0;
+        reading.meaningCardArmed && reading.meaningCard ? reading.meaningCard->card.card : 0;
     for (int card = count; card >= 1; --card) {
         co_await run.pauseCounts(run.settings().cardDelay);
         if (card != meaningCard)
@@ -264,13 +262,13 @@ QCoro::Task<> chooseSignificator(CastingRun& run, Operation) {
     const int chosen = choice->kind == InputKind::CardClick ? choice->card : 0;
     if (chosen != 0) {
         row.raise(chosen);
-        setSignificator(state, table, chosen);
+        setSignificator(run, chosen);
     }
-    state.specials.significatorShown = chosen != 0;
+    reading.significatorChosen = chosen != 0;
     table.hideReadouts();
 
     const SettingsRecord& settings = run.settings();
-    if (settings.motionAndSound != 1) {
+    if (!run.motion().cardsGlide) {
         for (int card = 1; card <= count; ++card) {
             table.hideCard(card);
             co_await run.pauseCounts(settings.cardDelay);

@@ -37,7 +37,7 @@ QCoro::Task<> playOperationSound(CastingRun& run, int n) {
 }
 
 QCoro::Task<> playEffect(CastingRun& run, int n, EffectEnd end) {
-    if (run.settings().motionAndSound != 1)
+    if (!run.motion().effectsSound)
         co_return;
     const auto path = soundFile("EF", n);
     if (!path)

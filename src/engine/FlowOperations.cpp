@@ -17,7 +17,9 @@ QCoro::Task<> pauseUntilNext(CastingRun& run, Operation) {
 // The casting ends: the run stops after this operation and the table is as at start-up.
 QCoro::Task<> endCastingOperation(CastingRun& run, Operation) {
     run.end(RunEnd::Stopped);
-    endCasting(run.program(), run.state(), run.table(), run.controls());
+    clearTable(run);
+    showEmptyTable(run.program(), run.table(), run.controls());
+    run.castingEnded();
     co_return;
 }
 

@@ -3,25 +3,25 @@
 #include "engine/CastingControls.h"
 #include "engine/CastingRun.h"
 #include "engine/OperationTable.h"
-#include "engine/Operations.h"
 #include "engine/TableProcedures.h"
 
 namespace vellorin {
 
 namespace {
 
-// The code at line `line` of "00" + the casting's sequence, counting from 0.
-int codeAt(const QString& lines, int line) {
-    return operationCodeValue(lines.mid(2 * line, 2));
+// The code at line `line` of the implicit clear followed by the casting's sequence.
+Operation operationAt(const Casting& casting, int line) {
+    return line == 0 ? Operation::ClearTable : casting.operations[line - 1];
 }
 
-QCoro::Task<> performOperation(CastingRun& run, int code) {
-    if (code < 0 || code >= operationCodeCount)
+QCoro::Task<> performOperation(CastingRun& run, Operation operation) {
+    const OperationInfo* info = operationInfo(operation);
+    if (!info)
         co_return;
-    if (const auto& caption = operationTable()[code].caption)
-        run.controls().setStartCaption(*caption);
-    if (const Perform perform = performerOf(static_cast<Operation>(code)))
-        co_await perform(run, static_cast<Operation>(code));
+    if (info->caption)
+        run.controls().setStartCaption(*info->caption);
+    if (info->perform)
+        co_await info->perform(run, operation);
 }
 
 // Every operation ends with the start button in its normal look and without a caption.
@@ -31,15 +31,15 @@ void afterOperation(CastingRun& run) {
     run.controls().showStartButtonRaised();
 }
 
-bool deckCannotFillThePositions(const CastingDefinition& casting) {
-    return casting.deckCount < casting.castingCardCount;
+bool deckCannotFillThePositions(CastingRun& run) {
+    return static_cast<int>(run.deck().size()) < run.casting().positionCount;
 }
 
 // A sequence that jumps back without having waited for anything since its last jump would
 // go round and round as fast as the machine runs: it pauses there until the user goes on.
 QCoro::Task<> pauseIfItWentRoundWithoutWaiting(CastingRun& run, int& waitsAtLastJump) {
     if (run.waitsSoFar() == waitsAtLastJump) {
-        if (const auto& caption = operationTable()[codeOf(Operation::Pause)].caption)
+        if (const auto& caption = operationInfo(Operation::Pause)->caption)
             run.controls().setStartCaption(*caption);
         co_await run.next();
         afterOperation(run);
@@ -50,34 +50,32 @@ QCoro::Task<> pauseIfItWentRoundWithoutWaiting(CastingRun& run, int& waitsAtLast
 } // namespace
 
 QCoro::Task<int> runSequence(std::shared_ptr<CastingRun> run) {
-    CastingState& state = run->state();
     try {
-        clearTable(state, run->table());
-        const QString lines = QStringLiteral("00") + state.casting.operationSequence;
+        clearTable(*run);
+        const int lines = static_cast<int>(run->casting().operations.size());
         run->controls().showStartButtonRaised();
         int waitsAtLastJump = run->waitsSoFar();
         for (int line = 0;;) {
             if (run->hasEnded())
                 co_return 0;
-            if (deckCannotFillThePositions(state.casting)) {
+            if (deckCannotFillThePositions(*run)) {
+                // The reading is dropped; the casting on the table is as it was chosen.
                 run->end(RunEnd::Stopped);
-                resetTable(run->program(), state, run->table(), run->controls(),
-                           state.currentCasting);
-                clearTable(state, run->table());
+                clearTable(*run);
                 co_return 0;
             }
-            co_await performOperation(*run, codeAt(lines, line));
+            co_await performOperation(*run, operationAt(run->casting(), line));
             if (run->hasEnded())
                 co_return 0;
             afterOperation(*run);
             if (const int jump = run->takeJump()) {
                 co_await pauseIfItWentRoundWithoutWaiting(*run, waitsAtLastJump);
-                clearTable(state, run->table());
+                clearTable(*run);
                 line = jump - 2;
             }
             ++line;
             co_await run->eventTurn();
-            if (line > state.casting.operationCount)
+            if (line > lines)
                 co_return -1;
         }
     } catch (const RunEnded&) {

@@ -21,21 +21,54 @@ struct CardTexts {
 
 CardTexts textsOf(CastingRun& run, int card) {
     const MeaningTables& tables = run.program().meanings;
-    if (deckKindOf(run.casting()) != DeckKind::Rune || card < 1 || card > runeCardCount)
+    if (run.casting().deckKind != DeckKind::Rune || card < 1 || card > runeCardCount)
         return {};
     return {tables.runeNames[card], tables.runeUprightMeanings[card],
             tables.runeReversedMeanings[card], tables.runeCommonMeanings[card]};
 }
 
-// The orientation the card at the position is read in: its rule's, or as it was drawn.
-bool readReversed(CastingRun& run, int position) {
-    switch (run.casting().positionOrientationRule[position]) {
-    case 1:
-        return false;
-    case 2:
-        return true;
-    default:
-        return run.positions().positionReversed[position];
+// The card at a slot read the other way round: drawn the other way, under the other rule.
+SlotCard turnedRound(SlotCard slot) {
+    slot.card.reversed = !slot.card.reversed;
+    if (slot.rule == OrientationRule::Upright)
+        slot.rule = OrientationRule::Reversed;
+    else if (slot.rule == OrientationRule::Reversed)
+        slot.rule = OrientationRule::Upright;
+    return slot;
+}
+
+void showMeaningOf(CastingRun& run, const SlotCard& slot) {
+    TableView& table = run.table();
+    const CardTexts texts = textsOf(run, slot.card.card);
+    const auto line = [&](const QString& meaningText) {
+        return oneLine(slot.label + QStringLiteral(" : ") + texts.name + QStringLiteral(" : ") +
+                       meaningText);
+    };
+    const bool isReversed = readsReversed(slot.rule, slot.card.reversed);
+    const QString& orientation = isReversed ? reversed : upright;
+    const QString& orientationMeaning = isReversed ? texts.reversed : texts.upright;
+    const MeaningDisplay display = run.casting().meaningDisplay;
+    const QString& shownMeaning = display.common ? texts.common : orientationMeaning;
+    const QString& caption = display.common ? meaning : orientation;
+    switch (display.area) {
+    case MeaningArea::Panel:
+        table.setMeaningPanelTexts(slot.label, texts.name, display.common ? QString() : orientation,
+                                   shownMeaning);
+        break;
+    case MeaningArea::BothBars:
+        table.setMeaningBarCaption(MeaningBar::Upper, upright);
+        table.setMeaningBarCaption(MeaningBar::Lower, reversed);
+        table.setMeaningBarText(MeaningBar::Upper, line(texts.upright));
+        table.setMeaningBarText(MeaningBar::Lower, line(texts.reversed));
+        break;
+    case MeaningArea::UpperBar:
+        table.setMeaningBarCaption(MeaningBar::Upper, caption);
+        table.setMeaningBarText(MeaningBar::Upper, line(shownMeaning));
+        break;
+    case MeaningArea::LowerBar:
+        table.setMeaningBarCaption(MeaningBar::Lower, caption);
+        table.setMeaningBarText(MeaningBar::Lower, line(shownMeaning));
+        break;
     }
 }
 
@@ -54,100 +87,39 @@ void showMeaningArea(CastingRun& run) {
     table.setMeaningBarText(MeaningBar::Upper, QString());
     table.setMeaningBarText(MeaningBar::Lower, QString());
     table.setMeaningPanelTexts({}, {}, {}, {});
-    switch (run.casting().meaningDisplayMode) {
-    case 0:
-    case 4:
+    const MeaningDisplay display = run.casting().meaningDisplay;
+    switch (display.area) {
+    case MeaningArea::Panel:
         table.showMeaningPanel();
         break;
-    case 1:
+    case MeaningArea::BothBars:
         table.showMeaningBar(MeaningBar::Upper);
         table.showMeaningBar(MeaningBar::Lower);
         break;
-    case 2:
-        table.setMeaningBarCaption(MeaningBar::Upper, QString());
+    case MeaningArea::UpperBar:
+        table.setMeaningBarCaption(MeaningBar::Upper, display.common ? meaning : QString());
         table.showMeaningBar(MeaningBar::Upper);
         break;
-    case 3:
-        table.setMeaningBarCaption(MeaningBar::Lower, QString());
+    case MeaningArea::LowerBar:
+        table.setMeaningBarCaption(MeaningBar::Lower, display.common ? meaning : QString());
         table.showMeaningBar(MeaningBar::Lower);
-        break;
-    case 5:
-        table.setMeaningBarCaption(MeaningBar::Upper, meaning);
-        table.showMeaningBar(MeaningBar::Upper);
-        break;
-    case 6:
-        table.setMeaningBarCaption(MeaningBar::Lower, meaning);
-        table.showMeaningBar(MeaningBar::Lower);
-        break;
-    default:
         break;
     }
 }
 
 void showMeaning(CastingRun& run, int position) {
-    if (position < 1 || position > tableSlotCount)
-        return;
-    TableView& table = run.table();
-    const QString& label = run.casting().positionLabel[position];
-    const CardTexts texts = textsOf(run, run.positions().positionCard[position]);
-    const auto line = [&](const QString& meaningText) {
-        return oneLine(label + QStringLiteral(" : ") + texts.name + QStringLiteral(" : ") +
-                       meaningText);
-    };
-    const bool isReversed = readReversed(run, position);
-    const QString& orientation = isReversed ? reversed : upright;
-    const QString& orientationMeaning = isReversed ? texts.reversed : texts.upright;
-    switch (run.casting().meaningDisplayMode) {
-    case 0:
-        table.setMeaningPanelTexts(label, texts.name, orientation, orientationMeaning);
-        break;
-    case 1:
-        table.setMeaningBarCaption(MeaningBar::Upper, upright);
-        table.setMeaningBarCaption(MeaningBar::Lower, reversed);
-        table.setMeaningBarText(MeaningBar::Upper, line(texts.upright));
-        table.setMeaningBarText(MeaningBar::Lower, line(texts.reversed));
-        break;
-    case 2:
-        table.setMeaningBarCaption(MeaningBar::Upper, orientation);
-        table.setMeaningBarText(MeaningBar::Upper, line(orientationMeaning));
-        break;
-    case 3:
-        table.setMeaningBarCaption(MeaningBar::Lower, orientation);
-        table.setMeaningBarText(MeaningBar::Lower, line(orientationMeaning));
-        break;
-    case 4:
-        table.setMeaningPanelTexts(label, texts.name, QString(), texts.common);
-        break;
-    case 5:
-        table.setMeaningBarCaption(MeaningBar::Upper, meaning);
-        table.setMeaningBarText(MeaningBar::Upper, line(texts.common));
-        break;
-    case 6:
-        table.setMeaningBarCaption(MeaningBar::Lower, meaning);
-        table.setMeaningBarText(MeaningBar::Lower, line(texts.common));
-        break;
-    default:
-        break;
-    }
+    if (const std::optional<SlotCard> slot = slotCard(run.casting(), run.reading(), position))
+        showMeaningOf(run, *slot);
 }
 
 void showOppositeMeaning(CastingRun& run, int position) {
-    if (position < 1 || position > tableSlotCount)
-        return;
-    bool& drawnReversed = run.positions().positionReversed[position];
-    std::int16_t& rule = run.casting().positionOrientationRule[position];
-    const auto flip = [&] {
-        drawnReversed = !drawnReversed;
-        if (rule == 1 || rule == 2)
-            rule = static_cast<std::int16_t>(3 - rule);
-    };
-    flip();
-    showMeaning(run, position);
-    flip();
+    if (const std::optional<SlotCard> slot = slotCard(run.casting(), run.reading(), position))
+        showMeaningOf(run, turnedRound(*slot));
 }
 
 QString cardNameAt(CastingRun& run, int position) {
-    return textsOf(run, run.positions().positionCard[position]).name;
+    const std::optional<SlotCard> slot = slotCard(run.casting(), run.reading(), position);
+    return slot ? textsOf(run, slot->card.card).name : QString();
 }
 
 } // namespace vellorin

@@ -18,18 +18,18 @@ namespace vellorin {
 namespace {
 
 bool isDisabled(CastingRun& run, int position) {
-    return run.casting().positionDisabled[position] == 1;
+    return run.casting().position(position).disabled;
 }
 
 bool isOpen(CastingRun& run, int position) {
-    return run.positions().positionOpen[position];
+    return run.reading().position(position).open;
 }
 
 // While the cards lie open the user may move them, when an earlier operation allowed it.
 class OpenCardsMovable {
 public:
     explicit OpenCardsMovable(CastingRun& run) : table(run.table()) {
-        table.setCardsDraggable(run.state().moveAllowed);
+        table.setCardsDraggable(run.reading().moveAllowed);
     }
     ~OpenCardsMovable() { table.setCardsDraggable(false); }
     OpenCardsMovable(const OpenCardsMovable&) = delete;
@@ -40,36 +40,32 @@ private:
 };
 
 void showFaceOf(CastingRun& run, int position) {
-    const CastingDefinition& casting = run.casting();
-    const auto kind = deckKindOf(casting);
-    const auto letter = orientationLetter(casting.positionOrientationRule[position],
-                                          run.positions().positionReversed[position],
-                                          casting.positionHorizontal[position]);
-    if (kind && letter)
-        run.table().showFace(position, *kind, run.positions().positionCard[position], *letter);
+    const CastingPosition& place = run.casting().position(position);
+    const DeckCard card = run.reading().position(position).card;
+    run.table().showFace(position, run.casting().deckKind, card.card,
+                         orientationLetter(place.rule, card.reversed, place.placement));
 }
 
 void showNameOf(CastingRun& run, int position) {
-    const CastingDefinition& casting = run.casting();
     run.table().showCardName(position, cardNameAt(run, position),
-                             {casting.nameX[position], casting.nameY[position]});
+                             run.casting().position(position).nameCentre);
 }
 
 // Every position not yet open is opened, one after another.
 QCoro::Task<> openAllCards(CastingRun& run) {
     TableView& table = run.table();
     table.setMeaningBarTextsShown(false);
-    for (int position = 1; position <= positionCountOf(run.casting()); ++position) {
+    for (int position = 1; position <= run.casting().positionCount; ++position) {
         co_await run.eventTurn();
         if (!isOpen(run, position) && !isDisabled(run, position)) {
             showFaceOf(run, position);
             co_await run.pauseCounts(run.settings().cardDelay);
-            run.positions().positionOpen[position] = true;
+            run.reading().position(position).open = true;
             table.raiseCard(position);
             co_await run.eventTurn();
             co_await playEffect(run, 3);
         }
-        if (run.state().namesEnabled && !isDisabled(run, position))
+        if (run.reading().namesShownOnOpening && !isDisabled(run, position))
             showNameOf(run, position);
     }
     table.setMeaningBarText(MeaningBar::Upper, QString());
@@ -80,7 +76,7 @@ QCoro::Task<> openAllCards(CastingRun& run) {
 // The positions whose cards count for the result: all but the disabled ones.
 int countedPositions(CastingRun& run) {
     int counted = 0;
-    for (int position = 1; position <= positionCountOf(run.casting()); ++position)
+    for (int position = 1; position <= run.casting().positionCount; ++position)
         counted += isDisabled(run, position) ? 0 : 1;
     return counted;
 }
@@ -88,7 +84,7 @@ int countedPositions(CastingRun& run) {
 // The picture of the table and the result page, when the settings ask for them.
 void writeResultPicture(CastingRun& run) {
     if (run.settings().writeResultPage == 1)
-        run.results().writeResultPicture(run.state());
+        run.results().writeResultPicture(run.casting(), run.reading());
 }
 
 // A card clicked while the cards are opened: its face and name show, and a card not yet
@@ -98,13 +94,13 @@ bool openByHand(CastingRun& run, int position) {
         return false;
     showFaceOf(run, position);
     run.table().raiseCard(position);
-    if (run.state().namesEnabled)
+    if (run.reading().namesShownOnOpening)
         showNameOf(run, position);
     if (isOpen(run, position))
         return false;
     startDetached(playEffect(run, 3, EffectEnd::NotAwaited), QStringLiteral("Opening a card"));
     showMeaning(run, position);
-    run.positions().positionOpen[position] = true;
+    run.reading().position(position).open = true;
     return true;
 }
 
@@ -127,8 +123,6 @@ QCoro::Task<int> readTheCards(CastingRun& run) {
                 writeResultPicture(run);
             break;
         case InputKind::CardPointed:
-            if (special)
-                run.table().raiseSpecialCard(static_cast<SpecialCard>(position - meaningCardSlot));
             if (readable) {
                 showMeaning(run, position);
                 if (!special)
@@ -149,26 +143,27 @@ QCoro::Task<int> readTheCards(CastingRun& run) {
 // armed meaning card takes the card of its position.
 void closeTheOpening(CastingRun& run) {
     TableView& table = run.table();
-    run.positions().positionOpen.fill(false);
+    for (PositionCard& position : run.reading().positions)
+        position.open = false;
     for (MeaningBar bar : {MeaningBar::Upper, MeaningBar::Lower}) {
         table.setMeaningBarCaption(bar, QString());
         table.setMeaningBarText(bar, QString());
     }
     table.hideMeaningPanel();
-    run.state().moveAllowed = false;
-    if (run.state().specials.meaningCardShown)
-        setMeaningCard(run.state(), table);
+    run.reading().moveAllowed = false;
+    if (run.reading().meaningCardArmed)
+        setMeaningCard(run);
 }
 
 void showTheSignificator(CastingRun& run) {
-    if (run.state().specials.significatorShown)
+    if (run.reading().significatorChosen)
         run.table().showSpecialCard(SpecialCard::Significator);
 }
 
 } // namespace
 
 QCoro::Task<> allowMovingCards(CastingRun& run, Operation) {
-    run.state().moveAllowed = true;
+    run.reading().moveAllowed = true;
     co_return;
 }
 
@@ -204,16 +199,18 @@ QCoro::Task<> showMeaningAreaOperation(CastingRun& run, Operation) {
 }
 
 QCoro::Task<> showMeaningCard(CastingRun& run, Operation) {
-    SpecialCardState& specials = run.state().specials;
-    if (specials.meaningCardShown)
+    Reading& reading = run.reading();
+    if (reading.meaningCardArmed && reading.meaningCard)
         run.table().showSpecialCard(SpecialCard::MeaningCard);
-    specials.meaningCardShown = true;
+    reading.meaningCardArmed = true;
     co_return;
 }
 
 QCoro::Task<> showKeyCard(CastingRun& run, Operation) {
-    run.table().showSpecialCard(SpecialCard::KeyCard);
-    run.state().specials.keyCardShown = true;
+    // No card was left for a key card at the last draw: there is none to show.
+    if (run.reading().keyCard)
+        run.table().showSpecialCard(SpecialCard::KeyCard);
+    run.reading().keyCardCounted = true;
     co_return;
 }
 

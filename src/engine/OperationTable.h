@@ -1,25 +1,37 @@
 #pragma once
 
-#include "engine/Operation.h"
+#include "datafiles/Operation.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <QCoro/QCoroTask>
 
 #include <array>
 #include <optional>
 
 namespace vellorin {
 
-// One operation code as the user meets it: the name the operation editor lists, the lines
-// describing it, and what it first writes into the start button (nothing: the caption is
-// left alone; empty: the caption is cleared).
+class CastingRun;
+
+// Performs one operation on the run.
+using Perform = QCoro::Task<> (*)(CastingRun& run, Operation operation);
+
+// One operation code: the name the operation editor lists, the lines describing it, what
+// it first writes into the start button (nothing: the caption is left alone; empty: the
+// caption is cleared) and what performs it (nothing for the reserved codes). Adding an
+// operation is adding its row.
 struct OperationInfo {
     QString name;
     QStringList descriptionLines;
     std::optional<QString> caption;
+    Perform perform = nullptr;
 };
 
 const std::array<OperationInfo, operationCodeCount>& operationTable();
+
+// The row of a code; none for a code beyond the table.
+const OperationInfo* operationInfo(Operation operation);
 
 // The description of a code as the editor shows it: every line followed by CR+LF.
 QString operationDescription(int code);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Operation.h"
+#include "datafiles/Operation.h"
 
 #include <QCoro/QCoroTask>
 
@@ -8,12 +8,8 @@ namespace vellorin {
 
 class CastingRun;
 
-// Performs one operation on the run. Codes without a performer do nothing.
-using Perform = QCoro::Task<> (*)(CastingRun& run, Operation operation);
-
-Perform performerOf(Operation operation);
-
-// The families of operations, one file each.
+// The performers of the operations, by family, one file each; the operation table names
+// which code each performs.
 
 // Clearing the table, the casting's message, and the casting laid out (4 to 9).
 QCoro::Task<> clearTableOperation(CastingRun& run, Operation operation);

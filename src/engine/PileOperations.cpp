@@ -43,13 +43,12 @@ QPoint slotPlace(CastingRun& run, int slot, QSize size) {
 }
 
 QSize pileSize(CastingRun& run) {
-    return run.table().backSize(backKindOf(run.casting()), Placement::Horizontal);
+    return run.table().backSize(run.casting().deckKind, Placement::Horizontal);
 }
 
 // With the common meaning shown there is no orientation to choose, and no marks.
 bool endMarksOffered(CastingRun& run) {
-    const int mode = run.casting().meaningDisplayMode;
-    return mode < 4 || mode > 6;
+    return !run.casting().meaningDisplay.common;
 }
 
 void showOperationReadout(CastingRun& run, const QString& text) {
@@ -63,7 +62,7 @@ void showCaptions(CastingRun& run, int slot, const Pile& pile) {
 
 void showPileIn(CastingRun& run, int slot, const Pile& pile) {
     showCaptions(run, slot, pile);
-    run.table().showPile(slot, backKindOf(run.casting()), slotPlace(run, slot, pileSize(run)),
+    run.table().showPile(slot, run.casting().deckKind, slotPlace(run, slot, pileSize(run)),
                          endMarksOffered(run));
 }
 
@@ -86,7 +85,7 @@ QCoro::Task<> formPile(CastingRun& run, PileSlots& piles, int slot, Pile pile,
                        const std::vector<int>& places) {
     piles[slot] = pile;
     TableView& table = run.table();
-    if (run.settings().motionAndSound != 1) {
+    if (!run.motion().cardsGlide) {
         showPileIn(run, slot, pile);
         for (int place : places) {
             co_await run.eventTurn();
@@ -98,7 +97,7 @@ QCoro::Task<> formPile(CastingRun& run, PileSlots& piles, int slot, Pile pile,
     }
     const auto moving = run.holdCardsMoving();
     const QPoint target =
-        slotPlace(run, slot, table.backSize(backKindOf(run.casting()), Placement::Vertical));
+        slotPlace(run, slot, table.backSize(run.casting().deckKind, Placement::Vertical));
     for (int place : places) {
         co_await run.eventTurn();
         co_await run.pauseCounts(run.settings().cardDelay);
@@ -139,10 +138,8 @@ QCoro::Task<> turnAndSwapPiles(CastingRun& run, PileSlots& piles, PileMode mode)
             co_await playEffect(run, 1, EffectEnd::NotAwaited);
             piles[pile]->turned = !piles[pile]->turned;
             showCaptions(run, pile, *piles[pile]);
-            if (mode == PileMode::WholeDeck) {
-                const int count = deckCountOf(run.casting());
-                setDeckCards(run.deck(), turnedEndForEnd(deckCards(run.deck(), count)));
-            }
+            if (mode == PileMode::WholeDeck)
+                run.deck() = turnedEndForEnd(run.deck());
             continue;
         }
         const int onto = input->dropPile;
@@ -158,11 +155,11 @@ QCoro::Task<> turnAndSwapPiles(CastingRun& run, PileSlots& piles, PileMode mode)
 // The piles stacked again into the deck; with movement on the lower and then the upper pile
 // glide onto the middle of the table.
 QCoro::Task<> stackThePiles(CastingRun& run, const DeckCards& cards, const PileSlots& piles) {
-    setDeckCards(run.deck(), restackedDeck(cards, piles));
+    run.deck() = restackedDeck(cards, piles);
     TableView& table = run.table();
     table.hideReadouts();
     table.hidePileCaptions();
-    if (run.settings().motionAndSound != 1)
+    if (!run.motion().cardsGlide)
         co_return;
     const auto moving = run.holdCardsMoving();
     for (int slot : {lowerSlot, upperSlot}) {
@@ -202,20 +199,20 @@ QCoro::Task<> abandonThePiles(CastingRun& run) {
 
 QCoro::Task<> turnWholeDeck(CastingRun& run, Operation) {
     TableView& table = run.table();
-    clearTable(run.state(), table);
+    clearTable(run);
     showOperationReadout(run, QStringLiteral("カードの天地を選択"));
     PileSlots piles;
-    piles[middleSlot] = Pile{1, deckCountOf(run.casting())};
+    piles[middleSlot] = Pile{1, run.deckCount()};
     showPileIn(run, middleSlot, *piles[middleSlot]);
     co_await turnAndSwapPiles(run, piles, PileMode::WholeDeck);
     table.hideReadouts();
-    clearTable(run.state(), table);
+    clearTable(run);
 }
 
 QCoro::Task<> turnTwoPiles(CastingRun& run, Operation) {
     TableView& table = run.table();
-    const int count = deckCountOf(run.casting());
-    const DeckCards cards = deckCards(run.deck(), count);
+    const int count = run.deckCount();
+    const DeckCards cards = run.deck();
     co_await layTheRowToCut(run, QStringLiteral("２分割してパイルの天地を選択"));
     const std::optional<int> cut = co_await chooseCutPlace(run, [](int card) { return card != 1; });
     if (!cut) {
@@ -232,8 +229,8 @@ QCoro::Task<> turnTwoPiles(CastingRun& run, Operation) {
 
 QCoro::Task<> turnThreePiles(CastingRun& run, Operation) {
     TableView& table = run.table();
-    const int count = deckCountOf(run.casting());
-    const DeckCards cards = deckCards(run.deck(), count);
+    const int count = run.deckCount();
+    const DeckCards cards = run.deck();
     const int rowTop = co_await layTheRowToCut(run, QStringLiteral("３分割してパイルの天地を選択"));
     // Each cut leaves at least one card on both sides of it.
     const std::optional<int> first =

@@ -1,11 +1,10 @@
 #include "engine/Shuffle.h"
 
-#include "engine/CardGroups.h"
-#include "engine/CastingState.h"
 #include "platform/RandomSource.h"
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <numbers>
 
 namespace vellorin {
@@ -35,22 +34,22 @@ int pickGroupStart(int p, int q, RandomSource& random) {
     return chosen % 2 == 0 ? chosen + 1 : chosen;
 }
 
-QString shuffledOrder(const QString& deckString, int deckCount, RandomSource& random) {
-    QString order = deckString;
+std::vector<int> shuffledOrder(const std::vector<int>& cards, RandomSource& random) {
+    std::vector<int> order = cards;
     for (int pass = 0; pass < 13; ++pass) {
-        QString rest = order;
-        QString out;
-        for (int j = 1; j <= deckCount; ++j) {
-            const int start = pickGroupStart(1, static_cast<int>(rest.size()) - 1, random);
-            const QString card = start >= 1 ? rest.mid(start - 1, 2) : QString();
+        std::vector<int> rest = order;
+        std::deque<int> out;
+        for (std::size_t j = 0; j < cards.size(); ++j) {
+            // The cards left, written as two-digit groups, span characters 1..2m.
+            const int start = pickGroupStart(1, 2 * static_cast<int>(rest.size()) - 1, random);
+            const auto group = rest.begin() + (start - 1) / 2;
             if (drawBetween(random, 78, 1) % 2 == 1)
-                out += card;
+                out.push_back(*group);
             else
-                out.prepend(card);
-            if (start >= 1)
-                rest.remove(start - 1, 2);
+                out.push_front(*group);
+            rest.erase(group);
         }
-        order = out;
+        order.assign(out.begin(), out.end());
     }
     return order;
 }
@@ -66,17 +65,14 @@ std::vector<bool> dealtOrientations(int count, RandomSource& random) {
     return reversed;
 }
 
-void shuffleDeck(CastingState& state, RandomSource& random) {
-    const int count = deckCountOf(state.casting);
-    const QString order = shuffledOrder(state.casting.deckString, count, random);
-    const QStringList groups = cardGroups(order);
-    for (int place = 1; place <= count; ++place)
-        state.deck.deckOrder[place] =
-            static_cast<std::int16_t>(place <= groups.size() ? groupValue(groups[place - 1]) : 0);
-    state.casting.deckString = order;
-    const std::vector<bool> reversed = dealtOrientations(count, random);
-    for (int place = 1; place <= count; ++place)
-        state.deck.deckReversed[place] = reversed[place - 1];
+void shuffleDeck(DeckCards& deck, RandomSource& random) {
+    std::vector<int> cards;
+    for (const DeckCard& card : deck)
+        cards.push_back(card.card);
+    const std::vector<int> order = shuffledOrder(cards, random);
+    const std::vector<bool> reversed = dealtOrientations(static_cast<int>(deck.size()), random);
+    for (std::size_t place = 0; place < deck.size(); ++place)
+        deck[place] = {order[place], reversed[place]};
 }
 
 void throwAwayDraws(RandomSource& random, std::int64_t count) {

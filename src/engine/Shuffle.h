@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/Reading.h"
+
 #include <QPoint>
-#include <QString>
 
 #include <cstdint>
 #include <vector>
@@ -9,26 +10,24 @@
 namespace vellorin {
 
 class RandomSource;
-struct CastingState;
 
 // The shuffle's arithmetic: every value is drawn from the generator as floor(k * U + m),
 // in the order given, so that the same generator state gives the same deck.
 
-// One card's place in the deck string: the first character (1-based, odd) of a two-digit
-// group among characters p..q. Draws 2..20 values it throws away, ten candidates and
-// the choice among them; group 1 is half as likely as each other group.
+// One card's place in the deck written as two-digit groups: the first character (1-based,
+// odd) of a group among characters p..q. Draws 2..20 values it throws away, ten candidates
+// and the choice among them; group 1 is half as likely as each other group.
 int pickGroupStart(int p, int q, RandomSource& random);
 
-// Thirteen passes over the card set: each card in turn, picked at random from what is
-// left, goes to the end or to the front of the new order by the parity of a draw.
-QString shuffledOrder(const QString& deckString, int deckCount, RandomSource& random);
+// Thirteen passes over the cards: each card in turn, picked at random from what is left,
+// goes to the end or to the front of the new order by the parity of a draw.
+std::vector<int> shuffledOrder(const std::vector<int>& cards, RandomSource& random);
 
 // Whether each of `count` places lies reversed: the parity of one of a hundred draws.
 std::vector<bool> dealtOrientations(int count, RandomSource& random);
 
-// The new order and orientations of the casting's deck: deckString and deckOrder agree
-// afterwards, and every place has a fresh orientation.
-void shuffleDeck(CastingState& state, RandomSource& random);
+// The deck in a new order, every place with a fresh orientation.
+void shuffleDeck(DeckCards& deck, RandomSource& random);
 
 // The draws a waiting user would have used up, one for each millisecond waited.
 void throwAwayDraws(RandomSource& random, std::int64_t count);

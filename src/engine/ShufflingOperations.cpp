@@ -42,7 +42,7 @@ QPoint tableCentre(CastingRun& run) {
 // Where the deck lies at the table centre: the vertical back centred on it.
 QPoint deckPlace(CastingRun& run) {
     return tableCentre(run) -
-           halfOf(run.table().backSize(backKindOf(run.casting()), Placement::Vertical));
+           halfOf(run.table().backSize(run.casting().deckKind, Placement::Vertical));
 }
 
 void reseedWithTheTimeOfTheShow(CastingRun& run, float startedAt) {
@@ -53,8 +53,8 @@ void reseedWithTheTimeOfTheShow(CastingRun& run, float startedAt) {
 // The deck at the table centre and the start button waiting for the user. The generator
 // gives one value for every millisecond the user waits.
 QCoro::Task<> waitForTheStart(CastingRun& run) {
-    clearTable(run.state(), run.table());
-    const DeckKind backs = backKindOf(run.casting());
+    clearTable(run);
+    const DeckKind backs = run.casting().deckKind;
     run.table().showBack(1, backs, Placement::Vertical);
     run.table().moveCard(1, deckPlace(run));
     run.table().raiseCard(1);
@@ -73,10 +73,10 @@ QCoro::Task<> waitForTheStart(CastingRun& run) {
 
 // The whirl's cards gathered on the deck at the table centre, all showing their backs.
 void spreadAtTheCentre(CastingRun& run) {
-    clearTable(run.state(), run.table());
+    clearTable(run);
     TableView& table = run.table();
     const QPoint place = deckPlace(run);
-    const int count = deckCountOf(run.casting());
+    const int count = run.deckCount();
     for (int i = 1; i <= count; ++i) {
         table.moveCard(i, place);
         table.raiseCard(count + 1 - i);
@@ -89,13 +89,13 @@ class Whirl {
 public:
     explicit Whirl(CastingRun& run)
         : run(run), centre(tableCentre(run)),
-          halfCard(halfOf(run.table().backSize(backKindOf(run.casting()), Placement::Vertical))) {}
+          halfCard(halfOf(run.table().backSize(run.casting().deckKind, Placement::Vertical))) {}
 
     void step(int card) {
         const WhirlStep step = stepWhirl(cards[card], run.random(), centre, halfCard);
         TableView& table = run.table();
         table.hideCard(card);
-        table.showBack(card, backKindOf(run.casting()),
+        table.showBack(card, run.casting().deckKind,
                        step.horizontal ? Placement::Horizontal : Placement::Vertical);
         table.moveCard(card, step.topLeft);
         table.lowerCard(card);
@@ -106,7 +106,7 @@ private:
     CastingRun& run;
     QPoint centre;
     QPoint halfCard;
-    std::array<WhirlCard, maxDeckPlaces + 1> cards{};
+    std::array<WhirlCard, castingPositionCount + 1> cards{};
 };
 
 // Next, or a click that stops the show as next would: the start button shows it.
@@ -120,9 +120,7 @@ bool endsTheShow(CastingRun& run, const std::optional<Input>& input) {
 // next or a click on a card, the time limit at the start of a pass. The pass in progress
 // is finished either way.
 QCoro::Task<> whirlAutomatically(CastingRun& run, std::optional<milliseconds> limit) {
-    std::optional<RunHold> timed;
-    if (limit)
-        timed.emplace(run.holdTimedShuffle());
+    const RunHold whirling = run.holdAutomaticWhirl();
     Whirl whirl(run);
     QElapsedTimer clock;
     clock.start();
@@ -130,7 +128,7 @@ QCoro::Task<> whirlAutomatically(CastingRun& run, std::optional<milliseconds> li
     for (bool ended = false; !ended;) {
         if (limit && clock.elapsed() >= limit->count())
             ended = true;
-        for (int card = 1; card <= deckCountOf(run.casting()); ++card) {
+        for (int card = 1; card <= run.deckCount(); ++card) {
             ended |= endsTheShow(
                 run, co_await run.input(InputKind::Next | InputKind::CardClick, cardStep));
             whirl.step(card);
@@ -152,7 +150,7 @@ QCoro::Task<> whirlWithTheMouse(CastingRun& run) {
             endsTheShow(run, input);
             co_return;
         }
-        if (card > deckCountOf(run.casting()))
+        if (card > run.deckCount())
             card = 1;
         whirl.step(card++);
     }
@@ -162,9 +160,9 @@ QCoro::Task<> whirlWithTheMouse(CastingRun& run) {
 // one without.
 QCoro::Task<> finishTheShow(CastingRun& run) {
     TableView& table = run.table();
-    const int count = deckCountOf(run.casting());
+    const int count = run.deckCount();
     const SettingsRecord& settings = run.settings();
-    if (settings.motionAndSound != 1) {
+    if (!run.motion().cardsGlide) {
         for (int card = 1; card <= count; ++card) {
             table.hideCard(card);
             co_await run.pauseCounts(settings.cardDelay);
@@ -172,7 +170,7 @@ QCoro::Task<> finishTheShow(CastingRun& run) {
     } else {
         const auto moving = run.holdCardsMoving();
         const QPoint target = deckPlace(run);
-        const DeckKind backs = backKindOf(run.casting());
+        const DeckKind backs = run.casting().deckKind;
         for (int card = 1; card <= count; ++card) {
             co_await run.pauseCounts(settings.cardDelay);
             const QPoint from = table.cardPlace(card).topLeft();
@@ -206,7 +204,7 @@ QCoro::Task<> shuffleAutomatically(CastingRun& run, Operation) {
     co_await whirlAutomatically(run, timeLimitOf(run.settings()));
     co_await finishTheShow(run);
     reseedWithTheTimeOfTheShow(run, startedAt);
-    shuffleDeck(run.state(), run.random());
+    shuffleDeck(run.deck(), run.random());
 }
 
 QCoro::Task<> shuffleByMouse(CastingRun& run, Operation) {
@@ -216,14 +214,14 @@ QCoro::Task<> shuffleByMouse(CastingRun& run, Operation) {
     co_await whirlWithTheMouse(run);
     co_await finishTheShow(run);
     reseedWithTheTimeOfTheShow(run, startedAt);
-    shuffleDeck(run.state(), run.random());
+    shuffleDeck(run.deck(), run.random());
 }
 
 QCoro::Task<> shuffleInternally(CastingRun& run, Operation) {
     run.random().seedFromClock();
     run.controls().setStartCaption(QString());
-    clearTable(run.state(), run.table());
-    shuffleDeck(run.state(), run.random());
+    clearTable(run);
+    shuffleDeck(run.deck(), run.random());
     co_return;
 }
 

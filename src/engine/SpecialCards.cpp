@@ -1,8 +1,7 @@
 #include "engine/SpecialCards.h"
 
 #include "engine/CardFaces.h"
-#include "engine/CardGroups.h"
-#include "engine/CastingState.h"
+#include "engine/CastingRun.h"
 #include "engine/TableView.h"
 
 #include <algorithm>
@@ -11,125 +10,92 @@ namespace vellorin {
 
 namespace {
 
-void copyPosition(CastingState& s, int from, int to) {
-    s.positions.positionCard[to] = s.positions.positionCard[from];
-    s.positions.positionReversed[to] = s.positions.positionReversed[from];
-    s.casting.positionOrientationRule[to] = s.casting.positionOrientationRule[from];
-    s.casting.positionHorizontal[to] = s.casting.positionHorizontal[from];
+// Takes the card out of the deck where it lies `exactlyOnce` (or wherever it lies at all
+// when not asked for once); true when it was there.
+bool takeOutOfTheDeck(DeckCards& deck, int card, bool exactlyOnce) {
+    const auto isCard = [card](const DeckCard& c) { return c.card == card; };
+    const auto count = std::count_if(deck.begin(), deck.end(), isCard);
+    if (count == 0 || (exactlyOnce && count != 1))
+        return false;
+    std::erase_if(deck, isCard);
+    return true;
 }
 
-void putBackInFront(CastingState& s, int card) {
-    s.casting.deckString.prepend(twoDigits(card));
-    ++s.casting.deckCount;
-}
-
-// The face of the card in a special slot, in the turn of its rule and placement.
-bool showSlotFace(const CastingState& s, TableView& table, SpecialCard card, int slot) {
-    const auto kind = deckKindOf(s.casting);
-    const auto letter =
-        orientationLetter(s.casting.positionOrientationRule[slot],
-                          s.positions.positionReversed[slot], s.casting.positionHorizontal[slot]);
-    return kind && letter &&
-           table.showSpecialFace(card, *kind, s.positions.positionCard[slot], *letter);
+// The face of a special card in the turn of its rule and placement.
+void showSpecialFace(CastingRun& run, SpecialCard card) {
+    const std::optional<SpecialCardReading>& special = run.reading().special(card);
+    if (!special)
+        return;
+    run.table().showSpecialFace(card, run.casting().deckKind, special->card.card,
+                                orientationLetter(special->rule, special->card.reversed,
+                                                  special->placement));
 }
 
 } // namespace
 
-void takeMeaningCard(CastingState& s) {
-    const int from = s.casting.meaningCardPosition;
+void takeMeaningCard(Reading& reading, const Casting& casting) {
+    const int from = casting.meaningCardPosition;
     if (from < 1 || from > castingPositionCount)
         return;
-    if (s.specials.meaningCardDeckPlace != 0)
-        putBackInFront(s, s.positions.positionCard[meaningCardSlot]);
-    copyPosition(s, from, meaningCardSlot);
-    s.casting.positionLabel[meaningCardSlot] = QStringLiteral("意味札");
-    int place = 0;
-    int removed = 0;
-    s.casting.deckString = withoutCard(s.casting.deckString,
-                                       s.positions.positionCard[meaningCardSlot], &place, &removed);
-    // Only a card that was in the deck leaves the count.
-    if (removed > 0)
-        --s.casting.deckCount;
-    s.specials.meaningCardDeckPlace = place;
+    if (reading.meaningCard && reading.meaningCardOutOfTheDeck)
+        reading.deck.insert(reading.deck.begin(), reading.meaningCard->card);
+    const CastingPosition& position = casting.position(from);
+    reading.meaningCard =
+        SpecialCardReading{reading.position(from).card, position.rule, position.placement};
+    reading.meaningCardOutOfTheDeck =
+        takeOutOfTheDeck(reading.deck, reading.meaningCard->card.card, false);
 }
 
-void takeSignificator(CastingState& s, int card) {
-    int place = 0;
-    int removed = 0;
-    const QString remaining = withoutCard(s.casting.deckString, card, &place, &removed);
-    if (removed == 1) {
-        s.casting.deckString = remaining;
-        --s.casting.deckCount;
-    }
-    s.positions.positionCard[significatorSlot] = static_cast<std::int16_t>(card);
-    s.positions.positionReversed[significatorSlot] = false;
-    s.casting.positionOrientationRule[significatorSlot] = 0;
-    s.casting.positionHorizontal[significatorSlot] = 0;
-    s.casting.positionLabel[significatorSlot] = QStringLiteral("象徴札");
+void takeSignificator(Reading& reading, int card) {
+    takeOutOfTheDeck(reading.deck, card, true);
+    reading.significator = SpecialCardReading{{card, false}};
 }
 
-void returnSignificator(CastingState& s) {
-    putBackInFront(s, s.positions.positionCard[significatorSlot]);
-}
-
-int chooseKeyCard(CastingState& s) {
-    const int count = deckCountOf(s.casting);
-    QString remaining;
-    for (int place = 1; place <= count; ++place)
-        remaining += twoDigits(s.deck.deckOrder[place]);
-    const int positions = positionCountOf(s.casting);
-    for (int i = 1; i <= positions; ++i)
-        remaining = withoutCard(remaining, s.positions.positionCard[i]);
-    if (remaining.size() < 2)
+int chooseKeyCard(Reading& reading, const Casting& casting) {
+    const DeckCards& deck = reading.deck;
+    const auto drawn = [&](const DeckCard& c) {
+        for (int n = 1; n <= casting.positionCount; ++n)
+            if (reading.position(n).card.card == c.card)
+                return true;
+        return false;
+    };
+    const auto last = std::find_if_not(deck.rbegin(), deck.rend(), drawn);
+    reading.keyCard.reset();
+    if (last == deck.rend())
         return 0;
-    const int key = groupValue(remaining.right(2));
-    int keyPlace = 0;
-    for (int place = 1; place <= count; ++place)
-        if (s.deck.deckOrder[place] == key)
-            keyPlace = place;
-    if (keyPlace == 0)
-        return 0;
-    s.positions.positionCard[keyCardSlot] = s.deck.deckOrder[keyPlace];
-    s.positions.positionReversed[keyCardSlot] = s.deck.deckReversed[keyPlace];
-    s.casting.positionOrientationRule[keyCardSlot] = s.casting.positionOrientationRule[keyPlace];
-    s.casting.positionHorizontal[keyCardSlot] = s.casting.positionHorizontal[keyPlace];
-    s.casting.positionLabel[keyCardSlot] = QStringLiteral("鍵札");
+    // The key card's place in the deck: its last place, should the card lie there twice.
+    const auto keyPlace = static_cast<int>(
+        deck.rend() - std::find_if(deck.rbegin(), deck.rend(),
+                                   [&](const DeckCard& c) { return c.card == last->card; }));
+    // It lies and is read as the position of that number would have it.
+    const CastingPosition& asPosition = casting.position(std::clamp(keyPlace, 1, castingPositionCount));
+    reading.keyCard = SpecialCardReading{deck[keyPlace - 1], asPosition.rule, asPosition.placement};
     return keyPlace;
 }
 
-void resetDeckOrder(CastingState& s) {
-    putInPlaceOrder(s.deck, s.positions);
-    s.casting.deckString = s.deck.initialDeckString;
-    if (s.specials.meaningCardShown)
-        s.casting.deckString =
-            withoutCard(s.casting.deckString, s.positions.positionCard[meaningCardSlot]);
-}
-
-void setMeaningCard(CastingState& s, TableView& table) {
+void setMeaningCard(CastingRun& run) {
+    TableView& table = run.table();
     table.hideSpecialCard(SpecialCard::MeaningCard);
-    table.copyCardPicture(s.casting.meaningCardPosition, SpecialCard::MeaningCard);
-    takeMeaningCard(s);
+    table.copyCardPicture(run.casting().meaningCardPosition, SpecialCard::MeaningCard);
+    takeMeaningCard(run.reading(), run.casting());
 }
 
-void setSignificator(CastingState& s, TableView& table, int card) {
-    takeSignificator(s, card);
-    if (const auto kind = deckKindOf(s.casting))
-        table.showSpecialFace(SpecialCard::Significator, *kind, card, u'P');
+void setSignificator(CastingRun& run, int card) {
+    takeSignificator(run.reading(), card);
+    run.table().showSpecialFace(SpecialCard::Significator, run.casting().deckKind, card, u'P');
 }
 
-void setKeyCard(CastingState& s, TableView& table) {
-    if (chooseKeyCard(s) == 0)
+void setKeyCard(CastingRun& run) {
+    if (chooseKeyCard(run.reading(), run.casting()) == 0)
         return;
-    const auto kind = deckKindOf(s.casting);
-    if (kind)
-        table.showSpecialFace(SpecialCard::KeyCard, *kind, s.positions.positionCard[keyCardSlot],
-                              keyCardLetter(s.casting.positionOrientationRule[keyCardSlot],
-                                            s.positions.positionReversed[keyCardSlot]));
+    const SpecialCardReading& key = *run.reading().keyCard;
+    run.table().showSpecialFace(SpecialCard::KeyCard, run.casting().deckKind, key.card.card,
+                                keyCardLetter(key.rule, key.card.reversed));
 }
 
-void showSpecialFacesAgain(const CastingState& s, TableView& table) {
-    showSlotFace(s, table, SpecialCard::MeaningCard, meaningCardSlot);
-    showSlotFace(s, table, SpecialCard::Significator, significatorSlot);
+void showSpecialFacesAgain(CastingRun& run) {
+    showSpecialFace(run, SpecialCard::MeaningCard);
+    showSpecialFace(run, SpecialCard::Significator);
 }
 
 } // namespace vellorin

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/CastingState.h"
+#include "engine/Reading.h"
 
 #include <QChar>
 #include <QLineF>
@@ -10,12 +10,6 @@
 #include <QString>
 
 namespace vellorin {
-
-// How a card lies: upright (its long side vertical) or turned a quarter.
-enum class Placement { Vertical, Horizontal };
-
-// The three special cards that lie beside a casting.
-enum class SpecialCard { MeaningCard, Significator, KeyCard };
 
 // The meaning bars along the top and the bottom of the table.
 enum class MeaningBar { Upper, Lower };

@@ -3,18 +3,16 @@
 #include "datafiles/FileMessages.h"
 #include "datafiles/ProgramData.h"
 #include "datafiles/RecordText.h"
-#include "engine/CastingState.h"
+#include "engine/Reading.h"
 #include "platform/Clock.h"
 #include "platform/DateText.h"
 #include "platform/Pictures.h"
 #include "platform/ProgramFolder.h"
 #include "results/HistoryRecord.h"
 #include "results/ResultPage.h"
-#include "results/ResultPicture.h"
 #include "results/ResultText.h"
-#include "table/CardSurface.h"
 #include "table/SlotFonts.h"
-#include "table/TableWidget.h"
+#include "table/TableSnapshot.h"
 
 #include <QLocale>
 
@@ -26,39 +24,34 @@ const QString pageFileName = QStringLiteral("結果.HTM");
 const QString pictureFileName = QStringLiteral("結果.BMP");
 
 // Where the casting's cards and the special cards lie on the table.
-TablePlaces placesOnTable(const TableWidget& table, const CastingState& state) {
+TablePlaces placesOnTable(const TableSnapshot& table, const Casting& casting) {
     TablePlaces places;
-    for (int position = 1; position <= state.casting.castingCardCount && position <= 78;
-         ++position) {
+    for (int position = 1; position <= casting.positionCount; ++position) {
         places.positions.push_back(table.cardPlace(position));
-        places.labels.push_back(state.casting.positionLabel[position]);
+        places.labels.push_back(casting.position(position).label);
     }
-    places.meaningCard = table.meaningCard->geometry();
-    places.significator = table.significatorCard->geometry();
-    places.keyCard = table.keyCard->geometry();
+    places.meaningCard = table.specialCardPlace(SpecialCard::MeaningCard);
+    places.significator = table.specialCardPlace(SpecialCard::Significator);
+    places.keyCard = table.specialCardPlace(SpecialCard::KeyCard);
     return places;
 }
 
 } // namespace
 
-ReadingResults::ReadingResults(ProgramData& program, TableWidget& table)
+ReadingResults::ReadingResults(ProgramData& program, TableSnapshot& table)
     : program(program), table(table) {}
 
-void ReadingResults::record(const CastingState& state) {
-    const int slot = state.currentCasting;
-    const QString name =
-        slot >= 1 && slot <= castingSlotCount ? program.settings.castingNames[slot] : QString();
-    const QString record =
-        historyRecordOf(state, name, formatResultDate(Clock::current().now(), QLocale::system()));
+void ReadingResults::record(const Casting& casting, const Reading& reading) {
+    const QString record = historyRecordOf(
+        casting, reading, casting.name, formatResultDate(Clock::current().now(), QLocale::system()));
     addToHistory(program.history, record);
     if (const std::optional<ResultEntry> entry = loadResult(record))
         showEntry(*entry);
     emit resultRecorded();
 }
 
-void ReadingResults::writePictureAndPage(const CastingState& state) {
-    const QImage picture =
-        tablePicture(table, state.casting.castingCardCount, state.casting.meaningDisplayMode);
+void ReadingResults::writePictureAndPage(const Casting& casting) {
+    const QImage picture = table.picture(casting.positionCount, casting.meaningDisplay.area);
     // The page is written even when the picture could not be; one message tells of both.
     const WriteFailureBatch oneMessage;
     const QString picturePath = programFile(pictureFileName);
@@ -66,16 +59,16 @@ void ReadingResults::writePictureAndPage(const CastingState& state) {
         reportWriteFailure(picturePath, *error);
     if (!shown)
         return;
-    const PageLook look{program.settings.fontNames[int(FontSlot::ResultList)], table.pictureSets};
+    const PageLook look{program.settings.fontNames[int(FontSlot::ResultList)], table.picturesInUse()};
     writeTextFile(resultPage(*shown, program.meanings, look,
-                             mapAreas(*shown, program.meanings, placesOnTable(table, state))),
+                             mapAreas(*shown, program.meanings, placesOnTable(table, casting))),
                   programFile(pageFileName));
 }
 
 void ReadingResults::writePage() {
     if (!shown)
         return;
-    const PageLook look{program.settings.fontNames[int(FontSlot::ResultList)], table.pictureSets};
+    const PageLook look{program.settings.fontNames[int(FontSlot::ResultList)], table.picturesInUse()};
     writeTextFile(resultPage(*shown, program.meanings, look, std::nullopt),
                   programFile(pageFileName));
 }

@@ -9,9 +9,10 @@
 
 namespace vellorin {
 
-class TableWidget;
-struct CastingState;
+class TableSnapshot;
+struct Casting;
 struct ProgramData;
+struct Reading;
 
 // The results of the readings: each draw recorded into the history of the program's data,
 // the result shown (in the result list and on the result page) and its text, the picture of
@@ -20,12 +21,12 @@ class ReadingResults final : public QObject {
     Q_OBJECT
 
 public:
-    ReadingResults(ProgramData& program, TableWidget& table);
+    ReadingResults(ProgramData& program, TableSnapshot& table);
 
-    // The table's state becomes the newest result, and the one shown.
-    void record(const CastingState& state);
+    // The reading becomes the newest result, and the one shown.
+    void record(const Casting& casting, const Reading& reading);
     // 結果.BMP of the table and 結果.HTM with it and its clickable cards.
-    void writePictureAndPage(const CastingState& state);
+    void writePictureAndPage(const Casting& casting);
     // 結果.HTM of the shown result, without the table's picture.
     void writePage();
 
@@ -46,7 +47,7 @@ private:
     void showEntry(const ResultEntry& entry);
 
     ProgramData& program;
-    TableWidget& table;
+    TableSnapshot& table;
     std::optional<ResultEntry> shown;
     QString text_;
 };

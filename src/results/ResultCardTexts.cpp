@@ -13,16 +13,16 @@ ResultCardTexts cardTextsOf(const MeaningTables& meanings, int deckKind, int car
             meanings.runeReversedMeanings[card], meanings.runeCommonMeanings[card]};
 }
 
-std::optional<Reading> readingOf(const ResultCard& card, bool showCommonMeaning) {
+std::optional<CardReading> readingOf(const ResultCard& card, bool showCommonMeaning) {
     if (showCommonMeaning)
-        return Reading::Common;
+        return CardReading::Common;
     switch (card.orientationRule) {
     case 0:
-        return card.reversed ? Reading::Reversed : Reading::Upright;
+        return card.reversed ? CardReading::Reversed : CardReading::Upright;
     case 1:
-        return Reading::Upright;
+        return CardReading::Upright;
     case 2:
-        return Reading::Reversed;
+        return CardReading::Reversed;
     default:
         return std::nullopt;
     }

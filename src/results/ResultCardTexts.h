@@ -22,7 +22,7 @@ ResultCardTexts cardTextsOf(const MeaningTables& meanings, int deckKind, int car
 
 // How a card of a result reads: upright, reversed, or with the common meaning. None when
 // its orientation rule is one the program does not know.
-enum class Reading { Upright, Reversed, Common };
-std::optional<Reading> readingOf(const ResultCard& card, bool showCommonMeaning);
+enum class CardReading { Upright, Reversed, Common };
+std::optional<CardReading> readingOf(const ResultCard& card, bool showCommonMeaning);
 
 } // namespace vellorin

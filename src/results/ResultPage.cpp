@@ -41,15 +41,15 @@ struct BlockReading {
 // Special cards: with the common meaning only a card drawn as it fell is shown at all.
 std::optional<BlockReading> blockReading(const ResultEntry& entry, const ResultCard& card,
                                          const ResultCardTexts& texts, bool special) {
-    const std::optional<Reading> reading = readingOf(card, entry.showCommonMeaning);
+    const std::optional<CardReading> reading = readingOf(card, entry.showCommonMeaning);
     if (!reading || card.horizontal < 0 || card.horizontal > 1)
         return std::nullopt;
     switch (*reading) {
-    case Reading::Upright:
+    case CardReading::Upright:
         return BlockReading{false, false, texts.upright};
-    case Reading::Reversed:
+    case CardReading::Reversed:
         return BlockReading{true, true, texts.reversed};
-    case Reading::Common:
+    case CardReading::Common:
         if (special && card.orientationRule != 0)
             return std::nullopt;
         return BlockReading{std::nullopt, card.orientationRule == 0 && card.reversed, texts.common};

@@ -19,19 +19,19 @@ const QString reversedHeading = QStringLiteral("<  逆位置  >");
 // them.
 void addReading(QStringList& lines, const ResultEntry& entry, const ResultCard& card,
                 const ResultCardTexts& texts, bool gap) {
-    const std::optional<Reading> reading = readingOf(card, entry.showCommonMeaning);
+    const std::optional<CardReading> reading = readingOf(card, entry.showCommonMeaning);
     if (!reading)
         return;
     if (gap)
         lines << QString();
     switch (*reading) {
-    case Reading::Upright:
+    case CardReading::Upright:
         lines << uprightHeading << QString() << texts.upright;
         break;
-    case Reading::Reversed:
+    case CardReading::Reversed:
         lines << reversedHeading << QString() << texts.reversed;
         break;
-    case Reading::Common:
+    case CardReading::Common:
         lines << texts.common;
         break;
     }

@@ -62,8 +62,12 @@ TableWindow::TableWindow(ProgramData& program) : program(program) {
     setFont(QFont(QStringLiteral("ＭＳ Ｐ明朝"), 9));
     table = new TableWidget(program.settings, this);
     results_ = std::make_unique<ReadingResults>(program, *table);
-    engine_ =
-        std::make_unique<CastingEngine>(program, *table, *this, *this, RandomSource::current());
+    // Each run draws from a generator of its own, seeded from the program's.
+    engine_ = std::make_unique<CastingEngine>(program, *table, *this, *this, [] {
+        auto random = std::make_unique<MersenneRandomSource>();
+        random->seed(RandomSource::current().draw());
+        return random;
+    });
     createBars();
     connectBars();
     connectTable();

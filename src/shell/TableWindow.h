@@ -91,13 +91,12 @@ public:
     void showStartButtonPressed() override;
     void showStartButtonRaised() override;
     void showStartButtonSelected(bool selected) override;
-    void showCastingButtonPressed(int button) override;
-    void showCastingButtonRaised(int button) override;
-    void showChosenCastingButton(int button) override;
+    void showCastingPressed(int slot) override;
+    void showChosenCasting(int slot) override;
 
     // What the engine asks of the results.
-    void recordResult(const CastingState& state) override;
-    void writeResultPicture(const CastingState& state) override;
+    void recordResult(const Casting& casting, const Reading& reading) override;
+    void writeResultPicture(const Casting& casting, const Reading& reading) override;
     void showResultList() override;
 
     ReadingResults& results() { return *results_; }
@@ -109,6 +108,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The button of the casting bar's page that stands for a slot (0: none), and back.
+    int castingButtonOf(int slot) const;
+    int slotOfCastingButton(int button) const;
     void createBars();
     void connectBars();
     void connectTable();

@@ -50,25 +50,12 @@ void TableWindow::connectBars() {
 void TableWindow::connectTable() {
     connect(table, &TableWidget::advanceRequested, this, [this] { engine_->startOrAdvance(); });
     connect(table, &TableWidget::nextRequested, this, [this] { engine_->next(); });
-    connect(table, &TableWidget::cardClicked, this,
-            [this](int card) { engine_->cardClicked(card); });
-    connect(table, &TableWidget::tableClicked, this,
-            [this](QPoint point) { engine_->tableClicked(point); });
-    connect(table, &TableWidget::cardPointed, this,
-            [this](int card) { engine_->cardPointed(card); });
-    connect(table, &TableWidget::cardDoubleClicked, this,
-            [this](int card) { engine_->cardDoubleClicked(card); });
-    connect(table, &TableWidget::selectPressed, this, [this] { engine_->selectPressed(); });
-    connect(table, &TableWidget::reversePressed, this, [this] { engine_->reversePressed(); });
-    connect(table, &TableWidget::pileEndMarksClicked, this,
-            [this](int pile) { engine_->pileEndMarksClicked(pile); });
-    connect(table, &TableWidget::pileDropped, this,
-            [this](int pile, int onto) { engine_->pileDropped(pile, onto); });
-    connect(table, &TableWidget::backgroundPressed, renameBox, &QWidget::hide);
-    connect(table, &TableWidget::pointerMoved, this, [this](QPoint point) {
-        bringCastingListBack();
-        engine_->pointerMoved(point);
+    connect(table, &TableWidget::userInput, this, [this](const Input& input) {
+        if (input.kind == InputKind::PointerMove)
+            bringCastingListBack();
+        engine_->deliver(input);
     });
+    connect(table, &TableWidget::backgroundPressed, renameBox, &QWidget::hide);
 }
 
 void TableWindow::castingButtonPressed(int button, Qt::MouseButton mouseButton) {
@@ -77,7 +64,7 @@ void TableWindow::castingButtonPressed(int button, Qt::MouseButton mouseButton) 
         return;
     }
     // A casting is not chosen while cards move or a timed shuffle whirls.
-    if (mouseButton != Qt::LeftButton || engine_->cardsMoving() || engine_->timedShuffleRunning())
+    if (mouseButton != Qt::LeftButton || engine_->cardsMoving() || engine_->automaticWhirlRunning())
         return;
     closeCastingList();
     chooseCasting(button);
@@ -85,8 +72,9 @@ void TableWindow::castingButtonPressed(int button, Qt::MouseButton mouseButton) 
 }
 
 void TableWindow::chooseCasting(int button) {
-    startDetached(engine_->chooseCasting(button),
-                  QStringLiteral("Choosing casting button %1").arg(button));
+    const int slot = slotOfCastingButton(button);
+    startDetached(engine_->chooseCasting(slot, loadCasting(slot, program.settings, table->tableSize())),
+                  QStringLiteral("Choosing casting %1").arg(slot));
 }
 
 void TableWindow::startRenaming(int button) {
@@ -150,7 +138,7 @@ void TableWindow::runCommand(Command command) {
     case Command::CastingSettings:
     case Command::OperationEditor:
         // The casting's settings and operations need a casting on the table.
-        if (engine_->state().currentCasting == 0)
+        if (engine_->currentSlot() == 0)
             Messages::current().showOk(QStringLiteral("キャスティングを先に読み込んで下さい。"));
         break;
     default: {

@@ -1,4 +1,5 @@
 // The start button and the casting buttons as the engine drives them.
+#include "datafiles/ProgramData.h"
 #include "shell/TableWindow.h"
 #include "table/BarSurface.h"
 #include "table/Bevel.h"
@@ -7,10 +8,17 @@
 namespace vellorin {
 
 namespace {
-bool isCastingButton(int button) {
-    return button >= 1 && button <= 50;
-}
+constexpr int castingButtonsPerPage = 50;
 } // namespace
+
+int TableWindow::castingButtonOf(int slot) const {
+    const int button = slot - castingButtonsPerPage * program.castingPage;
+    return button >= 1 && button <= castingButtonsPerPage ? button : 0;
+}
+
+int TableWindow::slotOfCastingButton(int button) const {
+    return castingButtonsPerPage * program.castingPage + button;
+}
 
 void TableWindow::setStartCaption(const QString& caption) {
     startButton()->setText(caption);
@@ -31,19 +39,15 @@ void TableWindow::showStartButtonSelected(bool selected) {
     startButton()->showSelectedLook(selected);
 }
 
-void TableWindow::showCastingButtonPressed(int button) {
-    if (isCastingButton(button))
+void TableWindow::showCastingPressed(int slot) {
+    if (const int button = castingButtonOf(slot))
         drawBarBevel(castingBar, castingButtons[button], BevelLook::Pressed);
 }
 
-void TableWindow::showCastingButtonRaised(int button) {
-    if (isCastingButton(button))
-        drawBarBevel(castingBar, castingButtons[button], BevelLook::Raised);
-}
-
-void TableWindow::showChosenCastingButton(int button) {
-    for (int i = 1; i <= 50; ++i)
-        castingButtons[i]->showSelectedLook(i == button);
+void TableWindow::showChosenCasting(int slot) {
+    const int chosen = castingButtonOf(slot);
+    for (int i = 1; i <= castingButtonsPerPage; ++i)
+        castingButtons[i]->showSelectedLook(i == chosen);
 }
 
 } // namespace vellorin

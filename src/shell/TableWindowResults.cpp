@@ -9,12 +9,12 @@
 
 namespace vellorin {
 
-void TableWindow::recordResult(const CastingState& state) {
-    results_->record(state);
+void TableWindow::recordResult(const Casting& casting, const Reading& reading) {
+    results_->record(casting, reading);
 }
 
-void TableWindow::writeResultPicture(const CastingState& state) {
-    results_->writePictureAndPage(state);
+void TableWindow::writeResultPicture(const Casting& casting, const Reading&) {
+    results_->writePictureAndPage(casting);
 }
 
 void TableWindow::showResultList() {

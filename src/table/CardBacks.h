@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/CastingState.h"
+#include "engine/Reading.h"
 #include "table/CardPictures.h"
 
 #include <QChar>

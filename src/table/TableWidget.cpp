@@ -159,10 +159,13 @@ void TableWidget::watchPointer(QWidget* widget) {
 void TableWidget::connectInput() {
     for (int i = 1; i <= 78; ++i) {
         watchPointer(positionCards[i]);
+        // Labels and names are dragged as their cards are, while open cards may be moved.
+        watchPointer(positionLabels[i]);
+        watchPointer(cardNames[i]);
         connect(positionCards[i], &CardSurface::pressed, this,
                 [this, i](Qt::MouseButton button, QPoint) {
                     if (button == Qt::LeftButton)
-                        emit cardClicked(i);
+                        emit userInput({InputKind::CardClick, i});
                 });
     }
     for (QWidget* watched : std::initializer_list<QWidget*>{
@@ -174,7 +177,7 @@ void TableWidget::connectInput() {
         if (button != Qt::LeftButton)
             return;
         drawTableBevel(this, selectCaption, BevelLook::Pressed);
-        emit selectPressed();
+        emit userInput({InputKind::SelectPressed});
     });
     connect(selectCaption, &LabelButton::released, this,
             [this] { drawTableBevel(this, selectCaption, BevelLook::Raised); });
@@ -338,11 +341,11 @@ void TableWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton)
         emit advanceRequested();
     else if (event->button() == Qt::LeftButton)
-        emit tableClicked(event->position().toPoint());
+        emit userInput({.kind = InputKind::TableClick, .point = event->position().toPoint()});
 }
 
 void TableWidget::mouseMoveEvent(QMouseEvent* event) {
-    emit pointerMoved(event->position().toPoint());
+    emit userInput({.kind = InputKind::PointerMove, .point = event->position().toPoint()});
     QWidget::mouseMoveEvent(event);
 }
 
@@ -357,10 +360,14 @@ bool TableWidget::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove: {
         const auto& move = *static_cast<QMouseEvent*>(event);
         followDrag(widget, move);
-        emit pointerMoved(widget->mapTo(this, move.position().toPoint()));
-        if (const int slot = slotOf(widget))
-            emit cardPointed(slot);
-        else if (!dragged && !pileSlotOf(widget))
+        emit userInput({.kind = InputKind::PointerMove,
+                        .point = widget->mapTo(this, move.position().toPoint())});
+        if (const int slot = slotOf(widget)) {
+            // A special card pointed at comes in front of what it lies over.
+            if (slot > castingPositionCount)
+                widget->raise();
+            emit userInput({InputKind::CardPointed, slot});
+        } else if (!dragged && isMeaningDisplay(widget))
             // The meaning panel and bars come in front of what they lie over.
             (widget->parentWidget() == meaningPanel ? meaningPanel : widget)->raise();
         // Handled here: the movement must not reach the table a second time.
@@ -371,7 +378,7 @@ bool TableWidget::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::MouseButtonDblClick:
         if (const int slot = slotOf(widget))
-            emit cardDoubleClicked(slot);
+            emit userInput({InputKind::CardDoubleClick, slot});
         break;
     default:
         break;
@@ -387,7 +394,7 @@ void TableWidget::beginDrag(QWidget* widget, const QMouseEvent& event) {
     QWidget* item = nullptr;
     if (slot > 78)
         item = widget;
-    else if (slot >= 1 && left && cardsDraggable)
+    else if (left && cardsDraggable && (slot >= 1 || isLabelOrName(widget)))
         item = widget;
     else if (pileSlotOf(widget) && left && pilesDraggable) {
         item = widget;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/Input.h"
 #include "engine/TableView.h"
 #include "table/CardBacks.h"
 #include "table/CardPictures.h"
+#include "table/TableSnapshot.h"
 
 #include <QImage>
 #include <QLineF>
@@ -32,7 +34,7 @@ struct DrawnLine {
 // The table: the surface on which castings are laid out, with its cards, labels, names,
 // messages, meaning bars and panel, the special cards and the piles. It shows what the
 // engine asks of it and reports what the user does on it.
-class TableWidget final : public QWidget, public TableView {
+class TableWidget final : public QWidget, public TableView, public TableSnapshot {
     Q_OBJECT
 
 public:
@@ -148,28 +150,24 @@ public:
     void showBackground(int number) override;
     void clearBackground() override;
 
+    // The results' view of the table.
+    QImage picture(int positionCount, MeaningArea meaningArea) override;
+    QRect specialCardPlace(SpecialCard card) const override;
+    const PictureSets& picturesInUse() const override;
+
 signals:
     // The user asks for the start or the next step (a right click on the table, a label,
     // a name or the message), or for the next step only (on a read-out).
     void advanceRequested();
     void nextRequested();
-    // A left click on a card of positions 1..78, or on the table itself.
-    void cardClicked(int card);
-    void tableClicked(QPoint point);
-    // The pointer over a card of positions 1..78 or a special card (as its slot 79..81),
-    // and a double click on one.
-    void cardPointed(int card);
-    void cardDoubleClicked(int card);
-    // The "　選択　" button pressed.
-    void selectPressed();
-    // The reversal's button pressed, the end marks of pile slot 0..2 clicked, a pile let go
-    // over another.
-    void reversePressed();
-    void pileEndMarksClicked(int pile);
-    void pileDropped(int pile, int onto);
-    // Any press on the table's background, and the pointer moving over the table or a card.
+    // What the user does on the table for the operation that waits for it: a left click on
+    // a card of positions 1..78 or on the table itself, the pointer moving over the table or
+    // pointing at a card (a special card as its slot 79..81), a double click on one, the
+    // "　選択　" button, the reversal's button, the end marks of a pile, a pile let go over
+    // another.
+    void userInput(const Input& input);
+    // Any press on the table's background.
     void backgroundPressed();
-    void pointerMoved(QPoint point);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -188,6 +186,8 @@ private:
     CardSurface* specialCard(SpecialCard card) const;
     // The position 1..78 or special slot 79..81 a surface shows; 0 for other widgets.
     int slotOf(const QWidget* widget) const;
+    bool isLabelOrName(const QWidget* widget) const;
+    bool isMeaningDisplay(const QWidget* widget) const;
     QWidget* meaningBarWidget(MeaningBar bar) const;
     void watchPointer(QWidget* widget);
     void layOutMeaningPanel();

@@ -36,9 +36,11 @@ void TableWidget::connectPileInput() {
                 drawTableBevel(this, button, BevelLook::Raised);
         });
     };
-    asButton(reverseCaption, [this] { emit reversePressed(); });
+    asButton(reverseCaption, [this] { emit userInput({InputKind::ReversePressed}); });
     for (int slot = 0; slot < 3; ++slot) {
-        asButton(pileEndMarks[slot], [this, slot] { emit pileEndMarksClicked(slot); });
+        asButton(pileEndMarks[slot], [this, slot] {
+            emit userInput({.kind = InputKind::PileEndMarksClicked, .pile = slot});
+        });
         watchPointer(piles[slot]);
         connect(piles[slot], &CardSurface::pressed, this, [this](Qt::MouseButton button, QPoint) {
             if (button == Qt::RightButton)
@@ -143,7 +145,7 @@ void TableWidget::endDrag(QWidget* widget, const QMouseEvent& event) {
     piles[*pile]->move(pileHome);
     for (int onto = 0; onto < 3; ++onto)
         if (onto != *pile && piles[onto]->isVisible() && piles[onto]->geometry().contains(point)) {
-            emit pileDropped(*pile, onto);
+            emit userInput({.kind = InputKind::PileDropped, .pile = *pile, .dropPile = onto});
             return;
         }
 }

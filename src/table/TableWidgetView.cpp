@@ -38,6 +38,18 @@ CardSurface* TableWidget::specialCard(SpecialCard card) const {
     return nullptr;
 }
 
+bool TableWidget::isLabelOrName(const QWidget* widget) const {
+    for (int i = 1; i <= castingPositionCount; ++i)
+        if (widget == positionLabels[i] || widget == cardNames[i])
+            return true;
+    return false;
+}
+
+bool TableWidget::isMeaningDisplay(const QWidget* widget) const {
+    return widget == meaningPanel || widget->parentWidget() == meaningPanel ||
+           widget == upperMeaningBar || widget == lowerMeaningBar;
+}
+
 int TableWidget::slotOf(const QWidget* widget) const {
     for (int i = 1; i <= 78; ++i)
         if (positionCards[i] == widget)

@@ -1,7 +1,7 @@
 #include "FakeTable.h"
 #include "engine/CardFaces.h"
 #include "engine/CardGroups.h"
-#include "engine/CastingState.h"
+#include "engine/Reading.h"
 #include "engine/OperationTable.h"
 #include "engine/SpecialCards.h"
 #include "support/QtPrinters.h"

@@ -1,7 +1,7 @@
 #include "engine/Shuffle.h"
 
 #include "engine/CardGroups.h"
-#include "engine/CastingState.h"
+#include "engine/Reading.h"
 #include "platform/RandomSource.h"
 #include "support/QtPrinters.h"
 

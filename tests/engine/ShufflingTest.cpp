@@ -73,7 +73,7 @@ TEST_F(Shuffling, AClickOnACardEndsTheWhirlAndItsTimeLimitToo) {
     startShuffle("10");
     engine.next();
     QTest::qWait(30);
-    EXPECT_FALSE(engine.timedShuffleRunning()) << "without a limit the casting bar stays open";
+    EXPECT_FALSE(engine.automaticWhirlRunning()) << "without a limit the casting bar stays open";
     engine.cardClicked(5);
     settle();
     EXPECT_EQ(table.startCaption, "次へ") << "the click stops the show as next does";
@@ -82,10 +82,10 @@ TEST_F(Shuffling, AClickOnACardEndsTheWhirlAndItsTimeLimitToo) {
     startShuffle("10");
     engine.next();
     QTest::qWait(10);
-    EXPECT_TRUE(engine.timedShuffleRunning());
+    EXPECT_TRUE(engine.automaticWhirlRunning());
     EXPECT_TRUE(QTest::qWaitFor([this] { return table.startCaption == "次へ"; }, 5000))
         << "the time limit ends the show";
-    EXPECT_FALSE(engine.timedShuffleRunning());
+    EXPECT_FALSE(engine.automaticWhirlRunning());
 }
 
 TEST_F(Shuffling, WithMovementTheCardsGatherOnTheDeck) {

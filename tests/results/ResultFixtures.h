@@ -1,7 +1,7 @@
 #pragma once
 
 #include "datafiles/MeaningTables.h"
-#include "engine/CastingState.h"
+#include "engine/Reading.h"
 
 #include <QString>
 

@@ -1,5 +1,6 @@
 #include "recordgen/DataFileGenerator.h"
 
+#include "datafiles/CastingConversion.h"
 #include "datafiles/CastingFile.h"
 #include "datafiles/MeaningFile.h"
 #include "datafiles/SettingsFile.h"
@@ -64,7 +65,7 @@ QStringList writeCasting(int slot, const RecordSource& source, const QString& so
     SettingsRecord registry;
     registry.castingNames[slot] = casting.castingName;
     const QSize laidOutOn(casting.savedTableWidth, casting.savedTableHeight);
-    saveCasting(slot, casting, registry, laidOutOn);
+    saveCasting(slot, castingOf(casting), registry, laidOutOn);
     return errors;
 }
 

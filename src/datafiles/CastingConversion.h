@@ -1,0 +1,17 @@
+#pragma once
+
+#include "datafiles/Casting.h"
+#include "datafiles/CastingDefinition.h"
+
+namespace vellorin {
+
+// A casting file's record and the casting it holds. The record is the file's format and
+// nothing beyond the casting file sees it; a record the program wrote goes to a casting and
+// back unchanged. Counts beyond their lists are cut to what the lists hold.
+Casting castingOf(const CastingDefinition& record);
+CastingDefinition recordOf(const Casting& casting);
+
+// The operation sequence as stored: two characters a code, 0..9 as a blank and the digit.
+QString operationSequenceText(const std::vector<Operation>& operations);
+
+} // namespace vellorin

@@ -1,0 +1,63 @@
+// The table as the results take it: its picture between the bars and its cards' places.
+#include "table/CardSurface.h"
+#include "table/TableMeasures.h"
+#include "table/TableWidget.h"
+
+#include <QPainter>
+
+#include <vector>
+
+namespace vellorin {
+
+namespace {
+
+std::vector<QWidget*> partsOf(MeaningArea area, QWidget* panel, QWidget* upperBar,
+                              QWidget* lowerBar) {
+    switch (area) {
+    case MeaningArea::Panel:
+        return {panel};
+    case MeaningArea::BothBars:
+        return {upperBar, lowerBar};
+    case MeaningArea::UpperBar:
+        return {upperBar};
+    case MeaningArea::LowerBar:
+        return {lowerBar};
+    }
+    return {};
+}
+
+} // namespace
+
+QImage TableWidget::picture(int positionCount, MeaningArea meaningArea) {
+    for (int position = 1; position <= positionCount && position <= castingPositionCount;
+         ++position)
+        raiseCard(position);
+    std::vector<QWidget*> hidden;
+    for (QWidget* part : partsOf(meaningArea, meaningPanel, upperMeaningBar, lowerMeaningBar))
+        if (part->isVisible()) {
+            part->hide();
+            hidden.push_back(part);
+        }
+    // Rendered into a picture of one pixel per table pixel: on a scaled screen the table's
+    // own pixels, which the result page's areas count in.
+    const QRect between(0, barHeight, width(), height() - 2 * barHeight);
+    QImage shot(between.size(), QImage::Format_RGB32);
+    shot.fill(palette().color(QPalette::Window));
+    render(&shot, QPoint(), QRegion(between));
+    // What was showing comes back, in front of the cards.
+    for (QWidget* part : hidden) {
+        part->show();
+        part->raise();
+    }
+    return shot;
+}
+
+QRect TableWidget::specialCardPlace(SpecialCard card) const {
+    return specialCard(card)->geometry();
+}
+
+const PictureSets& TableWidget::picturesInUse() const {
+    return pictureSets;
+}
+
+} // namespace vellorin
