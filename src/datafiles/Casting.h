@@ -70,8 +70,8 @@ struct MeaningDisplay {
 struct Casting {
     QString name;
     std::array<CastingPosition, castingPositionCount> positions{};
-    int positionCount = 0; // the positions used, 1..positionCount
-    int labelCount = 0;    // the labels shown, 1..labelCount
+    int positionCount = 0;    // the positions used, 1..positionCount
+    int labelCount = 0;       // the labels shown, 1..labelCount
     std::vector<int> cardSet; // the card numbers the deck is made of, in order
     DeckKind deckKind = DeckKind::Tarot;
     MeaningDisplay meaningDisplay;

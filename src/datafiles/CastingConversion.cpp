@@ -76,7 +76,8 @@ Casting castingOf(const CastingDefinition& r) {
     }
     c.positionCount = std::clamp<int>(r.castingCardCount, 0, castingPositionCount);
     c.labelCount = std::clamp<int>(r.castingLabelCount, 0, castingPositionCount);
-    const qsizetype cards = std::min<qsizetype>(std::max<int>(r.deckCount, 0), r.deckString.size() / 2);
+    const qsizetype cards =
+        std::min<qsizetype>(std::max<int>(r.deckCount, 0), r.deckString.size() / 2);
     for (qsizetype i = 0; i < cards; ++i)
         c.cardSet.push_back(twoCharacterNumber(r.deckString.mid(2 * i, 2)));
     c.deckKind = r.castingDeckKind == 1 ? DeckKind::Rune : DeckKind::Tarot;

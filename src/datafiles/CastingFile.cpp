@@ -1,7 +1,6 @@
 #include "datafiles/CastingFile.h"
 
 #include "datafiles/CastingConversion.h"
-
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
 
@@ -86,8 +85,8 @@ void centreOnTable(Casting& c, const TableGeometry& geometry) {
     const double dx = (geometry.tableWidthPx - c.savedTableSize.width()) / 2.0;
     std::int32_t dy = 0;
     assignRounded((geometry.tableHeightPx - c.savedTableSize.height()) / 2.0, dy);
-    for (QPoint* place : {&c.meaningPanelTopLeft, &c.meaningCardCentre, &c.significatorCentre,
-                          &c.keyCardCentre})
+    for (QPoint* place :
+         {&c.meaningPanelTopLeft, &c.meaningCardCentre, &c.significatorCentre, &c.keyCardCentre})
         *place = shifted(*place, dx, dy);
     for (CastingPosition& position : c.positions)
         for (QPoint* place : {&position.centre, &position.labelCentre, &position.nameCentre})

@@ -28,8 +28,7 @@ CastingRead loadCasting(int slot, const SettingsRecord& settings, QSize tableSiz
 
 // Writes the casting to slot n under the slot's registry name and the present table size,
 // unless the slot is change-forbidden. False when nothing was written.
-bool saveCasting(int slot, const Casting& casting, const SettingsRecord& settings,
-                 QSize tableSize);
+bool saveCasting(int slot, const Casting& casting, const SettingsRecord& settings, QSize tableSize);
 
 // The casting registry's view of slot names: the names read, and the texts of the 50
 // labels of the page being shown.

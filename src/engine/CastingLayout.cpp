@@ -132,7 +132,8 @@ void drawLines(CastingRun& run) {
     for (const CastingLine& line : casting.lines) {
         if (!line.enabled || !isPositionCard(line.from) || !isPositionCard(line.to))
             continue;
-        const QLineF drawn(centreOf(table.cardPlace(line.from)), centreOf(table.cardPlace(line.to)));
+        const QLineF drawn(centreOf(table.cardPlace(line.from)),
+                           centreOf(table.cardPlace(line.to)));
         // A line without length would still leave a dot under a square pen end.
         if (drawn.p1() != drawn.p2())
             table.drawLine(drawn, width);

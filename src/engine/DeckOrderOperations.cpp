@@ -2,7 +2,6 @@
 #include "engine/CastingRun.h"
 #include "engine/Operations.h"
 
-
 namespace vellorin {
 
 QCoro::Task<> resetDeckOrderOperation(CastingRun& run, Operation) {

@@ -2,10 +2,9 @@
 
 #include "datafiles/Operation.h"
 
+#include <QCoro/QCoroTask>
 #include <QString>
 #include <QStringList>
-
-#include <QCoro/QCoroTask>
 
 #include <array>
 #include <optional>

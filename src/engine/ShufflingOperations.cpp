@@ -111,30 +111,31 @@ private:
 
 // Next, or a click that stops the show as next would: the start button shows it.
 bool endsTheShow(CastingRun& run, const std::optional<Input>& input) {
-    if (input && input->kind != InputKind::Next)
+    if (input && input->kind != InputKind::Next) {
+        run.controls().showStartButtonSelected(true);
         run.controls().showStartButtonPressed();
+    }
     return input.has_value();
 }
 
 // One card step every shuffle delay, a frame between passes; the user ends the show with
-// next or a click on a card, the time limit at the start of a pass. The pass in progress
-// is finished either way.
+// next or a click on a card or on the table, the time limit at the start of a pass. The
+// pass in progress is finished either way.
 QCoro::Task<> whirlAutomatically(CastingRun& run, std::optional<milliseconds> limit) {
     const RunHold whirling = run.holdAutomaticWhirl();
     Whirl whirl(run);
     QElapsedTimer clock;
     clock.start();
     const auto cardStep = durationOfCounts(run.settings().shuffleDelay);
+    const InputKinds stoppers = InputKind::Next | InputKind::CardClick | InputKind::TableClick;
     for (bool ended = false; !ended;) {
         if (limit && clock.elapsed() >= limit->count())
             ended = true;
         for (int card = 1; card <= run.deckCount(); ++card) {
-            ended |= endsTheShow(
-                run, co_await run.input(InputKind::Next | InputKind::CardClick, cardStep));
+            ended |= endsTheShow(run, co_await run.input(stoppers, cardStep));
             whirl.step(card);
         }
-        ended |= endsTheShow(
-            run, co_await run.input(InputKind::Next | InputKind::CardClick, frameInterval));
+        ended |= endsTheShow(run, co_await run.input(stoppers, frameInterval));
     }
 }
 

@@ -26,9 +26,9 @@ void showSpecialFace(CastingRun& run, SpecialCard card) {
     const std::optional<SpecialCardReading>& special = run.reading().special(card);
     if (!special)
         return;
-    run.table().showSpecialFace(card, run.casting().deckKind, special->card.card,
-                                orientationLetter(special->rule, special->card.reversed,
-                                                  special->placement));
+    run.table().showSpecialFace(
+        card, run.casting().deckKind, special->card.card,
+        orientationLetter(special->rule, special->card.reversed, special->placement));
 }
 
 } // namespace
@@ -68,7 +68,8 @@ int chooseKeyCard(Reading& reading, const Casting& casting) {
         deck.rend() - std::find_if(deck.rbegin(), deck.rend(),
                                    [&](const DeckCard& c) { return c.card == last->card; }));
     // It lies and is read as the position of that number would have it.
-    const CastingPosition& asPosition = casting.position(std::clamp(keyPlace, 1, castingPositionCount));
+    const CastingPosition& asPosition =
+        casting.position(std::clamp(keyPlace, 1, castingPositionCount));
     reading.keyCard = SpecialCardReading{deck[keyPlace - 1], asPosition.rule, asPosition.placement};
     return keyPlace;
 }

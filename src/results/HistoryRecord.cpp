@@ -25,13 +25,12 @@ QString cardFields(const Casting& casting, const Reading& reading, int slot) {
 
 } // namespace
 
-QString historyRecordOf(const Casting& casting, const Reading& reading,
-                        const QString& castingName, const QString& dateText) {
+QString historyRecordOf(const Casting& casting, const Reading& reading, const QString& castingName,
+                        const QString& dateText) {
     const int positions = casting.positionCount;
     // The cards of the card set: those in the deck and those the reading holds out of it.
     const int cardsUsed = static_cast<int>(reading.deck.size()) +
-                          (reading.meaningCardArmed ? 1 : 0) +
-                          (reading.significatorChosen ? 1 : 0);
+                          (reading.meaningCardArmed ? 1 : 0) + (reading.significatorChosen ? 1 : 0);
     QString record = bracketed(dateText) + bracketed(castingName);
     record += field(cardsUsed);
     record += field(positions) + field(reading.meaningCardArmed ? 1 : 0);
@@ -44,11 +43,11 @@ QString historyRecordOf(const Casting& casting, const Reading& reading,
             counts.add(static_cast<int>(place.rule), reading.position(position).card.reversed);
     }
     record += cardFields(casting, reading, meaningCardSlot) + newLine;
-    record += field(casting.meaningDisplay.common ? 1 : 0) +
-              field(static_cast<int>(casting.deckKind));
+    record +=
+        field(casting.meaningDisplay.common ? 1 : 0) + field(static_cast<int>(casting.deckKind));
     record += field(counts.upright) + field(counts.reversed);
-    record += cardFields(casting, reading, significatorSlot) +
-              field(reading.significatorChosen ? 1 : 0);
+    record +=
+        cardFields(casting, reading, significatorSlot) + field(reading.significatorChosen ? 1 : 0);
     // A key card counts only when a card was left for it.
     record += cardFields(casting, reading, keyCardSlot) +
               field(reading.keyCardCounted && reading.keyCard ? 1 : 0);

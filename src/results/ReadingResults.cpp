@@ -42,8 +42,9 @@ ReadingResults::ReadingResults(ProgramData& program, TableSnapshot& table)
     : program(program), table(table) {}
 
 void ReadingResults::record(const Casting& casting, const Reading& reading) {
-    const QString record = historyRecordOf(
-        casting, reading, casting.name, formatResultDate(Clock::current().now(), QLocale::system()));
+    const QString record =
+        historyRecordOf(casting, reading, casting.name,
+                        formatResultDate(Clock::current().now(), QLocale::system()));
     addToHistory(program.history, record);
     if (const std::optional<ResultEntry> entry = loadResult(record))
         showEntry(*entry);
@@ -59,7 +60,8 @@ void ReadingResults::writePictureAndPage(const Casting& casting) {
         reportWriteFailure(picturePath, *error);
     if (!shown)
         return;
-    const PageLook look{program.settings.fontNames[int(FontSlot::ResultList)], table.picturesInUse()};
+    const PageLook look{program.settings.fontNames[int(FontSlot::ResultList)],
+                        table.picturesInUse()};
     writeTextFile(resultPage(*shown, program.meanings, look,
                              mapAreas(*shown, program.meanings, placesOnTable(table, casting))),
                   programFile(pageFileName));
@@ -68,7 +70,8 @@ void ReadingResults::writePictureAndPage(const Casting& casting) {
 void ReadingResults::writePage() {
     if (!shown)
         return;
-    const PageLook look{program.settings.fontNames[int(FontSlot::ResultList)], table.picturesInUse()};
+    const PageLook look{program.settings.fontNames[int(FontSlot::ResultList)],
+                        table.picturesInUse()};
     writeTextFile(resultPage(*shown, program.meanings, look, std::nullopt),
                   programFile(pageFileName));
 }

@@ -73,8 +73,9 @@ void TableWindow::castingButtonPressed(int button, Qt::MouseButton mouseButton) 
 
 void TableWindow::chooseCasting(int button) {
     const int slot = slotOfCastingButton(button);
-    startDetached(engine_->chooseCasting(slot, loadCasting(slot, program.settings, table->tableSize())),
-                  QStringLiteral("Choosing casting %1").arg(slot));
+    startDetached(
+        engine_->chooseCasting(slot, loadCasting(slot, program.settings, table->tableSize())),
+        QStringLiteral("Choosing casting %1").arg(slot));
 }
 
 void TableWindow::startRenaming(int button) {

@@ -19,19 +19,16 @@ using Request = testing::RecordingSound::Request;
 
 class CastingLayout : public EngineTable {
 protected:
-    CastingLayout() { casting().castingDeckKind = 1; }
+    CastingLayout() { layout.deckKind = DeckKind::Rune; }
 
-    void position(int i, int x, int y, int horizontal = 0) {
-        casting().positionX[i] = x;
-        casting().positionY[i] = y;
-        casting().positionHorizontal[i] = static_cast<std::int16_t>(horizontal);
+    void position(int i, int x, int y, Placement placement = Placement::Vertical) {
+        layout.position(i).centre = {x, y};
+        layout.position(i).placement = placement;
     }
 
-    void line(int k, int from, int to) {
-        casting().lineFrom[k] = from;
-        casting().lineTo[k] = to;
-        casting().lineEnabled[k] = 1;
-    }
+    void line(int k, int from, int to) { layout.lines[k] = {from, to, true}; }
+
+    std::shared_ptr<CastingRun> newRun() { return ownRunOn(layout); }
 
     // Runs a procedure on a run of its own; true when the run ended it.
     template <class Procedure> bool run(Procedure procedure, std::shared_ptr<CastingRun> on = {}) {
@@ -48,12 +45,14 @@ protected:
     }
 
     QPoint tableCentre() const { return {table.size.width() / 2, table.size.height() / 2}; }
+
+    Casting layout;
 };
 
 TEST_F(CastingLayout, BacksLieCentredOnTheirPlacesTheLastOnTopUnderTheBars) {
-    casting().castingCardCount = 3;
+    layout.positionCount = 3;
     position(1, 100, 200);
-    position(2, 300, 150, 1);
+    position(2, 300, 150, Placement::Horizontal);
     position(3, 110, 210);
     table.cards[4].shown = true; // left from an earlier casting
     program.settings.motionAndSound = 1;
@@ -80,7 +79,7 @@ TEST_F(CastingLayout, NoPositionsShowNoCardsButTheBarsStillComeToTheFront) {
 }
 
 TEST_F(CastingLayout, AnEndedRunLeavesTheCardsLaidSoFar) {
-    casting().castingCardCount = 3;
+    layout.positionCount = 3;
     for (int i = 1; i <= 3; ++i)
         position(i, 100 * i, 200);
     program.settings.cardDelay = 50'000'000;
@@ -95,13 +94,11 @@ TEST_F(CastingLayout, AnEndedRunLeavesTheCardsLaidSoFar) {
 }
 
 TEST_F(CastingLayout, LabelsTakeTheirTextsAndPlaces) {
-    casting().castingLabelCount = 2;
-    casting().positionLabel[1] = "過去";
-    casting().labelX[1] = 100;
-    casting().labelY[1] = 300;
-    casting().positionLabel[2] = "現在の状況";
-    casting().labelX[2] = 400;
-    casting().labelY[2] = 120;
+    layout.labelCount = 2;
+    layout.position(1).label = "過去";
+    layout.position(1).labelCentre = {100, 300};
+    layout.position(2).label = "現在の状況";
+    layout.position(2).labelCentre = {400, 120};
     table.labels[5].shown = true;
     run(showLabels);
     EXPECT_EQ(table.labels[1].text, "過去");
@@ -113,9 +110,9 @@ TEST_F(CastingLayout, LabelsTakeTheirTextsAndPlaces) {
 
 TEST_F(CastingLayout, DealtCardsLandWhereLaidCardsLie) {
     folder.writeBytes("WAV/EF01.WAV", testing::squareWaveWav(50));
-    casting().castingCardCount = 3;
+    layout.positionCount = 3;
     position(1, 100, 200);
-    position(2, 301, 150, 1);
+    position(2, 301, 150, Placement::Horizontal);
     position(3, 110, 210);
     run(layCardBacks);
     std::vector<QRect> laid;
@@ -137,7 +134,7 @@ TEST_F(CastingLayout, DealtCardsLandWhereLaidCardsLie) {
 }
 
 TEST_F(CastingLayout, ACardGlidesFromTheCentreStackInEqualWholeParts) {
-    casting().castingCardCount = 1;
+    layout.positionCount = 1;
     program.settings.moveFrames = 4;
     const QPoint place = tableCentre() + QPoint(103, -50);
     position(1, place.x(), place.y());
@@ -159,7 +156,7 @@ TEST_F(CastingLayout, ACardGlidesFromTheCentreStackInEqualWholeParts) {
 }
 
 TEST_F(CastingLayout, AnEndedDealStopsWhereItIsAndGivesTheStartButtonBack) {
-    casting().castingCardCount = 2;
+    layout.positionCount = 2;
     program.settings.moveFrames = 1000;
     position(1, tableCentre().x() + 300, tableCentre().y());
     position(2, tableCentre().x() - 300, tableCentre().y());
@@ -177,13 +174,13 @@ TEST_F(CastingLayout, AnEndedDealStopsWhereItIsAndGivesTheStartButtonBack) {
 }
 
 TEST_F(CastingLayout, LinesJoinTheCardsWhereTheyLieNow) {
-    casting().castingCardCount = 3;
+    layout.positionCount = 3;
     position(1, 100, 200);
-    position(2, 300, 150, 1);
+    position(2, 300, 150, Placement::Horizontal);
     position(3, 500, 300);
     line(0, 1, 2);
     line(1, 2, 3);
-    casting().lineEnabled[1] = 0;
+    layout.lines[1].enabled = false;
     line(2, 1, 1);  // nothing to see
     line(3, 1, 82); // no such card
     line(4, 1, 80); // the significator's slot, never a card on the table
@@ -192,14 +189,15 @@ TEST_F(CastingLayout, LinesJoinTheCardsWhereTheyLieNow) {
     table.moveCard(3, {600, 50}); // moved by hand
 
     drawLines(*newRun());
-    EXPECT_EQ(casting().lineWidth, 1) << "a width of 0 becomes 1 in the casting";
+    // A width of 0 draws one pixel wide.
     // Centres round halves to even: 80 + 20.5 is 100, 600 + 20.5 is 620, 50 + 35.5 is 86.
     EXPECT_EQ(table.lines, (std::vector<testing::FakeTable::Line>{{QLineF(100, 200, 300, 150), 1},
                                                                   {QLineF(620, 86, 100, 200), 1}}));
 }
 
 TEST_F(CastingLayout, TheDeckRowIsCentredWithPlaceOneLeftmostAndOnTop) {
-    casting().deckCount = 25;
+    for (int card = 1; card <= 25; ++card)
+        layout.cardSet.push_back(card);
     const std::shared_ptr<CastingRun> r = newRun();
     const int top = QCoro::waitFor(layDeckRow(*r));
     // The right end is rounded with halves to even (400 + (225 - 41) / 2 = 492), the row

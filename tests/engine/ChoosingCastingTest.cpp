@@ -8,35 +8,36 @@ using testing::EngineTable;
 
 class ChoosingCasting : public EngineTable {
 protected:
-    void saveShownCasting(int slot, const QString& sequence = {}) {
-        saveCasting(slot, sequence,
-                    [](CastingDefinition& casting) { casting.showCastingCards = 1; });
+    void keepShownCasting(int slot, const QString& sequence = {}) {
+        keepCasting(slot, sequence, [](Casting& casting) { casting.cardsShownAtChoice = true; });
+    }
+    QCoro::Task<> startChoosing(int slot) {
+        return engine.chooseCasting(slot, {CastingRead::Status::Read, castings.at(slot)});
     }
 };
 
-TEST_F(ChoosingCasting, LoadsTheSlotOfThePageReadyToStart) {
-    for (int showCards : {1, 0}) {
+TEST_F(ChoosingCasting, PutsTheCastingOnTheTableReadyToStart) {
+    for (bool showCards : {true, false}) {
         SCOPED_TRACE(showCards);
-        saveCasting(53, {}, [&](CastingDefinition& casting) {
-            casting.showCastingCards = static_cast<std::int16_t>(showCards);
-            casting.showCastingMessage = 1;
+        keepCasting(53, {}, [&](Casting& casting) {
+            casting.cardsShownAtChoice = showCards;
+            casting.messageShownAtChoice = true;
         });
         program.settings.castingNames[53] = "改めた名前";
-        program.castingPage = 1;
 
-        choose(3);
+        choose(53);
 
-        EXPECT_EQ(state().currentCasting, 53);
-        EXPECT_TRUE(state().startPending);
+        EXPECT_EQ(engine.currentSlot(), 53);
+        EXPECT_TRUE(engine.startPending());
         EXPECT_FALSE(engine.isLoading());
-        EXPECT_EQ(casting().castingName, "改めた名前");
-        EXPECT_TRUE(state().deck.initialDeckString.startsWith("010203"));
+        EXPECT_EQ(engine.casting()->name, "改めた名前") << "the registry names it";
+        EXPECT_EQ(reading().deck.front(), (DeckCard{1, false}));
         EXPECT_EQ(table.startCaption, "スタート");
-        EXPECT_EQ(table.shownCards(), showCards == 1 ? 3 : 0);
+        EXPECT_EQ(table.shownCards(), showCards ? 3 : 0);
         EXPECT_TRUE(table.castingMessageShown);
         EXPECT_EQ(table.castingMessage, "心を静めて");
-        EXPECT_EQ(table.chosenCastingButton, 3);
-        EXPECT_TRUE(table.castingButtonPressed[3]);
+        EXPECT_EQ(table.chosenCasting, 53);
+        EXPECT_EQ(table.castingsPressed.back(), 53);
     }
 }
 
@@ -48,18 +49,18 @@ TEST_F(ChoosingCasting, AKeyCardInTheSequenceIsCountedBeforeItRuns) {
         {"1033", true}, {"3310", true}, {" 0 12738", false}, {"1331", false}, {" 3 3", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sequence);
-        saveCasting(1, QString::fromLatin1(c.sequence));
+        keepCasting(1, QString::fromLatin1(c.sequence));
         choose(1);
-        EXPECT_EQ(state().specials.keyCardShown, c.keyCardShown);
+        EXPECT_EQ(reading().keyCardCounted, c.keyCardShown);
     }
 }
 
 TEST_F(ChoosingCasting, ShowsTheCastingsBackgroundInPlaceOfTheTables) {
     for (int showBackground : {1, 0}) {
         table.background = 7;
-        saveCasting(1, {}, [&](CastingDefinition& casting) {
-            casting.showCastingBackground = static_cast<std::int16_t>(showBackground);
-            casting.castingBackgroundNumber = 2;
+        keepCasting(1, {}, [&](Casting& casting) {
+            casting.backgroundShownAtChoice = showBackground == 1;
+            casting.backgroundNumber = 2;
         });
         choose(1);
         EXPECT_EQ(table.background, showBackground == 1 ? 3 : 0);
@@ -68,27 +69,29 @@ TEST_F(ChoosingCasting, ShowsTheCastingsBackgroundInPlaceOfTheTables) {
 
 TEST_F(ChoosingCasting, ASlotWithoutAFileShowsOnlyItsMessage) {
     choose(7);
-    EXPECT_EQ(state().currentCasting, 7);
+    EXPECT_EQ(engine.currentSlot(), 0);
     EXPECT_EQ(table.shownCards(), 0);
     EXPECT_TRUE(table.castingMessageShown);
     EXPECT_EQ(table.castingMessage, "キャスティング設定ファイルが存在しません。");
+    EXPECT_EQ(table.startCaption, "") << "nothing to start";
     engine.startOrAdvance();
-    EXPECT_TRUE(state().startPending) << "nothing to start";
+    settle();
+    EXPECT_EQ(table.castingMessage, "キャスティング設定ファイルが存在しません。");
 }
 
 TEST_F(ChoosingCasting, ATarotCastingIsRefused) {
-    saveCasting(2, {}, [](CastingDefinition& casting) {
-        casting.castingDeckKind = 0;
-        casting.showCastingBackground = 1;
-        casting.showCastingCards = 1;
+    keepCasting(2, {}, [](Casting& casting) {
+        casting.deckKind = DeckKind::Tarot;
+        casting.backgroundShownAtChoice = true;
+        casting.cardsShownAtChoice = true;
     });
     choose(2);
 
-    EXPECT_FALSE(state().startPending);
+    EXPECT_FALSE(engine.startPending());
     EXPECT_FALSE(engine.isLoading());
-    EXPECT_TRUE(casting().deckString.isEmpty());
+    EXPECT_EQ(engine.casting(), nullptr);
     EXPECT_EQ(table.startCaption, "");
-    EXPECT_EQ(table.chosenCastingButton, 0);
+    EXPECT_EQ(table.chosenCasting, 0);
     EXPECT_EQ(table.background, 0);
     EXPECT_EQ(table.shownCards(), 0);
     EXPECT_EQ(table.castingMessage, "ヴェロリンのファイルではありません。");
@@ -97,29 +100,29 @@ TEST_F(ChoosingCasting, ATarotCastingIsRefused) {
 // Laying the cards out lets input in; a second choice arriving then stops the laying out
 // and leaves the first casting loaded.
 TEST_F(ChoosingCasting, ASecondChoiceWhileLayingOutOnlyStopsTheFirst) {
-    saveShownCasting(1);
-    saveShownCasting(2);
-    QCoro::Task<> first = engine.chooseCasting(1);
+    keepShownCasting(1);
+    keepShownCasting(2);
+    QCoro::Task<> first = startChoosing(1);
     ASSERT_TRUE(engine.isLoading());
 
     choose(2);
     QCoro::waitFor(first);
 
-    EXPECT_EQ(state().currentCasting, 1);
-    EXPECT_TRUE(state().startPending);
+    EXPECT_EQ(engine.currentSlot(), 1);
+    EXPECT_TRUE(engine.startPending());
     EXPECT_FALSE(engine.isLoading());
     EXPECT_EQ(table.startCaption, "スタート");
     EXPECT_LT(table.shownCards(), 3);
-    EXPECT_EQ(table.chosenCastingButton, 1);
+    EXPECT_EQ(table.chosenCasting, 1);
 
     choose(2);
-    EXPECT_EQ(state().currentCasting, 2) << "once loaded, a choice loads again";
+    EXPECT_EQ(engine.currentSlot(), 2) << "once loaded, a choice loads again";
     EXPECT_EQ(table.shownCards(), 3);
 }
 
 TEST_F(ChoosingCasting, AStartWhileLayingOutTakesTheTableOver) {
-    saveShownCasting(1, " 1");
-    QCoro::Task<> choosing = engine.chooseCasting(1);
+    keepShownCasting(1, " 1");
+    QCoro::Task<> choosing = startChoosing(1);
     engine.startOrAdvance();
     QCoro::waitFor(choosing);
     settle();
@@ -129,8 +132,8 @@ TEST_F(ChoosingCasting, AStartWhileLayingOutTakesTheTableOver) {
 }
 
 TEST_F(ChoosingCasting, AChoiceEndsAWaitingRunForGood) {
-    saveCasting(1, "37 1");
-    saveCasting(2);
+    keepCasting(1, "37 1");
+    keepCasting(2);
     choose(1);
     engine.startOrAdvance();
     settle();
@@ -148,8 +151,8 @@ TEST_F(ChoosingCasting, AChoiceEndsAWaitingRunForGood) {
 TEST_F(ChoosingCasting, ARunEndedInTheMiddleOfAGlideLeavesTheNextCastingStartable) {
     program.settings.motionAndSound = 1;
     program.settings.moveFrames = 1000;
-    saveCasting(1, " 8");
-    saveCasting(2, " 1");
+    keepCasting(1, " 8");
+    keepCasting(2, " 1");
     choose(1);
     engine.startOrAdvance();
     settle();
@@ -165,12 +168,12 @@ TEST_F(ChoosingCasting, ARunEndedInTheMiddleOfAGlideLeavesTheNextCastingStartabl
 TEST_F(ChoosingCasting, TheStartButtonIsIgnoredWhileCardsGlide) {
     program.settings.motionAndSound = 1;
     program.settings.moveFrames = 1000;
-    saveShownCasting(1, " 1");
-    QCoro::Task<> choosing = engine.chooseCasting(1);
+    keepShownCasting(1, " 1");
+    QCoro::Task<> choosing = startChoosing(1);
     settle();
     ASSERT_TRUE(engine.cardsMoving());
     engine.startOrAdvance();
-    EXPECT_TRUE(state().startPending);
+    EXPECT_TRUE(engine.startPending());
     choose(1);
     QCoro::waitFor(choosing);
 }

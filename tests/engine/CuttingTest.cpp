@@ -10,9 +10,9 @@ namespace {
 using testing::EngineTable;
 
 // The deck's cards as "1..25"-like text, a card reversed marked with an 'r'.
-std::string deckText(const DeckState& deck, int count) {
+std::string deckText(const DeckCards& deck) {
     std::string text;
-    for (const PlacedCard& card : deckCards(deck, count))
+    for (const DeckCard& card : deck)
         text += (text.empty() ? "" : " ") + std::to_string(card.card) + (card.reversed ? "r" : "");
     return text;
 }
@@ -33,12 +33,12 @@ protected:
 
     void start(const QString& operation) {
         program.settings.showCardOperations = 1;
-        saveCasting(1, operation + "37");
+        keepCasting(1, operation + "37");
         choose(1);
         engine.startOrAdvance();
         settle();
     }
-    std::string deck() { return deckText(state().deck, 25); }
+    std::string deck() { return deckText(ownRun ? ownRun->deck() : reading().deck); }
 };
 
 TEST_F(Cutting, EachRoundCutsTheOrderTheLastRoundLeftUntilNext) {
@@ -68,12 +68,10 @@ TEST_F(Cutting, EachRoundCutsTheOrderTheLastRoundLeftUntilNext) {
 }
 
 TEST_F(Cutting, ACutWithBothPartsReversedCarriesTheOrientations) {
-    saveCasting(1, "1537");
     program.settings.showCardOperations = 1;
-    choose(1);
-    state().deck.deckReversed[3] = true;
-    engine.startOrAdvance();
-    settle();
+    const std::shared_ptr<CastingRun> run = ownRunOn(castingWith("1537"));
+    run->deck()[2].reversed = true;
+    startSequence(run);
     EXPECT_EQ(table.operationReadout, "カット位置の前後の順番を反転");
     click(11);
     EXPECT_EQ(deck(), "10 9 8 7 6 5 4 3r 2 1 " + numbers({{25, 11}}));
@@ -93,13 +91,11 @@ TEST_F(Cutting, TheReverseButtonAlternatesItsCaptionAndTwoPressesRestoreTheOrder
     EXPECT_EQ(table.reverseButton, "　反転 1 ～ 25　");
     EXPECT_EQ(table.reverseButtonTop, rowTop + 71 + 20) << "20 pixels below the row";
 
-    engine.reversePressed();
-    settle();
+    deliver({InputKind::ReversePressed});
     EXPECT_EQ(deck(), numbers({{25, 1}}));
     EXPECT_EQ(table.reverseButton, "　反転 25 ～ 1　");
 
-    engine.reversePressed();
-    settle();
+    deliver({InputKind::ReversePressed});
     EXPECT_EQ(deck(), numbers({{1, 25}}));
     EXPECT_EQ(table.reverseButton, "　反転 1 ～ 25　");
 
@@ -136,7 +132,7 @@ TEST_F(Cutting, ARoundCutShortLeavesTheDeckAsTheLastCompleteRoundLeftIt) {
     click(11);
     program.settings.motionAndSound = 1;
     program.settings.moveFrames = 100;
-    engine.cardClicked(5);
+    engine.deliver({InputKind::CardClick, 5});
     QTest::qWait(60);
     ASSERT_TRUE(engine.cardsMoving()) << "the second round is under way";
     engine.close();

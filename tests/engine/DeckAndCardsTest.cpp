@@ -1,8 +1,7 @@
-#include "FakeTable.h"
+#include "EngineTable.h"
 #include "engine/CardFaces.h"
-#include "engine/CardGroups.h"
-#include "engine/Reading.h"
 #include "engine/OperationTable.h"
+#include "engine/Reading.h"
 #include "engine/SpecialCards.h"
 #include "support/QtPrinters.h"
 
@@ -11,180 +10,165 @@
 namespace vellorin {
 namespace {
 
-class DeckAndCards : public ::testing::Test {
-protected:
-    CastingState s;
-};
-
-TEST_F(DeckAndCards, CardGroupsAreLenientTwoDigitNumbers) {
-    EXPECT_EQ(twoDigits(5), "05");
-    EXPECT_EQ(twoDigits(12), "12");
-    EXPECT_EQ(cardGroups("010203x"), (QStringList{"01", "02", "03"}));
-    EXPECT_EQ(groupValue("x1"), 0);
-    int place = 0, count = 0;
-    EXPECT_EQ(withoutCard("0102030205", 2, &place, &count), "010305");
-    EXPECT_EQ(place, 4);
-    EXPECT_EQ(count, 2);
+DeckCards cards(std::initializer_list<int> numbers) {
+    DeckCards deck;
+    for (int card : numbers)
+        deck.push_back({card, false});
+    return deck;
 }
 
-TEST_F(DeckAndCards, ResetDeckOrderKeepsAnArmedMeaningCardOut) {
-    s.deck.initialDeckString = "0102030405";
-    s.casting.deckString = "0504";
-    s.casting.deckCount = 4;
-    s.deck.deckOrder[3] = 9;
-    s.deck.deckReversed[3] = true;
-    s.positions.positionCard[meaningCardSlot] = 3;
-    s.specials.meaningCardShown = true;
-    resetDeckOrder(s);
-    EXPECT_EQ(s.casting.deckString, "01020405");
-    EXPECT_EQ(s.casting.deckCount, 4);
-    EXPECT_EQ(s.deck.deckOrder[3], 3);
-    EXPECT_FALSE(s.deck.deckReversed[3]);
-    EXPECT_EQ(s.positions.positionCard[78], 78);
+class DeckAndCards : public ::testing::Test {
+protected:
+    DeckAndCards() {
+        casting.deckKind = DeckKind::Rune;
+        casting.cardSet = {1, 2, 3, 4, 5};
+        reading = freshReading(casting);
+    }
+    Casting casting;
+    Reading reading;
+};
 
-    s.specials.meaningCardShown = false;
-    resetDeckOrder(s);
-    EXPECT_EQ(s.casting.deckString, "0102030405");
+// The cards the reading holds out of the deck stay out of it until the casting starts
+// again: an armed meaning card, and a chosen significator.
+TEST_F(DeckAndCards, ResetDeckKeepsTheCardsHeldOutOfIt) {
+    reading.deck = {{5, true}, {4, false}};
+    reading.position(78).card = {2, true};
+    reading.meaningCardArmed = true;
+    reading.meaningCard = SpecialCardReading{{3, false}};
+    reading.significatorChosen = true;
+    reading.significator = SpecialCardReading{{5, false}};
+    resetDeck(reading, casting);
+    EXPECT_EQ(reading.deck, cards({1, 2, 4}));
+    EXPECT_EQ(reading.position(78).card, (DeckCard{78, false}));
+
+    reading.meaningCardArmed = false;
+    reading.significatorChosen = false;
+    resetDeck(reading, casting);
+    EXPECT_EQ(reading.deck, cards({1, 2, 3, 4, 5}));
 }
 
 TEST_F(DeckAndCards, MeaningCardLeavesTheDeckAndAnEarlierOneComesBack) {
-    s.casting.deckString = "0102030405";
-    s.casting.deckCount = 5;
-    s.casting.meaningCardPosition = 2;
-    s.positions.positionCard[2] = 4;
-    s.positions.positionReversed[2] = true;
-    s.casting.positionHorizontal[2] = 1;
-    takeMeaningCard(s);
-    EXPECT_EQ(s.casting.deckString, "01020305");
-    EXPECT_EQ(s.casting.deckCount, 4);
-    EXPECT_EQ(s.specials.meaningCardDeckPlace, 4);
-    EXPECT_EQ(s.positions.positionCard[meaningCardSlot], 4);
-    EXPECT_TRUE(s.positions.positionReversed[meaningCardSlot]);
-    EXPECT_EQ(s.casting.positionHorizontal[meaningCardSlot], 1);
-    EXPECT_EQ(s.casting.positionLabel[meaningCardSlot], "意味札");
+    casting.meaningCardPosition = 2;
+    casting.position(2).placement = Placement::Horizontal;
+    reading.position(2).card = {4, true};
+    takeMeaningCard(reading, casting);
+    EXPECT_EQ(reading.deck, cards({1, 2, 3, 5}));
+    EXPECT_EQ(reading.meaningCard->card, (DeckCard{4, true}));
+    EXPECT_EQ(reading.meaningCard->placement, Placement::Horizontal);
+    EXPECT_EQ(slotCard(casting, reading, meaningCardSlot)->label, "意味札");
 
-    s.positions.positionCard[2] = 1;
-    takeMeaningCard(s);
-    EXPECT_EQ(s.casting.deckString, "04020305");
-    EXPECT_EQ(s.casting.deckCount, 4);
+    reading.position(2).card = {1, false};
+    takeMeaningCard(reading, casting);
+    EXPECT_EQ(reading.deck, (DeckCards{{4, true}, {2, false}, {3, false}, {5, false}}))
+        << "the earlier meaning card comes back in front as it lay";
 }
 
 TEST_F(DeckAndCards, SignificatorLeavesTheDeckOnlyWhenFoundOnce) {
-    s.casting.deckString = "010203";
-    s.casting.deckCount = 3;
-    takeSignificator(s, 2);
-    EXPECT_EQ(s.casting.deckString, "0103");
-    EXPECT_EQ(s.casting.deckCount, 2);
-    EXPECT_EQ(s.casting.positionLabel[significatorSlot], "象徴札");
-    returnSignificator(s);
-    EXPECT_EQ(s.casting.deckString, "020103");
-    EXPECT_EQ(s.casting.deckCount, 3);
+    reading.deck = cards({1, 2, 3});
+    takeSignificator(reading, 2);
+    EXPECT_EQ(reading.deck, cards({1, 3}));
+    EXPECT_EQ(slotCard(casting, reading, significatorSlot)->label, "象徴札");
 
-    s.casting.deckString = "0202";
-    takeSignificator(s, 2);
-    EXPECT_EQ(s.casting.deckString, "0202");
+    reading.deck = cards({2, 2});
+    takeSignificator(reading, 2);
+    EXPECT_EQ(reading.deck, cards({2, 2}));
+    EXPECT_EQ(reading.significator->card.card, 2);
 }
 
 TEST_F(DeckAndCards, KeyCardIsTheLastCardLeftAfterTheDraw) {
-    s.casting.deckCount = 5;
-    const int order[] = {0, 3, 5, 1, 4, 2};
-    for (int place = 1; place <= 5; ++place) {
-        s.deck.deckOrder[place] = static_cast<std::int16_t>(order[place]);
-        s.deck.deckReversed[place] = place == 3;
-    }
-    s.casting.castingCardCount = 2;
-    s.positions.positionCard[1] = 2; // drawn cards 2 and 4: 1 remains last
-    s.positions.positionCard[2] = 4;
-    s.casting.positionOrientationRule[3] = 2;
-    s.casting.positionHorizontal[3] = 1;
-    EXPECT_EQ(chooseKeyCard(s), 3);
-    EXPECT_EQ(s.positions.positionCard[keyCardSlot], 1);
-    EXPECT_TRUE(s.positions.positionReversed[keyCardSlot]);
-    EXPECT_EQ(s.casting.positionOrientationRule[keyCardSlot], 2);
-    EXPECT_EQ(s.casting.positionHorizontal[keyCardSlot], 1);
-    EXPECT_EQ(s.casting.positionLabel[keyCardSlot], "鍵札");
-}
-
-TEST_F(DeckAndCards, KeyCardIsNeverHorizontal) {
-    EXPECT_EQ(keyCardLetter(0, false), u'P');
-    EXPECT_EQ(keyCardLetter(0, true), u'N');
-    EXPECT_EQ(keyCardLetter(1, true), u'P');
-    EXPECT_EQ(keyCardLetter(2, false), u'N');
-}
-
-TEST_F(DeckAndCards, OrientationLetterFollowsRuleThenDrawnOrientation) {
-    const struct {
-        int rule;
-        bool reversed;
-        int horizontal;
-        char letter;
-    } cases[] = {
-        {0, false, 0, 'P'}, {0, true, 0, 'N'},  {0, false, 1, 'L'}, {0, true, 1, 'R'},
-        {1, true, 0, 'P'},  {1, false, 1, 'L'}, {1, true, 1, 'L'},  {2, false, 0, 'N'},
-        {2, false, 1, 'R'}, {2, true, 1, 'R'},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(orientationLetter(c.rule, c.reversed, c.horizontal), QChar(c.letter))
-            << c.rule << c.reversed << c.horizontal;
-    EXPECT_FALSE(orientationLetter(3, false, 0));
-    EXPECT_FALSE(orientationLetter(0, false, 2));
+    reading.deck = {{3, false}, {5, false}, {1, true}, {4, false}, {2, false}};
+    casting.positionCount = 2;
+    reading.position(1).card = {2, false}; // drawn cards 2 and 4: 1 remains last
+    reading.position(2).card = {4, false};
+    casting.position(3).rule = OrientationRule::Reversed;
+    casting.position(3).placement = Placement::Horizontal;
+    EXPECT_EQ(chooseKeyCard(reading, casting), 3);
+    EXPECT_EQ(reading.keyCard->card, (DeckCard{1, true}));
+    EXPECT_EQ(reading.keyCard->rule, OrientationRule::Reversed);
+    EXPECT_EQ(reading.keyCard->placement, Placement::Horizontal);
+    EXPECT_EQ(slotCard(casting, reading, keyCardSlot)->label, "鍵札");
 }
 
 TEST_F(DeckAndCards, NoCardLeftMeansNoKeyCard) {
-    s.casting.deckCount = 1;
-    s.deck.deckOrder[1] = 7;
-    s.casting.castingCardCount = 1;
-    s.positions.positionCard[1] = 7;
-    EXPECT_EQ(chooseKeyCard(s), 0);
+    reading.keyCard = SpecialCardReading{{9, false}}; // from an earlier draw
+    reading.deck = cards({7});
+    casting.positionCount = 1;
+    reading.position(1).card = {7, false};
+    EXPECT_EQ(chooseKeyCard(reading, casting), 0);
+    EXPECT_FALSE(reading.keyCard);
+    EXPECT_FALSE(slotCard(casting, reading, keyCardSlot));
 }
 
-TEST_F(DeckAndCards, SpecialCardsTakeTheirPictures) {
-    testing::FakeTable table;
+TEST_F(DeckAndCards, KeyCardIsNeverHorizontal) {
+    EXPECT_EQ(keyCardLetter(OrientationRule::AsDrawn, false), u'P');
+    EXPECT_EQ(keyCardLetter(OrientationRule::AsDrawn, true), u'N');
+    EXPECT_EQ(keyCardLetter(OrientationRule::Upright, true), u'P');
+    EXPECT_EQ(keyCardLetter(OrientationRule::Reversed, false), u'N');
+}
+
+TEST_F(DeckAndCards, OrientationLetterFollowsRuleThenDrawnOrientation) {
+    using enum OrientationRule;
+    const auto V = Placement::Vertical;
+    const auto H = Placement::Horizontal;
+    const struct {
+        OrientationRule rule;
+        bool reversed;
+        Placement placement;
+        char letter;
+    } cases[] = {
+        {AsDrawn, false, V, 'P'}, {AsDrawn, true, V, 'N'},   {AsDrawn, false, H, 'L'},
+        {AsDrawn, true, H, 'R'},  {Upright, true, V, 'P'},   {Upright, false, H, 'L'},
+        {Upright, true, H, 'L'},  {Reversed, false, V, 'N'}, {Reversed, false, H, 'R'},
+        {Reversed, true, H, 'R'},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(orientationLetter(c.rule, c.reversed, c.placement), QChar(c.letter))
+            << int(c.rule) << c.reversed << int(c.placement);
+}
+
+// The special cards with their pictures, on a run on the fake table.
+class SpecialCardPictures : public testing::EngineTable {};
+
+TEST_F(SpecialCardPictures, SpecialCardsTakeTheirPictures) {
     table.facesInFolder = {4, 9};
-    s.casting.castingDeckKind = 1;
+    Casting casting = castingWith({}, [](Casting& c) {
+        c.cardSet = {1, 2, 3, 4, 5};
+        c.meaningCardPosition = 2;
+        c.positionCount = 1;
+        c.position(2).placement = Placement::Horizontal;
+    });
+    const std::shared_ptr<CastingRun> run = ownRunOn(casting);
 
     // The meaning card shows what its position shows now, and is hidden until shown.
-    s.casting.deckString = "0102030405";
-    s.casting.deckCount = 5;
-    s.casting.meaningCardPosition = 2;
-    s.positions.positionCard[2] = 4;
+    run->reading().position(2).card = {4, false};
     table.cards[2].picture = "face R 4 R";
     table.specials[0].shown = true;
-    setMeaningCard(s, table);
+    setMeaningCard(*run);
     EXPECT_FALSE(table.specials[0].shown);
     EXPECT_EQ(table.specials[0].picture, "face R 4 R");
-    EXPECT_EQ(s.casting.deckString, "01020305");
+    EXPECT_EQ(run->deck(), cards({1, 2, 3, 5}));
 
     // The significator is shown upright and vertical.
-    setSignificator(s, table, 4);
+    setSignificator(*run, 4);
     EXPECT_EQ(table.specials[1].picture, "face R 4 P");
-    EXPECT_EQ(s.positions.positionCard[significatorSlot], 4);
+    EXPECT_EQ(run->reading().significator->card.card, 4);
 
     // The key card lies at deck place 2, whose position is horizontal: still vertical.
-    s.casting.deckCount = 3;
-    s.casting.castingCardCount = 1;
-    s.deck.deckOrder = {0, 7, 9, 8};
-    s.deck.deckReversed = {false, false, true, false};
-    s.positions.positionCard[1] = 8;
-    s.casting.positionOrientationRule[2] = 0;
-    s.casting.positionHorizontal[2] = 1;
-    setKeyCard(s, table);
-    EXPECT_EQ(s.positions.positionCard[keyCardSlot], 9);
+    run->deck() = {{7, false}, {9, true}, {8, false}};
+    run->reading().position(1).card = {8, false};
+    setKeyCard(*run);
+    EXPECT_EQ(run->reading().keyCard->card.card, 9);
     EXPECT_EQ(table.specials[2].picture, "face R 9 N");
-    s.casting.positionOrientationRule[2] = 1;
-    setKeyCard(s, table);
-    EXPECT_EQ(table.specials[2].picture, "face R 9 P");
 }
 
-TEST_F(DeckAndCards, AnotherPictureDeckShowsTheFacesItHas) {
-    testing::FakeTable table;
+TEST_F(SpecialCardPictures, AnotherPictureDeckShowsTheFacesItHas) {
     table.facesInFolder = {3};
-    s.casting.castingDeckKind = 0;
-    s.positions.positionCard[meaningCardSlot] = 3;
-    s.positions.positionCard[significatorSlot] = 5; // not in the deck's folder
-    s.positions.positionReversed[significatorSlot] = true;
+    const std::shared_ptr<CastingRun> run =
+        ownRunOn(castingWith({}, [](Casting& c) { c.deckKind = DeckKind::Tarot; }));
+    run->reading().meaningCard = SpecialCardReading{{3, false}};
+    run->reading().significator = SpecialCardReading{{5, true}}; // not in the deck's folder
     table.specials[1].picture = "before";
-    showSpecialFacesAgain(s, table);
+    showSpecialFacesAgain(*run);
     EXPECT_EQ(table.specials[0].picture, "face T 3 P");
     EXPECT_EQ(table.specials[1].picture, "before");
 }
@@ -210,6 +194,16 @@ TEST(OperationTable, NamesDescriptionsAndCaptions) {
     EXPECT_EQ(operationTable()[0].caption, "");
     EXPECT_FALSE(operationTable()[45].caption.has_value());
     EXPECT_EQ(operationCodeValue("ab"), 0);
+}
+
+// Each operation's row names what performs it; the reserved codes and the description
+// window's code have none.
+TEST(OperationTable, EveryOperationButTheReservedOnesHasItsPerformer) {
+    for (int code = 0; code < operationCodeCount; ++code) {
+        const bool reserved = code == 2 || code == 3 || code == 16 || code == 17 || code == 29;
+        EXPECT_EQ(operationTable()[code].perform == nullptr, reserved) << code;
+    }
+    EXPECT_EQ(operationInfo(static_cast<Operation>(60)), nullptr);
 }
 
 } // namespace

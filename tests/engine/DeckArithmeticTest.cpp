@@ -10,8 +10,8 @@ namespace {
 DeckCards deckOf(int count, std::vector<int> reversed = {}) {
     DeckCards cards;
     for (int card = 1; card <= count; ++card)
-        cards.push_back({static_cast<std::int16_t>(card),
-                         std::find(reversed.begin(), reversed.end(), card) != reversed.end()});
+        cards.push_back(
+            {card, std::find(reversed.begin(), reversed.end(), card) != reversed.end()});
     return cards;
 }
 
@@ -61,7 +61,7 @@ TEST(DeckArithmetic, OrientationsTravelWithTheirCards) {
     const DeckCards deck = deckOf(78, {3, 45});
     for (const DeckCards& result :
          {cutAndSwap(deck, 41), cutAndReverse(deck, 41), reversedOrder(deck)})
-        for (const PlacedCard& card : result)
+        for (const DeckCard& card : result)
             EXPECT_EQ(card.reversed, card.card == 3 || card.card == 45) << card.card;
 }
 
@@ -70,17 +70,9 @@ TEST(DeckArithmetic, ATurnedPileKeepsItsOrderAndTurnsEveryCard) {
     const DeckCards deck = deckOf(78, {50});
     const DeckCards result = stacked({pileOf(deck, 1, 40), turnedEndForEnd(pileOf(deck, 41, 78))});
     EXPECT_EQ(ranges(result), "1..78");
-    for (const PlacedCard& card : result)
+    for (const DeckCard& card : result)
         EXPECT_EQ(card.reversed, card.card >= 41 && card.card != 50) << card.card;
     EXPECT_EQ(turnedEndForEnd(turnedEndForEnd(deck)), deck) << "turned twice, as it was";
-}
-
-TEST(DeckArithmetic, TheDeckStateGivesAndTakesItsPlaces) {
-    DeckState state;
-    setDeckCards(state, cutAndSwap(deckOf(5, {2}), 3));
-    EXPECT_EQ(ranges(deckCards(state, 5)), "3..5 1..2");
-    EXPECT_TRUE(state.deckReversed[5]);
-    EXPECT_EQ(state.deckOrder[6], 0) << "places beyond the deck are left alone";
 }
 
 TEST(DeckArithmetic, TheIntervalWalkTakesEveryPlaceOnce) {

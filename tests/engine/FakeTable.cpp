@@ -1,5 +1,7 @@
 #include "FakeTable.h"
 
+#include "EngineTable.h"
+
 #include <algorithm>
 
 namespace vellorin::testing {
@@ -159,11 +161,19 @@ void FakeTable::hidePileCaptions() {
         pile.rangeShown = pile.endMarksShown = false;
 }
 
-void FakeTable::recordResult(const CastingState& state) {
+void FakeTable::recordResult(const Casting& casting, const Reading& reading) {
     std::vector<int> cards;
-    for (int position = 1; position <= state.casting.castingCardCount; ++position)
-        cards.push_back(state.positions.positionCard[position]);
+    for (int position = 1; position <= casting.positionCount; ++position)
+        cards.push_back(reading.position(position).card.card);
     recordedDraws.push_back(cards);
+    recordedReadings.push_back(reading);
+}
+
+std::vector<Operation> operationsOf(const QString& sequence) {
+    std::vector<Operation> operations;
+    for (qsizetype at = 0; at + 1 < sequence.size(); at += 2)
+        operations.push_back(static_cast<Operation>(sequence.mid(at, 2).trimmed().toInt()));
+    return operations;
 }
 
 } // namespace vellorin::testing

@@ -80,8 +80,8 @@ public:
     QString startCaption;
     bool startPressed = false;
     bool startSelected = false;
-    int chosenCastingButton = 0;
-    std::array<bool, 51> castingButtonPressed{};
+    int chosenCasting = 0;
+    std::vector<int> castingsPressed;
 
     int shownCards() const;
     static QString backName(DeckKind kind, Placement placement);
@@ -166,16 +166,16 @@ public:
     void showStartButtonPressed() override { startPressed = true; }
     void showStartButtonRaised() override { startPressed = false; }
     void showStartButtonSelected(bool selected) override { startSelected = selected; }
-    void showCastingButtonPressed(int button) override { castingButtonPressed[button] = true; }
-    void showCastingButtonRaised(int button) override { castingButtonPressed[button] = false; }
-    void showChosenCastingButton(int button) override { chosenCastingButton = button; }
+    void showCastingPressed(int slot) override { castingsPressed.push_back(slot); }
+    void showChosenCasting(int slot) override { chosenCasting = slot; }
 
     // What the engine asked of the results: each draw's positions as recorded, the
     // pictures taken, the result list shown.
-    void recordResult(const CastingState& state) override;
-    void writeResultPicture(const CastingState&) override { ++resultPictures; }
+    void recordResult(const Casting& casting, const Reading& reading) override;
+    void writeResultPicture(const Casting&, const Reading&) override { ++resultPictures; }
     void showResultList() override { ++resultListsShown; }
     std::vector<std::vector<int>> recordedDraws;
+    std::vector<Reading> recordedReadings;
     int resultPictures = 0;
     int resultListsShown = 0;
 

@@ -14,20 +14,16 @@ class Interpreter : public EngineTable {
 protected:
     Interpreter() { folder.writeBytes("WAV/SD01.WAV", testing::squareWaveWav(50)); }
 
-    void chooseAndStart(const QString& sequence, int deck = 25) {
-        saveCasting(1, sequence, [deck](CastingDefinition& casting) {
-            casting.deckCount = static_cast<std::int16_t>(deck);
-        });
+    void chooseAndStart(const QString& sequence) {
+        keepCasting(1, sequence);
         choose(1);
         engine.startOrAdvance();
         settle();
     }
 
-    // The run of the chosen casting, awaited to its end.
+    // A run of the casting with the sequence, awaited to its end.
     int runToTheEnd(const QString& sequence) {
-        saveCasting(1, sequence);
-        choose(1);
-        return QCoro::waitFor(runSequence(newRun()));
+        return QCoro::waitFor(runSequence(ownRunOn(castingWith(sequence))));
     }
 };
 
@@ -50,42 +46,40 @@ TEST_F(Interpreter, DisplayOperationsRunToTheEnd) {
     EXPECT_EQ(table.startCaption, "") << "every operation ends with the caption cleared";
 }
 
-TEST_F(Interpreter, ADeckTooSmallForThePositionsStopsTheRunAndReadsTheCastingAgain) {
-    saveCasting(1, " 1", [](CastingDefinition& casting) { casting.deckCount = 2; });
-    choose(1);
-    casting().castingMessage = "changed in memory";
-    EXPECT_EQ(QCoro::waitFor(runSequence(newRun())), 0);
+TEST_F(Interpreter, ADeckTooSmallForThePositionsStopsTheRun) {
+    const Casting casting = castingWith(" 1", [](Casting& c) { c.cardSet = {1, 2}; });
+    EXPECT_EQ(QCoro::waitFor(runSequence(ownRunOn(casting))), 0);
     EXPECT_FALSE(table.castingMessageShown);
-    EXPECT_EQ(casting().castingMessage, "心を静めて") << "the casting was read again";
 }
 
 // A small casting from start to end: display operations, a pause released by next, a jump
 // back to the start, and the end of the casting.
 TEST_F(Interpreter, ASmallCastingRunsFromTheStartButtonToItsEnd) {
-    saveCasting(1, " 1 83734");
-    saveCasting(2, " 1 83738");
+    keepCasting(1, " 1 83734");
+    keepCasting(2, " 1 83738");
     choose(1);
     EXPECT_EQ(table.startCaption, "スタート");
     engine.startOrAdvance();
     settle();
-    EXPECT_FALSE(state().startPending);
+    EXPECT_FALSE(engine.startPending());
     EXPECT_EQ(table.shownCards(), 3);
     EXPECT_EQ(table.startCaption, "次へ") << "the pause waits for next";
 
-    state().deck.deckOrder[1] = 17;
+    const CastingRun* run = engine.run();
     table.castingMessageShown = false;
     engine.next();
     settle();
     EXPECT_TRUE(table.castingMessageShown) << "the jump went back to the first line";
     EXPECT_EQ(table.startCaption, "次へ");
-    EXPECT_EQ(state().deck.deckOrder[1], 17) << "the deck carries over";
+    EXPECT_EQ(engine.run(), run) << "the run and its reading go on over the jump";
 
     choose(2);
     engine.startOrAdvance();
     settle();
     engine.next();
     settle();
-    EXPECT_EQ(state().currentCasting, 0) << "the end leaves no casting current";
+    EXPECT_EQ(engine.currentSlot(), 0) << "the end leaves no casting current";
+    EXPECT_EQ(engine.casting(), nullptr);
     EXPECT_EQ(table.shownCards(), 0);
     EXPECT_TRUE(table.startupMessageShown);
     EXPECT_EQ(table.startupMessage, "ようこそ");
@@ -144,15 +138,12 @@ TEST_F(Interpreter, BackgroundOperationsShowAndClearThePicture) {
 }
 
 TEST_F(Interpreter, ResetDeckOrderRestoresTheCardSetAsTheCastingBegan) {
-    saveCasting(1, "22");
-    choose(1);
-    state().deck.deckOrder[1] = 9;
-    state().deck.deckReversed[1] = true;
-    casting().deckString = "0201";
-    EXPECT_EQ(QCoro::waitFor(runSequence(newRun())), -1);
-    EXPECT_EQ(state().deck.deckOrder[1], 1);
-    EXPECT_FALSE(state().deck.deckReversed[1]);
-    EXPECT_TRUE(casting().deckString.startsWith("010203"));
+    const std::shared_ptr<CastingRun> run = ownRunOn(castingWith("22", [](Casting& c) {
+        c.cardSet = {3, 1, 2};
+    }));
+    run->deck() = {{2, true}, {9, false}, {1, false}};
+    EXPECT_EQ(QCoro::waitFor(runSequence(run)), -1);
+    EXPECT_EQ(run->deck(), (DeckCards{{3, false}, {1, false}, {2, false}}));
 }
 
 } // namespace

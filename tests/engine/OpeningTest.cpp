@@ -1,5 +1,4 @@
 #include "EngineTable.h"
-#include "engine/CardGroups.h"
 #include "engine/MeaningDisplay.h"
 #include "support/QtPrinters.h"
 #include "support/WavBytes.h"
@@ -25,27 +24,34 @@ protected:
         }
     }
 
+    // The opening runs on a run of the test's own, `prepare` setting its reading first.
+    template <class Change, class Prepare>
+    void startOpening(const QString& sequence, int positions, Change change, Prepare prepare) {
+        const std::shared_ptr<CastingRun> run =
+            ownRunOn(castingWith(sequence, [&](Casting& casting) {
+                casting.positionCount = positions;
+                for (int i = 1; i <= positions; ++i) {
+                    casting.position(i).label = QStringLiteral("位置%1").arg(i);
+                    casting.position(i).nameCentre = {50 * i, 300};
+                }
+                change(casting);
+            }));
+        for (int i = 1; i <= positions; ++i)
+            run->reading().position(i).card = {10 + i, i == 2};
+        prepare(run->reading());
+        startSequence(run);
+    }
     template <class Change>
     void startOpening(const QString& sequence, int positions, Change change) {
-        saveCasting(1, sequence, [&](CastingDefinition& casting) {
-            casting.castingCardCount = static_cast<std::int16_t>(positions);
-            for (int i = 1; i <= positions; ++i) {
-                casting.positionLabel[i] = QStringLiteral("位置%1").arg(i);
-                casting.nameX[i] = 50 * i;
-                casting.nameY[i] = 300;
-            }
-            change(casting);
-        });
-        choose(1);
-        for (int i = 1; i <= positions; ++i)
-            state().positions.positionCard[i] = static_cast<std::int16_t>(10 + i);
-        state().positions.positionReversed[2] = true;
-        engine.startOrAdvance();
-        settle();
+        startOpening(sequence, positions, change, [](Reading&) {});
     }
     void startOpening(const QString& sequence, int positions = 3) {
-        startOpening(sequence, positions, [](CastingDefinition&) {});
+        startOpening(sequence, positions, [](Casting&) {});
     }
+
+    const Reading& opened() const { return ownRun->reading(); }
+    void point(int card) { deliver({InputKind::CardPointed, card}); }
+    void doubleClick(int card) { deliver({InputKind::CardDoubleClick, card}); }
 
     int openCount() const {
         int count = 0;
@@ -58,9 +64,9 @@ protected:
 TEST_F(Opening, AllEnabledCardsOpenOneByOneEachWithItsSound) {
     folder.writeBytes("WAV/EF03.WAV", testing::squareWaveWav(20));
     program.settings.motionAndSound = 1;
-    startOpening(" 82737", 12, [](CastingDefinition& casting) {
-        casting.positionDisabled[4] = 1;
-        casting.positionDisabled[9] = 1;
+    startOpening(" 82737", 12, [](Casting& casting) {
+        casting.position(4).disabled = true;
+        casting.position(9).disabled = true;
     });
     EXPECT_TRUE(QTest::qWaitFor([this] { return openCount() == 10; }, 5000));
     EXPECT_EQ(table.cards[2].picture, "face R 12 N") << "reversed as drawn";
@@ -68,15 +74,14 @@ TEST_F(Opening, AllEnabledCardsOpenOneByOneEachWithItsSound) {
     EXPECT_EQ(sound.requests.size(), 10u);
     EXPECT_EQ(table.startCaption, "次へ");
     next();
-    EXPECT_FALSE(state().positions.positionOpen[1]) << "the opening is over";
+    EXPECT_FALSE(opened().position(1).open) << "the opening is over";
 }
 
 TEST_F(Opening, CardsOpenedByHandShowTheirMeaningAndNextOpensTheRest) {
     startOpening(" 4312837", 4);
     EXPECT_TRUE(table.meaningPanelShown);
     EXPECT_EQ(openCount(), 0);
-    engine.cardClicked(2);
-    settle();
+    click(2);
     EXPECT_EQ(table.cards[2].picture, "face R 12 N");
     EXPECT_EQ(table.names[2].text, "名12") << "op 4 asked for the names";
     EXPECT_EQ(table.names[2].centre, QPoint(100, 300));
@@ -88,54 +93,76 @@ TEST_F(Opening, CardsOpenedByHandShowTheirMeaningAndNextOpensTheRest) {
 }
 
 TEST_F(Opening, PointingAtAnOpenCardShowsItsMeaningAndADoubleClickTheOtherOrientation) {
-    startOpening(" 8312737", 3,
-                 [](CastingDefinition& casting) { casting.positionDisabled[3] = 1; });
-    engine.cardPointed(1);
-    settle();
+    startOpening(" 8312737", 3, [](Casting& casting) { casting.position(3).disabled = true; });
+    point(1);
     EXPECT_EQ(table.meaningPanelTexts, (QStringList{"位置1", "名11", "正位置", "正11"}));
     EXPECT_EQ(table.raised.back(), 1);
-    engine.cardDoubleClicked(1);
-    settle();
+    doubleClick(1);
     EXPECT_EQ(table.meaningPanelTexts, (QStringList{"位置1", "名11", "逆位置", "逆11"}));
-    EXPECT_FALSE(state().positions.positionReversed[1]) << "nothing of the position changed";
-    engine.cardPointed(1);
-    settle();
+    EXPECT_FALSE(opened().position(1).card.reversed) << "nothing of the position changed";
+    point(1);
     EXPECT_EQ(table.meaningPanelTexts[2], "正位置");
     table.meaningPanelTexts = {"", "", "", ""};
-    engine.cardPointed(3);
-    settle();
+    point(3);
     EXPECT_EQ(table.meaningPanelTexts[1], "") << "a disabled position shows nothing";
 }
 
 TEST_F(Opening, EachModeShowsItsTextsInItsArea) {
     program.meanings.runeUprightMeanings[11] = "A\r\nB";
+    // The display modes of the casting files, 0..6.
+    const MeaningDisplay displays[] = {
+        {MeaningArea::Panel, false},    {MeaningArea::BothBars, false},
+        {MeaningArea::UpperBar, false}, {MeaningArea::LowerBar, false},
+        {MeaningArea::Panel, true},     {MeaningArea::UpperBar, true},
+        {MeaningArea::LowerBar, true},
+    };
     const struct {
-        int mode, rule;
+        int mode;
+        OrientationRule rule;
         std::array<bool, 2> bars;
         std::array<QString, 2> captions, texts;
         QString panelMeaning;
     } cases[] = {
-        {0, 0, {}, {"正位置", "逆位置"}, {"", ""}, "A\r\nB"},
+        {0, OrientationRule::AsDrawn, {}, {"正位置", "逆位置"}, {"", ""}, "A\r\nB"},
         {1,
-         0,
+         OrientationRule::AsDrawn,
          {true, true},
          {"正位置", "逆位置"},
          {"位置1 : 名11 : A B", "位置1 : 名11 : 逆11"},
          ""},
-        {2, 2, {true, false}, {"逆位置", "逆位置"}, {"位置1 : 名11 : 逆11", ""}, ""},
-        {3, 0, {false, true}, {"正位置", "正位置"}, {"", "位置1 : 名11 : A B"}, ""},
-        {4, 0, {}, {"正位置", "逆位置"}, {"", ""}, "共11"},
-        {5, 0, {true, false}, {"意味", "逆位置"}, {"位置1 : 名11 : 共11", ""}, ""},
-        {6, 0, {false, true}, {"正位置", "意味"}, {"", "位置1 : 名11 : 共11"}, ""},
+        {2,
+         OrientationRule::Reversed,
+         {true, false},
+         {"逆位置", "逆位置"},
+         {"位置1 : 名11 : 逆11", ""},
+         ""},
+        {3,
+         OrientationRule::AsDrawn,
+         {false, true},
+         {"正位置", "正位置"},
+         {"", "位置1 : 名11 : A B"},
+         ""},
+        {4, OrientationRule::AsDrawn, {}, {"正位置", "逆位置"}, {"", ""}, "共11"},
+        {5,
+         OrientationRule::AsDrawn,
+         {true, false},
+         {"意味", "逆位置"},
+         {"位置1 : 名11 : 共11", ""},
+         ""},
+        {6,
+         OrientationRule::AsDrawn,
+         {false, true},
+         {"正位置", "意味"},
+         {"", "位置1 : 名11 : 共11"},
+         ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
-        startOpening(" 8312737", 1, [&](CastingDefinition& casting) {
-            casting.meaningDisplayMode = static_cast<std::int16_t>(c.mode);
-            casting.positionOrientationRule[1] = static_cast<std::int16_t>(c.rule);
+        startOpening(" 8312737", 1, [&](Casting& casting) {
+            casting.meaningDisplay = displays[c.mode];
+            casting.position(1).rule = c.rule;
         });
-        engine.cardPointed(1);
-        settle();
+        point(1);
         EXPECT_EQ(table.meaningBarShown, c.bars);
         EXPECT_EQ(table.meaningPanelShown, c.mode == 0 || c.mode == 4);
         EXPECT_EQ(table.meaningBarCaption, c.captions);
@@ -145,19 +172,27 @@ TEST_F(Opening, EachModeShowsItsTextsInItsArea) {
 }
 
 TEST_F(Opening, SpecialCardsShowTheirMeaningsAndTheKeyCardTurnsBackAfterTwoDoubleClicks) {
-    startOpening("33 8312737", 2);
+    startOpening(
+        "33 8312737", 2, [](Casting&) {},
+        [](Reading& reading) {
+            reading.keyCard = SpecialCardReading{{5, true}};
+        });
     EXPECT_TRUE(table.specials[2].shown) << "the key card";
-    state().positions.positionCard[keyCardSlot] = 5;
-    state().positions.positionReversed[keyCardSlot] = true;
-    engine.cardPointed(keyCardSlot);
-    settle();
+    point(keyCardSlot);
+    EXPECT_EQ(table.meaningPanelTexts[0], "鍵札");
     EXPECT_EQ(table.meaningPanelTexts[3], "逆5");
-    EXPECT_EQ(table.raised.back(), keyCardSlot);
-    engine.cardDoubleClicked(keyCardSlot);
-    engine.cardDoubleClicked(keyCardSlot);
-    settle();
-    EXPECT_TRUE(state().positions.positionReversed[keyCardSlot]);
-    EXPECT_TRUE(state().specials.keyCardShown);
+    doubleClick(keyCardSlot);
+    doubleClick(keyCardSlot);
+    EXPECT_TRUE(opened().keyCard->card.reversed);
+    EXPECT_TRUE(opened().keyCardCounted);
+}
+
+// When the draw left no card for a key card, there is none to show or to count.
+TEST_F(Opening, WithoutAKeyCardOperation33ShowsNone) {
+    startOpening("33 8312737", 2);
+    EXPECT_FALSE(table.specials[2].shown);
+    point(keyCardSlot);
+    EXPECT_EQ(table.meaningPanelTexts[3], "");
 }
 
 TEST_F(Opening, OpenCardsMayBeMovedOnlyAfterOperation26) {
@@ -167,25 +202,25 @@ TEST_F(Opening, OpenCardsMayBeMovedOnlyAfterOperation26) {
     EXPECT_TRUE(table.cardsDraggable);
     next();
     EXPECT_FALSE(table.cardsDraggable);
-    EXPECT_FALSE(state().moveAllowed) << "it applies to one opening";
+    EXPECT_FALSE(opened().moveAllowed) << "it applies to one opening";
 }
 
 // The first round arms the meaning card; its opening fills it with the card of its
 // position, which the next round's deck lacks.
 TEST_F(Opening, TheMeaningCardIsArmedInOneRoundAndShownInTheNext) {
-    saveCasting(1, "3223 82734",
-                [](CastingDefinition& casting) { casting.meaningCardPosition = 2; });
+    keepCasting(1, "3223 82734", [](Casting& casting) { casting.meaningCardPosition = 2; });
     choose(1);
     engine.startOrAdvance();
     settle();
     EXPECT_FALSE(table.specials[0].shown);
-    EXPECT_TRUE(state().specials.meaningCardShown);
+    EXPECT_TRUE(reading().meaningCardArmed);
     next(); // the draw from place 7
     next(); // the opening's end: the meaning card is taken
-    const int meaningCard = state().positions.positionCard[meaningCardSlot];
+    const int meaningCard = reading().meaningCard->card.card;
     EXPECT_EQ(meaningCard, 14) << "position 2 holds place 14 of the walk from 7";
-    EXPECT_EQ(state().casting.deckCount, 24);
-    EXPECT_FALSE(state().casting.deckString.contains(twoDigits(meaningCard)));
+    EXPECT_EQ(reading().deck.size(), 24u);
+    EXPECT_TRUE(std::none_of(reading().deck.begin(), reading().deck.end(),
+                             [&](DeckCard c) { return c.card == meaningCard; }));
     EXPECT_EQ(table.specials[0].picture, "face R 14 P");
     EXPECT_EQ(table.specialsShown, std::vector<SpecialCard>{SpecialCard::MeaningCard})
         << "the second round shows it";
@@ -205,7 +240,7 @@ TEST_F(Opening, TheTableIsPicturedOnceItsCardsLieOpen) {
     next();
     EXPECT_EQ(table.resultPictures, 1);
 
-    const auto disableSecond = [](CastingDefinition& casting) { casting.positionDisabled[2] = 1; };
+    const auto disableSecond = [](Casting& casting) { casting.position(2).disabled = true; };
     table.resultPictures = 0;
     startOpening("2837", 3, disableSecond);
     click(1);

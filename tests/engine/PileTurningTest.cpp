@@ -57,24 +57,19 @@ TEST(Piles, TheSlotsStackAgainUpperFirstWithTurnedPilesReversed) {
 // 800 x 480 fake table the piles (71 x 41) lie at (364, 100), (364, 220) and (364, 340).
 class PileTurning : public EngineTable {
 protected:
-    void start(const QString& operation, int meaningMode = 0) {
+    void start(const QString& operation, bool commonMeaning = false) {
         program.settings.showCardOperations = 1;
-        saveCasting(1, operation + "37", [&](CastingDefinition& casting) {
-            casting.meaningDisplayMode = static_cast<std::int16_t>(meaningMode);
-        });
+        keepCasting(1, operation + "37",
+                    [&](Casting& casting) { casting.meaningDisplay.common = commonMeaning; });
         choose(1);
         engine.startOrAdvance();
         settle();
     }
-    void clickMarks(int slot) {
-        engine.pileEndMarksClicked(slot);
-        settle();
-    }
+    void clickMarks(int slot) { deliver({.kind = InputKind::PileEndMarksClicked, .pile = slot}); }
     void drop(int pile, int onto) {
-        engine.pileDropped(pile, onto);
-        settle();
+        deliver({.kind = InputKind::PileDropped, .pile = pile, .dropPile = onto});
     }
-    DeckCards deck() { return deckCards(state().deck, 25); }
+    DeckCards deck() { return reading().deck; }
 };
 
 TEST_F(PileTurning, TwoPilesCutAtAClickedCardAndTheTurnedOneReversesAtNext) {
@@ -177,7 +172,7 @@ TEST_F(PileTurning, TheWholeDeckTurnsAtEachClickOnItsMarks) {
 }
 
 TEST_F(PileTurning, WithTheCommonMeaningThereAreNoMarksButPilesStillSwap) {
-    start("20", 5);
+    start("20", true);
     click(11);
     EXPECT_FALSE(table.piles[0].endMarksShown);
     EXPECT_FALSE(table.piles[2].endMarksShown);

@@ -1,52 +1,38 @@
 #include "engine/Shuffle.h"
 
-#include "engine/CardGroups.h"
-#include "engine/Reading.h"
 #include "platform/RandomSource.h"
 #include "support/QtPrinters.h"
+#include "support/ScriptedRandom.h"
 
 #include <cmath>
-#include <deque>
 #include <gtest/gtest.h>
 
 namespace vellorin {
 namespace {
 
-// The cards 1..n in order, as a casting's card set.
-CastingState deckOf(int count) {
-    CastingState state;
+using testing::ScriptedRandom;
+
+// The cards 1..n in order, all upright.
+DeckCards deckOf(int count) {
+    DeckCards deck;
     for (int card = 1; card <= count; ++card)
-        state.casting.deckString += twoDigits(card);
-    state.casting.deckCount = static_cast<std::int16_t>(count);
-    return state;
+        deck.push_back({card, false});
+    return deck;
 }
 
-QString orientations(const CastingState& state) {
+QString cardNumbers(const DeckCards& deck) {
     QString text;
-    for (int place = 1; place <= state.casting.deckCount; ++place)
-        text += state.deck.deckReversed[place] ? u'1' : u'0';
+    for (const DeckCard& card : deck)
+        text += QStringLiteral("%1").arg(card.card, 2, 10, QLatin1Char('0'));
     return text;
 }
 
-// Gives the values it was told, then the last one again and again; counts the draws.
-class ScriptedRandom final : public RandomSource {
-public:
-    explicit ScriptedRandom(std::deque<double> values) : values(std::move(values)) {}
-    double draw() override {
-        ++draws;
-        if (values.size() > 1) {
-            const double value = values.front();
-            values.pop_front();
-            return value;
-        }
-        return values.front();
-    }
-    void seed(double) override {}
-    void seedFromClock() override {}
-
-    std::deque<double> values;
-    int draws = 0;
-};
+QString orientations(const DeckCards& deck) {
+    QString text;
+    for (const DeckCard& card : deck)
+        text += card.reversed ? u'1' : u'0';
+    return text;
+}
 
 // The generator's output is fixed by its definition, so a seed gives the same deck on
 // every machine.
@@ -65,14 +51,10 @@ TEST(Shuffle, AFixedSeedGivesTheSameDeckEverywhere) {
     for (const auto& c : cases) {
         MersenneRandomSource random;
         random.seed(2026.1213);
-        CastingState state = deckOf(c.count);
-        shuffleDeck(state, random);
-        EXPECT_EQ(state.casting.deckString, QString::fromLatin1(c.order)) << c.count;
-        EXPECT_EQ(orientations(state), QString::fromLatin1(c.reversed)) << c.count;
-        for (int place = 1; place <= c.count; ++place)
-            EXPECT_EQ(state.deck.deckOrder[place],
-                      groupValue(state.casting.deckString.mid(2 * place - 2, 2)))
-                << "the order and the card set agree at place " << place;
+        DeckCards deck = deckOf(c.count);
+        shuffleDeck(deck, random);
+        EXPECT_EQ(cardNumbers(deck), QString::fromLatin1(c.order)) << c.count;
+        EXPECT_EQ(orientations(deck), QString::fromLatin1(c.reversed)) << c.count;
     }
 }
 
@@ -82,16 +64,16 @@ TEST(Shuffle, AFixedSeedGivesTheSameDeckEverywhere) {
 TEST(Shuffle, TenThousandShufflesLookFair) {
     MersenneRandomSource random;
     random.seed(20261213.0);
-    const CastingState fresh = deckOf(25);
+    const DeckCards fresh = deckOf(25);
     std::array<std::array<int, 26>, 26> counts{};
     long reversed = 0;
     constexpr int shuffles = 10'000;
     for (int n = 0; n < shuffles; ++n) {
-        CastingState state = fresh;
-        shuffleDeck(state, random);
+        DeckCards deck = fresh;
+        shuffleDeck(deck, random);
         for (int place = 1; place <= 25; ++place) {
-            ++counts[state.deck.deckOrder[place]][place];
-            reversed += state.deck.deckReversed[place];
+            ++counts[deck[place - 1].card][place];
+            reversed += deck[place - 1].reversed;
         }
     }
     double chiSquare = 0;
@@ -108,11 +90,10 @@ TEST(Shuffle, TenThousandShufflesLookFair) {
 TEST(Shuffle, ADeckOfOneCardKeepsItsCardAndGetsAnOrientation) {
     for (double value : {0.0, 0.999}) {
         ScriptedRandom random({value});
-        CastingState state = deckOf(1);
-        state.casting.deckString = "07";
-        shuffleDeck(state, random);
-        EXPECT_EQ(state.casting.deckString, "07");
-        EXPECT_EQ(state.deck.deckOrder[1], 7);
+        DeckCards deck{{7, false}};
+        shuffleDeck(deck, random);
+        EXPECT_EQ(deck.size(), 1u);
+        EXPECT_EQ(deck[0].card, 7);
     }
 }
 

@@ -1,5 +1,4 @@
 #include "EngineTable.h"
-#include "engine/CardGroups.h"
 #include "platform/Clock.h"
 #include "support/QtPrinters.h"
 
@@ -25,15 +24,21 @@ class Shuffling : public EngineTable {
 protected:
     // A casting that shuffles and then waits, chosen and started.
     void startShuffle(const QString& shuffle) {
-        saveCasting(1, shuffle + "37");
+        keepCasting(1, shuffle + "37");
         choose(1);
         engine.startOrAdvance();
         settle();
     }
 
-    QStringList sortedCards() const {
-        QStringList cards = cardGroups(engine.state().casting.deckString);
-        cards.sort();
+    std::vector<int> deckCards() const {
+        std::vector<int> cards;
+        for (const DeckCard& card : reading().deck)
+            cards.push_back(card.card);
+        return cards;
+    }
+    std::vector<int> sortedCards() const {
+        std::vector<int> cards = deckCards();
+        std::sort(cards.begin(), cards.end());
         return cards;
     }
 
@@ -61,22 +66,24 @@ TEST_F(Shuffling, TheDeckWaitsAtTheCentreThenWhirlsUntilNext) {
     EXPECT_EQ(table.startCaption, "次へ") << "the shuffle is over and the pause waits";
     EXPECT_EQ(steppedCards().size() % 25, 0u) << "the pass in progress was finished";
     EXPECT_EQ(table.shownCards(), 0) << "without movement the cards vanish one by one";
-    EXPECT_EQ(sortedCards(), cardGroups(state().deck.initialDeckString));
-    EXPECT_NE(state().casting.deckString, state().deck.initialDeckString);
-    for (int place = 1; place <= 25; ++place)
-        EXPECT_EQ(state().deck.deckOrder[place],
-                  groupValue(state().casting.deckString.mid(2 * place - 2, 2)));
+    EXPECT_EQ(sortedCards(), castings[1].cardSet);
+    EXPECT_NE(deckCards(), castings[1].cardSet);
 }
 
-TEST_F(Shuffling, AClickOnACardEndsTheWhirlAndItsTimeLimitToo) {
+// The deck whirls by itself until the user stops it with a click on a card or on the
+// table, or its time is up; meanwhile the casting bar waits.
+TEST_F(Shuffling, AClickOnACardOrOnTheTableEndsTheWhirlAndSoDoesItsTimeLimit) {
     program.settings.shuffleTimeLimit = 0;
-    startShuffle("10");
-    engine.next();
-    QTest::qWait(30);
-    EXPECT_FALSE(engine.automaticWhirlRunning()) << "without a limit the casting bar stays open";
-    engine.cardClicked(5);
-    settle();
-    EXPECT_EQ(table.startCaption, "次へ") << "the click stops the show as next does";
+    for (const Input& click : {Input{InputKind::CardClick, 5},
+                               Input{.kind = InputKind::TableClick, .point = {10, 10}}}) {
+        startShuffle("10");
+        engine.next();
+        QTest::qWait(30);
+        EXPECT_TRUE(engine.automaticWhirlRunning()) << "the casting bar waits";
+        deliver(click);
+        EXPECT_EQ(table.startCaption, "次へ") << "the click stops the show as next does";
+        EXPECT_FALSE(engine.automaticWhirlRunning());
+    }
 
     program.settings.shuffleTimeLimit = 5; // a twentieth of a second
     startShuffle("10");
@@ -103,55 +110,46 @@ TEST_F(Shuffling, WithMovementTheCardsGatherOnTheDeck) {
 }
 
 TEST_F(Shuffling, EachMovementOfTheMouseMovesExactlyOneCard) {
-    saveCasting(1, "1137", [](CastingDefinition& casting) {
-        casting.deckCount = 3;
-        casting.deckString = "010203";
-    });
+    keepCasting(1, "1137", [](Casting& casting) { casting.cardSet = {1, 2, 3}; });
     choose(1);
     engine.startOrAdvance();
     settle();
     engine.next();
     settle();
-    for (int move = 0; move < 7; ++move) {
-        engine.pointerMoved({move, move});
-        settle();
-    }
+    for (int move = 0; move < 7; ++move)
+        deliver({.kind = InputKind::PointerMove, .point = {move, move}});
     EXPECT_EQ(steppedCards(), (std::vector<int>{1, 2, 3, 1, 2, 3, 1}));
-    engine.tableClicked({10, 10});
-    settle();
+    deliver({.kind = InputKind::TableClick, .point = {10, 10}});
     EXPECT_EQ(table.startCaption, "次へ") << "a click on the table ends the mouse shuffle";
-    QStringList cards = cardGroups(state().casting.deckString);
-    cards.sort();
-    EXPECT_EQ(cards, (QStringList{"01", "02", "03"}));
+    EXPECT_EQ(sortedCards(), (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(Shuffling, TheInternalShuffleShowsNothing) {
     startShuffle("12");
     EXPECT_EQ(table.shownCards(), 0);
     EXPECT_EQ(table.startCaption, "次へ");
-    EXPECT_EQ(sortedCards(), cardGroups(state().deck.initialDeckString));
+    EXPECT_EQ(sortedCards(), castings[1].cardSet);
 }
 
 // One value is thrown away for every millisecond the user waits before the start: with the
 // clock standing still, only the waiting tells the two shuffles apart.
 TEST_F(Shuffling, WaitingLongerBeforeTheStartChangesTheDeck) {
     FixedClock noon;
-    QStringList decks;
+    std::vector<std::vector<int>> decks;
     for (int waited : {20, 120}) {
-        random.seed(5.0);
         startShuffle("10");
         QTest::qWait(waited);
         engine.next();
         QTest::qWait(20);
         engine.next();
         settle();
-        decks << state().casting.deckString;
+        decks.push_back(deckCards());
     }
     EXPECT_NE(decks[0], decks[1]);
 }
 
 TEST_F(Shuffling, ANewCastingTakesTheTableOverFromTheWhirl) {
-    saveCasting(2, " 1");
+    keepCasting(2, " 1");
     startShuffle("10");
     engine.next();
     QTest::qWait(30);

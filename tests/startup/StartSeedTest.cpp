@@ -1,6 +1,7 @@
 #include "startup/StartSeed.h"
 
 #include "platform/RandomSource.h"
+#include "support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -26,27 +27,14 @@ TEST(StartSeed, RunsStartedAtDifferentTimesDrawDifferently) {
     EXPECT_NE(drawsOfARunStartedAt(36000.25f), drawsOfARunStartedAt(72000.5f));
 }
 
-// A generator that hands out fixed draws and remembers its seeds.
-class ScriptedRandom final : public RandomSource {
-public:
-    double draw() override { return draws.at(next++); }
-    void seed(double value) override { seeds.push_back(value); }
-    void seedFromClock() override {}
-
-    std::vector<double> draws;
-    std::size_t next = 0;
-    std::vector<double> seeds;
-};
-
 TEST(StartSeed, SeedsWithTheTimePlusADrawTimesTheTimeThenDiscardsOneDraw) {
-    ScriptedRandom random;
-    random.draws = {0.5, 0.25, 0.75};
+    testing::ScriptedRandom random({0.5, 0.25, 0.75});
     RandomSource::install(&random);
     seedRandomAtStart(1000.5f);
     RandomSource::install(nullptr);
 
     EXPECT_EQ(random.seeds, std::vector<double>{1000.5 + 0.5 * 1000.5});
-    EXPECT_EQ(random.next, 2u);
+    EXPECT_EQ(random.draws, 2);
 }
 
 } // namespace
