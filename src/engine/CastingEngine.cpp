@@ -110,8 +110,12 @@ void CastingEngine::forgetCasting() {
 }
 
 void CastingEngine::startOrAdvance() {
-    if (!casting_ || cardsMoving())
+    if (!casting_)
         return;
+    if (cardsMoving()) {
+        current->nextWhileMoving();
+        return;
+    }
     controls.showStartButtonSelected(true);
     controls.showStartButtonPressed();
     if (startPending_)
@@ -130,8 +134,12 @@ void CastingEngine::startSequence() {
 }
 
 void CastingEngine::next() {
-    if (!casting_ || cardsMoving())
+    if (!casting_)
         return;
+    if (cardsMoving()) {
+        current->nextWhileMoving();
+        return;
+    }
     controls.showStartButtonPressed();
     deliver({InputKind::Next});
 }

@@ -23,6 +23,8 @@ RunWait::RunWait(CastingRun& run, InputKinds accepted,
 bool RunWait::await_ready() const {
     if (run.hasEnded())
         return true;
+    if (run.nextKept && accepted.contains(InputKind::Next))
+        return true;
     if (alwaysSuspend)
         return false;
     return limit && limit->count() <= 0;
@@ -35,6 +37,10 @@ void RunWait::await_suspend(std::coroutine_handle<> waiting) {
 
 std::optional<Input> RunWait::await_resume() {
     run.throwIfEnded();
+    if (!received && run.nextKept && accepted.contains(InputKind::Next)) {
+        run.nextKept = false;
+        return Input{InputKind::Next};
+    }
     return received;
 }
 
@@ -100,6 +106,11 @@ void CastingRun::deliver(const Input& input) {
         return;
     waiting->received = input;
     resumeWaiting();
+}
+
+void CastingRun::nextWhileMoving() {
+    if (nextKeepingHolds > 0)
+        nextKept = true;
 }
 
 void CastingRun::end(RunEnd reason) {

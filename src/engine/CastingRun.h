@@ -125,6 +125,10 @@ public:
     // While cards move, the start button, "next" and the casting bar ignore the user.
     RunHold holdCardsMoving() { return RunHold(movingHolds); }
     bool cardsMoving() const { return movingHolds > 0; }
+    // While one of these lives, "next" asked for while cards move is kept for the next wait
+    // that takes it, instead of being ignored: a round of cuts or piles ends when done.
+    RunHold keepNextWhileMoving() { return RunHold(nextKeepingHolds); }
+    void nextWhileMoving();
     // While the deck whirls by itself, the casting bar ignores the user.
     RunHold holdAutomaticWhirl() { return RunHold(automaticWhirlHolds); }
     bool automaticWhirlRunning() const { return automaticWhirlHolds > 0; }
@@ -162,6 +166,8 @@ private:
     RunWait* waiting = nullptr;
     std::optional<RunEnd> ended;
     int movingHolds = 0;
+    int nextKeepingHolds = 0;
+    bool nextKept = false;
     int automaticWhirlHolds = 0;
     int jumpTarget = 0;
     int waits = 0;

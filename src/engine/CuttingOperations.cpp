@@ -71,6 +71,7 @@ QCoro::Task<> cutRounds(CastingRun& run, Cut cut) {
     const QString title = cut == Cut::Swap ? QStringLiteral("カット位置の前後を交換")
                                            : QStringLiteral("カット位置の前後の順番を反転");
     const auto rearranged = cut == Cut::Swap ? cutAndSwap : cutAndReverse;
+    const RunHold nextEndsTheRounds = run.keepNextWhileMoving();
     TableView& table = run.table();
     int rowTop = co_await layDeckRow(run);
     showOperationReadout(run, title);
@@ -157,6 +158,7 @@ QCoro::Task<> cutAndReverseOperation(CastingRun& run, Operation) {
 
 QCoro::Task<> reverseDeckOperation(CastingRun& run, Operation) {
     const QString title = QStringLiteral("カードの順番を反転する");
+    const RunHold nextEndsTheRounds = run.keepNextWhileMoving();
     TableView& table = run.table();
     int rowTop = co_await layDeckRow(run);
     showOperationReadout(run, title);

@@ -198,6 +198,7 @@ QCoro::Task<> abandonThePiles(CastingRun& run) {
 } // namespace
 
 QCoro::Task<> turnWholeDeck(CastingRun& run, Operation) {
+    const RunHold nextEndsTheChoice = run.keepNextWhileMoving();
     TableView& table = run.table();
     clearTable(run);
     showOperationReadout(run, QStringLiteral("カードの天地を選択"));
@@ -210,6 +211,7 @@ QCoro::Task<> turnWholeDeck(CastingRun& run, Operation) {
 }
 
 QCoro::Task<> turnTwoPiles(CastingRun& run, Operation) {
+    const RunHold nextEndsTheChoice = run.keepNextWhileMoving();
     TableView& table = run.table();
     const int count = run.deckCount();
     const DeckCards cards = run.deck();
@@ -228,6 +230,7 @@ QCoro::Task<> turnTwoPiles(CastingRun& run, Operation) {
 }
 
 QCoro::Task<> turnThreePiles(CastingRun& run, Operation) {
+    const RunHold nextEndsTheChoice = run.keepNextWhileMoving();
     TableView& table = run.table();
     const int count = run.deckCount();
     const DeckCards cards = run.deck();

@@ -127,6 +127,30 @@ TEST_F(Cutting, WithMovementTheCardsGlideIntoTheUpperRowInTheirNewOrder) {
     EXPECT_FALSE(engine.cardsMoving());
 }
 
+// Next while the cards of a round move is not lost: the round is finished, then the rounds
+// end as next would end them.
+TEST_F(Cutting, NextWhileARoundMovesEndsTheRoundsOnceItIsDone) {
+    program.settings.motionAndSound = 1;
+    program.settings.moveFrames = 2;
+    for (const QString operation : {"14", "13"}) {
+        SCOPED_TRACE(operation.toStdString());
+        start(operation);
+        if (operation == "14")
+            engine.deliver({InputKind::CardClick, 11});
+        else
+            engine.deliver({InputKind::ReversePressed});
+        QTest::qWait(20);
+        ASSERT_TRUE(engine.cardsMoving());
+        engine.next();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return table.shownCards() == 0; }, 5000))
+            << "the row was taken away without another next";
+        EXPECT_EQ(deck(), operation == "14" ? numbers({{11, 25}, {1, 10}}) : numbers({{25, 1}}))
+            << "the round was done";
+        EXPECT_TRUE(table.reverseButton.isEmpty());
+        EXPECT_TRUE(table.selectionReadout.isEmpty());
+    }
+}
+
 TEST_F(Cutting, ARoundCutShortLeavesTheDeckAsTheLastCompleteRoundLeftIt) {
     start("14");
     click(11);

@@ -153,6 +153,25 @@ TEST_F(Drawing, TheSignificatorIsChosenFromTheWholeCardSetWithoutTheArmedMeaning
                              [](DeckCard c) { return c.card == 9; }));
 }
 
+// Setting the deck back in order keeps the significator out of it, and every other card in.
+TEST_F(Drawing, TheSignificatorStaysOutOfTheDeckWhenTheDeckIsSetBackInOrder) {
+    keepCasting(1, "18221237");
+    choose(1);
+    engine.startOrAdvance();
+    settle();
+    click(9); // then 22 and 12 run, and the pause waits
+    ASSERT_EQ(table.startCaption, "次へ");
+    std::vector<int> cards;
+    for (const DeckCard& card : reading().deck)
+        cards.push_back(card.card);
+    std::sort(cards.begin(), cards.end());
+    std::vector<int> allButNine;
+    for (int card = 1; card <= 25; ++card)
+        if (card != 9)
+            allButNine.push_back(card);
+    EXPECT_EQ(cards, allButNine);
+}
+
 TEST_F(Drawing, NextChoosesNoSignificatorAndTheNextRoundAsksAgain) {
     keepCasting(1, "183734");
     choose(1);

@@ -224,6 +224,10 @@ TEST_F(Opening, TheMeaningCardIsArmedInOneRoundAndShownInTheNext) {
     EXPECT_EQ(table.specials[0].picture, "face R 14 P");
     EXPECT_EQ(table.specialsShown, std::vector<SpecialCard>{SpecialCard::MeaningCard})
         << "the second round shows it";
+    next(); // the second round's draw
+    for (int position = 1; position <= 3; ++position)
+        EXPECT_NE(reading().position(position).card.card, meaningCard)
+            << "the meaning card is not drawn again, position " << position;
 }
 
 TEST(MeaningDisplay, BarsShowOneLine) {
