@@ -16,9 +16,6 @@ namespace vellorin {
 
 namespace {
 
-// The pixels between two neighbours of a row.
-constexpr int rowStep = 9;
-
 enum class Cut { Swap, Reverse };
 
 int cardHeight(CastingRun& run) {
@@ -77,7 +74,7 @@ QCoro::Task<> cutRounds(CastingRun& run, Cut cut) {
     showOperationReadout(run, title);
     const int rowLeft = table.cardPlace(1).left();
     for (;;) {
-        table.showSelectionReadout(QStringLiteral("カット位置選択"), rowTop - 20);
+        table.showSelectionReadout(QStringLiteral("カット位置選択"), rowTop - readoutAboveRow);
         // Cutting above the first card would leave one part empty.
         const std::optional<int> cutPlace =
             co_await chooseCutPlace(run, [](int card) { return card != 1; });
@@ -98,7 +95,7 @@ QCoro::Task<> cutRounds(CastingRun& run, Cut cut) {
                 co_await run.eventTurn();
                 co_await run.pauseCounts(run.settings().cardDelay);
                 co_await moveIntoTheUpperRow(run, card, place, cut);
-                place.rx() += rowStep;
+                place.rx() += deckRowStep;
             }
         }
         co_await run.pauseCounts(run.settings().cardDelay);
@@ -129,7 +126,7 @@ QCoro::Task<> reverseIntoTheUpperRow(CastingRun& run, int rowLeft, int rowRight,
             co_await run.pauseCounts(run.settings().cardDelay);
             const int card = count + 1 - i;
             table.lowerCard(card);
-            table.moveCard(card, {rowLeft + rowStep * (i - 1), top});
+            table.moveCard(card, {rowLeft + deckRowStep * (i - 1), top});
             co_await playEffect(run, 1);
         }
         co_return;
@@ -138,7 +135,7 @@ QCoro::Task<> reverseIntoTheUpperRow(CastingRun& run, int rowLeft, int rowRight,
     for (int card = 1; card <= count; ++card) {
         co_await run.eventTurn();
         co_await run.pauseCounts(run.settings().cardDelay);
-        const QPoint place(rowRight - rowStep * (card - 1), top);
+        const QPoint place(rowRight - deckRowStep * (card - 1), top);
         table.raiseCard(card);
         co_await glideCardTo(run, card, place);
         table.moveCard(card, place);
@@ -168,7 +165,8 @@ QCoro::Task<> reverseDeckOperation(CastingRun& run, Operation) {
     // The caption says which way the next press turns the order, and alternates.
     bool fromTheLast = false;
     for (;;) {
-        table.showReverseButton(reverseCaption(count, fromTheLast), rowTop + cardHeight(run) + 20);
+        table.showReverseButton(reverseCaption(count, fromTheLast),
+                                rowTop + cardHeight(run) + buttonBelowRow);
         fromTheLast = !fromTheLast;
         const std::optional<Input> input =
             co_await run.input(InputKind::ReversePressed | InputKind::Next);

@@ -11,29 +11,28 @@
 
 namespace vellorin {
 
-namespace {
-// The pixels between two neighbours of the row.
-constexpr int rowStep = 9;
-} // namespace
+int placeDeckRow(TableView& table, int count, DeckKind kind, QSize centredFor) {
+    const TableGeometry geometry = measureTable(table.tableSize());
+    std::int32_t right = 0, top = 0;
+    assignRounded(geometry.tableCentreX + (count * deckRowStep - centredFor.width()) / 2.0, right);
+    assignRounded(geometry.tableCentreY - centredFor.height() / 2.0, top);
+    for (int i = 1; i <= count; ++i) {
+        const int d = count + 1 - i;
+        table.hideCard(d);
+        table.showBack(i, kind, Placement::Vertical);
+        table.moveCard(d, {right - i * deckRowStep, top});
+        table.raiseCard(d);
+    }
+    return top;
+}
 
 QCoro::Task<int> layDeckRow(CastingRun& run) {
     const auto moving = run.holdCardsMoving();
     TableView& table = run.table();
     clearTable(run);
-    const TableGeometry geometry = measureTable(table.tableSize());
     const DeckKind kind = run.casting().deckKind;
-    const QSize back = table.backSize(kind, Placement::Vertical);
     const int count = run.deckCount();
-    std::int32_t right = 0, top = 0;
-    assignRounded(geometry.tableCentreX + (count * rowStep - back.width()) / 2.0, right);
-    assignRounded(geometry.tableCentreY - back.height() / 2.0, top);
-    for (int i = 1; i <= count; ++i) {
-        const int d = count + 1 - i;
-        table.hideCard(d);
-        table.showBack(i, kind, Placement::Vertical);
-        table.moveCard(d, {right - i * rowStep, top});
-        table.raiseCard(d);
-    }
+    const int top = placeDeckRow(table, count, kind, table.backSize(kind, Placement::Vertical));
     for (int j = count; j >= 1; --j) {
         co_await run.pauseCounts(run.settings().cardDelay);
         co_await playEffect(run, 1);

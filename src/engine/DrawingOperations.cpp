@@ -139,7 +139,7 @@ QCoro::Task<> finishDrawing(CastingRun& run, Row& row) {
 
 QCoro::Task<> drawAtInterval(CastingRun& run, Operation) {
     Row row(run, co_await layDeckRow(run));
-    showReadouts(run, QStringLiteral("等間隔でカードを引く"), row.top - 20);
+    showReadouts(run, QStringLiteral("等間隔でカードを引く"), row.top - readoutAboveRow);
     const std::optional<Input> start = co_await run.input(InputKind::CardClick | InputKind::Next);
     run.controls().showStartButtonPressed();
     if (start->kind == InputKind::CardClick) {
@@ -158,7 +158,7 @@ QCoro::Task<> drawAtInterval(CastingRun& run, Operation) {
 
 QCoro::Task<> drawFreely(CastingRun& run, Operation) {
     Row row(run, co_await layDeckRow(run));
-    showReadouts(run, QStringLiteral("任意の位置のカードを引く"), row.top - 50);
+    showReadouts(run, QStringLiteral("任意の位置のカードを引く"), row.top - readoutAboveRaisedRow);
     const int wanted = run.casting().positionCount;
     std::vector<int> picked;
     for (;;) {
@@ -189,7 +189,7 @@ QCoro::Task<> drawAtRandom(CastingRun& run, Operation) {
     Row row(run, co_await layDeckRow(run));
     if (run.settings().showCardOperations == 1)
         run.table().showOperationReadout(QStringLiteral("乱数でカードを引く"));
-    run.table().showSelectButton(row.bottom() + 20);
+    run.table().showSelectButton(row.bottom() + buttonBelowRow);
     const int count = run.deckCount();
     const int wanted = std::min(run.casting().positionCount, count);
     std::vector<int> chosen;
@@ -234,19 +234,10 @@ QCoro::Task<> chooseSignificator(CastingRun& run, Operation) {
     const DeckKind backs = run.casting().deckKind;
     const int count = backs == DeckKind::Rune ? 25 : 78;
     clearTable(run);
-    // The whole card set in card-number order, card 1 on the left and on top.
-    const TableGeometry geometry = measureTable(table.tableSize());
-    const QSize back = table.backSize(DeckKind::Tarot, Placement::Vertical);
-    std::int32_t right = 0, top = 0;
-    assignRounded(geometry.tableCentreX + (9 * count - back.width()) / 2.0, right);
-    assignRounded(geometry.tableCentreY - back.height() / 2.0, top);
-    for (int i = 1; i <= count; ++i) {
-        const int d = count + 1 - i;
-        table.hideCard(d);
-        table.showBack(i, backs, Placement::Vertical);
-        table.moveCard(d, {right - 9 * i, top});
-        table.raiseCard(d);
-    }
+    // The whole card set in card-number order, card 1 on the left and on top, centred as
+    // tarot backs are.
+    const int top =
+        placeDeckRow(table, count, backs, table.backSize(DeckKind::Tarot, Placement::Vertical));
     // An armed meaning card stays out of the choice.
     const int meaningCard =
         reading.meaningCardArmed && reading.meaningCard ? reading.meaningCard->card.card : 0;
@@ -256,7 +247,7 @@ QCoro::Task<> chooseSignificator(CastingRun& run, Operation) {
             table.showCard(card);
     }
     Row row(run, top);
-    showReadouts(run, QStringLiteral("象徴札を選択"), top - 50);
+    showReadouts(run, QStringLiteral("象徴札を選択"), top - readoutAboveRaisedRow);
     const std::optional<Input> choice = co_await run.input(InputKind::CardClick | InputKind::Next);
     run.controls().showStartButtonPressed();
     const int chosen = choice->kind == InputKind::CardClick ? choice->card : 0;

@@ -176,7 +176,7 @@ QCoro::Task<> stackThePiles(CastingRun& run, const DeckCards& cards, const PileS
 }
 
 void askForACut(CastingRun& run, int rowTop) {
-    run.table().showSelectionReadout(QStringLiteral("カット位置選択"), rowTop - 20);
+    run.table().showSelectionReadout(QStringLiteral("カット位置選択"), rowTop - readoutAboveRow);
 }
 
 // The deck laid out in a row to be cut into piles, with what the operation does. Returns

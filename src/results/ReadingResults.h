@@ -36,6 +36,8 @@ public:
     // Every result forgotten; the files keep theirs until the program ends.
     void clearHistory();
 
+    // Whether a result is shown: none before the first draw or one taken from the history.
+    bool showsAResult() const { return shown.has_value(); }
     // The text of the result shown last, as built then.
     const QString& text() const { return text_; }
 

@@ -214,6 +214,11 @@ void ResultListWindow::printImage() {
 }
 
 void ResultListWindow::writePage() {
+    if (!results.showsAResult()) {
+        Messages::current().showOk(
+            QStringLiteral("表示されている結果がありません。結果.HTMは更新されません。"));
+        return;
+    }
     if (Messages::current().askYesNo(QStringLiteral("表示されている内容で結果.HTMを更新します。\r\n"
                                                     "この操作では結果.BMPは更新されません。\r\n"
                                                     "よろしいですか？"),

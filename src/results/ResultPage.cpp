@@ -37,10 +37,10 @@ struct BlockReading {
     QString meaning;
 };
 
-// Positions: with the common meaning a card drawn reversed shows its reversed picture.
-// Special cards: with the common meaning only a card drawn as it fell is shown at all.
+// With the common meaning a card drawn reversed where its rule reads it as drawn shows its
+// reversed picture; positions and special cards alike.
 std::optional<BlockReading> blockReading(const ResultEntry& entry, const ResultCard& card,
-                                         const ResultCardTexts& texts, bool special) {
+                                         const ResultCardTexts& texts) {
     const std::optional<CardReading> reading = readingOf(card, entry.showCommonMeaning);
     if (!reading || card.horizontal < 0 || card.horizontal > 1)
         return std::nullopt;
@@ -50,8 +50,6 @@ std::optional<BlockReading> blockReading(const ResultEntry& entry, const ResultC
     case CardReading::Reversed:
         return BlockReading{true, true, texts.reversed};
     case CardReading::Common:
-        if (special && card.orientationRule != 0)
-            return std::nullopt;
         return BlockReading{std::nullopt, card.orientationRule == 0 && card.reversed, texts.common};
     }
     return std::nullopt;
@@ -64,7 +62,7 @@ void addCardBlock(QStringList& lines, const ResultEntry& entry, const MeaningTab
     lines << QStringLiteral("<FONT COLOR=GREEN><B>[  %1  ]</B></FONT><BR>").arg(pageText(heading))
           << QString();
     lines << pageText(texts.name) + QStringLiteral("<BR>");
-    const std::optional<BlockReading> reading = blockReading(entry, card, texts, special);
+    const std::optional<BlockReading> reading = blockReading(entry, card, texts);
     if (!reading)
         return;
     if (reading->headingReversed)
@@ -227,7 +225,9 @@ QString resultPage(const ResultEntry& entry, const MeaningTables& meanings, cons
     lines << QString() << QString() << QStringLiteral("<HR>") << QString() << separatorComment
           << QStringLiteral("</CENTER>") << QStringLiteral("</FONT>") << QStringLiteral("</BODY>")
           << QStringLiteral("</HTML>") << separatorComment;
-    return lines.join(newLine);
+    // Every line ends with its line break; the writer's own one then leaves an empty line at
+    // the end, as in every file the program writes.
+    return lines.join(newLine) + newLine;
 }
 
 } // namespace vellorin
