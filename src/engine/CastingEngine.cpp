@@ -54,22 +54,8 @@ QCoro::Task<> CastingEngine::chooseCasting(int chosenSlot, CastingRead read) {
     casting_ = std::make_shared<const Casting>(std::move(read.casting));
     // Whatever ran before ends for good, so that it never goes on over the new casting.
     const std::shared_ptr<CastingRun> run = replaceRun();
-    const Casting& casting = *casting_;
-    clearTable(*run);
-    prepareTable(casting, table);
-    table.clearBackground();
-    table.hideCastingMessage();
-    if (casting.backgroundShownAtChoice)
-        table.showBackground(casting.backgroundNumber + 1);
-    controls.showChosenCasting(slot);
-    startPending_ = true;
-    controls.showStartButtonSelected(false);
-    controls.showStartButtonRaised();
-    controls.setStartCaption(QStringLiteral("スタート"));
-    if (casting.messageShownAtChoice)
-        showCastingMessage(*run);
-
-    if (casting.cardsShownAtChoice) {
+    showChosenCasting(*run);
+    if (casting_->cardsShownAtChoice) {
         const std::weak_ptr<const bool> engine = alive;
         try {
             co_await layCastingCards(*run);
@@ -87,8 +73,27 @@ QCoro::Task<> CastingEngine::chooseCasting(int chosenSlot, CastingRead read) {
     loading = false;
     if (read.status == CastingRead::Status::Missing)
         refuseCasting(QStringLiteral("キャスティング設定ファイルが存在しません。"));
-    else if (casting.deckKind != DeckKind::Rune)
+    else if (casting_->deckKind != DeckKind::Rune)
         refuseCasting(QStringLiteral("ヴェロリンのファイルではありません。"));
+}
+
+// The table as a chosen casting shows it first: its backs, places, background and message,
+// its button chosen and the start button ready.
+void CastingEngine::showChosenCasting(CastingRun& run) {
+    const Casting& casting = run.casting();
+    clearTable(run);
+    prepareTable(casting, table);
+    table.clearBackground();
+    table.hideCastingMessage();
+    if (casting.backgroundShownAtChoice)
+        table.showBackground(casting.backgroundNumber + 1);
+    controls.showChosenCasting(slot);
+    startPending_ = true;
+    controls.showStartButtonSelected(false);
+    controls.showStartButtonRaised();
+    controls.setStartCaption(QStringLiteral("スタート"));
+    if (casting.messageShownAtChoice)
+        showCastingMessage(run);
 }
 
 // The table runs only the rune castings of files it could read.

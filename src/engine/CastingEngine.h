@@ -63,6 +63,7 @@ public:
     bool automaticWhirlRunning() const;
 
 private:
+    void showChosenCasting(CastingRun& run);
     void startSequence();
     void forgetCasting();
     void refuseCasting(const QString& message);

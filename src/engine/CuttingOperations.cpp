@@ -64,6 +64,30 @@ QCoro::Task<> moveIntoTheUpperRow(CastingRun& run, int card, QPoint place, Cut c
     table.lowerCard(card);
 }
 
+// The cards of a round go one by one into the upper row in their new order, from its left
+// end, then vanish from it one by one.
+QCoro::Task<> moveTheRound(CastingRun& run, const std::vector<int>& order, QPoint upperRowLeft,
+                           Cut cut) {
+    {
+        std::optional<RunHold> moving;
+        if (run.motion().cardsGlide)
+            moving.emplace(run.holdCardsMoving());
+        QPoint place = upperRowLeft;
+        for (int card : order) {
+            co_await run.eventTurn();
+            co_await run.pauseCounts(run.settings().cardDelay);
+            co_await moveIntoTheUpperRow(run, card, place, cut);
+            place.rx() += deckRowStep;
+        }
+    }
+    co_await run.pauseCounts(run.settings().cardDelay);
+    for (int card : order) {
+        co_await run.pauseCounts(run.settings().cardDelay);
+        co_await playEffect(run, 2);
+        run.table().hideCard(card);
+    }
+}
+
 QCoro::Task<> cutRounds(CastingRun& run, Cut cut) {
     const QString title = cut == Cut::Swap ? QStringLiteral("カット位置の前後を交換")
                                            : QStringLiteral("カット位置の前後の順番を反転");
@@ -84,26 +108,8 @@ QCoro::Task<> cutRounds(CastingRun& run, Cut cut) {
             co_return;
         }
         table.hideSelectionReadout();
-        const int count = run.deckCount();
-        const std::vector<int> order = placesAfter(count, rearranged, *cutPlace);
-        {
-            std::optional<RunHold> moving;
-            if (run.motion().cardsGlide)
-                moving.emplace(run.holdCardsMoving());
-            QPoint place(rowLeft, upperRowTop(run, rowTop));
-            for (int card : order) {
-                co_await run.eventTurn();
-                co_await run.pauseCounts(run.settings().cardDelay);
-                co_await moveIntoTheUpperRow(run, card, place, cut);
-                place.rx() += deckRowStep;
-            }
-        }
-        co_await run.pauseCounts(run.settings().cardDelay);
-        for (int card : order) {
-            co_await run.pauseCounts(run.settings().cardDelay);
-            co_await playEffect(run, 2);
-            table.hideCard(card);
-        }
+        co_await moveTheRound(run, placesAfter(run.deckCount(), rearranged, *cutPlace),
+                              QPoint(rowLeft, upperRowTop(run, rowTop)), cut);
         // The round is complete: the deck takes its new order.
         run.deck() = rearranged(run.deck(), *cutPlace);
         rowTop = co_await layDeckRow(run);

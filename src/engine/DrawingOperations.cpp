@@ -1,6 +1,7 @@
 // Drawing the cards from the face-down deck row: at an interval from a clicked card, the
 // cards the user clicks, or cards the program picks at random; and choosing the
 // significator out of the whole card set.
+#include "datafiles/MeaningTables.h"
 #include "datafiles/RecordNumbers.h"
 #include "datafiles/TableGeometry.h"
 #include "engine/CastingControls.h"
@@ -126,6 +127,78 @@ QCoro::Task<> finishTheDraw(CastingRun& run, Row& row) {
     }
 }
 
+// A set of as many places as there are positions, raised one by one: each picked among ten
+// candidates drawn from a generator seeded from the clock, a place picked twice picked
+// again. A deck smaller than the positions gives what it has.
+QCoro::Task<std::vector<int>> pickAtRandom(CastingRun& run, Row& row) {
+    const int count = run.deckCount();
+    const int wanted = std::min(run.casting().positionCount, count);
+    for (int card = 1; card <= count; ++card)
+        row.lower(card);
+    std::vector<int> chosen;
+    while (static_cast<int>(chosen.size()) < wanted) {
+        int candidates[10];
+        for (int& candidate : candidates) {
+            run.random().seedFromClock();
+            candidate = static_cast<int>(count * run.random().draw()) + 1;
+        }
+        const int place = candidates[static_cast<int>(10 * run.random().draw())];
+        if (std::find(chosen.begin(), chosen.end(), place) != chosen.end())
+            continue;
+        chosen.push_back(place);
+        row.raise(place);
+        co_await playEffect(run, 1);
+        co_await run.eventTurn();
+    }
+    co_return chosen;
+}
+
+// The whole card set in card-number order, card 1 on the left and on top, centred as tarot
+// backs are; an armed meaning card stays out of the choice. Returns the row's top.
+QCoro::Task<int> layTheCardSet(CastingRun& run, int count) {
+    TableView& table = run.table();
+    const Reading& reading = run.reading();
+    clearTable(run);
+    const int top = placeDeckRow(table, count, run.casting().deckKind,
+                                 table.backSize(DeckKind::Tarot, Placement::Vertical));
+    const int meaningCard =
+        reading.meaningCardArmed && reading.meaningCard ? reading.meaningCard->card.card : 0;
+    for (int card = count; card >= 1; --card) {
+        co_await run.pauseCounts(run.settings().cardDelay);
+        if (card != meaningCard)
+            run.table().showCard(card);
+    }
+    co_return top;
+}
+
+// The card set goes: card by card without movement; with it, the cards not chosen vanish
+// and the chosen one glides to the table centre.
+QCoro::Task<> putTheCardSetAway(CastingRun& run, Row& row, int count, int chosen) {
+    TableView& table = run.table();
+    const std::int32_t cardDelay = run.settings().cardDelay;
+    if (!run.motion().cardsGlide) {
+        for (int card = 1; card <= count; ++card) {
+            table.hideCard(card);
+            co_await run.pauseCounts(cardDelay);
+        }
+        co_return;
+    }
+    const auto moving = run.holdCardsMoving();
+    for (int card = 1; card <= count; ++card) {
+        if (row.isRaised(card))
+            row.lower(card);
+        else
+            table.hideCard(card);
+        co_await run.pauseCounts(cardDelay);
+    }
+    if (chosen != 0) {
+        const QPoint target = centreTarget(run);
+        table.raiseCard(chosen);
+        co_await glideCardTo(run, chosen, target);
+        table.moveCard(chosen, target);
+    }
+}
+
 // After every draw the key card is chosen from what is left of the deck, and the draw
 // becomes the newest result.
 QCoro::Task<> finishDrawing(CastingRun& run, Row& row) {
@@ -190,30 +263,11 @@ QCoro::Task<> drawAtRandom(CastingRun& run, Operation) {
     if (run.settings().showCardOperations == 1)
         run.table().showOperationReadout(QStringLiteral("乱数でカードを引く"));
     run.table().showSelectButton(row.bottom() + buttonBelowRow);
-    const int count = run.deckCount();
-    const int wanted = std::min(run.casting().positionCount, count);
     std::vector<int> chosen;
     while ((co_await run.input(InputKind::SelectPressed | InputKind::Next))->kind !=
-           InputKind::Next) {
+           InputKind::Next)
         // Each press throws the earlier pick away and picks a whole new set.
-        chosen.clear();
-        for (int card = 1; card <= count; ++card)
-            row.lower(card);
-        while (static_cast<int>(chosen.size()) < wanted) {
-            int candidates[10];
-            for (int& candidate : candidates) {
-                run.random().seedFromClock();
-                candidate = static_cast<int>(count * run.random().draw()) + 1;
-            }
-            const int place = candidates[static_cast<int>(10 * run.random().draw())];
-            if (std::find(chosen.begin(), chosen.end(), place) != chosen.end())
-                continue;
-            chosen.push_back(place);
-            row.raise(place);
-            co_await playEffect(run, 1);
-            co_await run.eventTurn();
-        }
-    }
+        chosen = co_await pickAtRandom(run, row);
     run.controls().showStartButtonPressed();
     run.table().hideSelectButton();
     if (static_cast<int>(chosen.size()) == run.casting().positionCount) {
@@ -230,24 +284,10 @@ QCoro::Task<> chooseSignificator(CastingRun& run, Operation) {
     Reading& reading = run.reading();
     if (reading.significatorChosen)
         co_return;
-    TableView& table = run.table();
-    const DeckKind backs = run.casting().deckKind;
-    const int count = backs == DeckKind::Rune ? 25 : 78;
-    clearTable(run);
-    // The whole card set in card-number order, card 1 on the left and on top, centred as
-    // tarot backs are.
-    const int top =
-        placeDeckRow(table, count, backs, table.backSize(DeckKind::Tarot, Placement::Vertical));
-    // An armed meaning card stays out of the choice.
-    const int meaningCard =
-        reading.meaningCardArmed && reading.meaningCard ? reading.meaningCard->card.card : 0;
-    for (int card = count; card >= 1; --card) {
-        co_await run.pauseCounts(run.settings().cardDelay);
-        if (card != meaningCard)
-            table.showCard(card);
-    }
-    Row row(run, top);
-    showReadouts(run, QStringLiteral("象徴札を選択"), top - readoutAboveRaisedRow);
+    const int count =
+        run.casting().deckKind == DeckKind::Rune ? runeCardCount : castingPositionCount;
+    Row row(run, co_await layTheCardSet(run, count));
+    showReadouts(run, QStringLiteral("象徴札を選択"), row.top - readoutAboveRaisedRow);
     const std::optional<Input> choice = co_await run.input(InputKind::CardClick | InputKind::Next);
     run.controls().showStartButtonPressed();
     const int chosen = choice->kind == InputKind::CardClick ? choice->card : 0;
@@ -256,30 +296,8 @@ QCoro::Task<> chooseSignificator(CastingRun& run, Operation) {
         setSignificator(run, chosen);
     }
     reading.significatorChosen = chosen != 0;
-    table.hideReadouts();
-
-    const SettingsRecord& settings = run.settings();
-    if (!run.motion().cardsGlide) {
-        for (int card = 1; card <= count; ++card) {
-            table.hideCard(card);
-            co_await run.pauseCounts(settings.cardDelay);
-        }
-        co_return;
-    }
-    const auto moving = run.holdCardsMoving();
-    for (int card = 1; card <= count; ++card) {
-        if (row.isRaised(card))
-            row.lower(card);
-        else
-            table.hideCard(card);
-        co_await run.pauseCounts(settings.cardDelay);
-    }
-    if (chosen != 0) {
-        const QPoint target = centreTarget(run);
-        table.raiseCard(chosen);
-        co_await glideCardTo(run, chosen, target);
-        table.moveCard(chosen, target);
-    }
+    run.table().hideReadouts();
+    co_await putTheCardSetAway(run, row, count, chosen);
 }
 
 } // namespace vellorin
