@@ -4,7 +4,6 @@
 // their configured times, the processor share of the whirl with the shipped settings, and
 // the time the shuffle's arithmetic takes for 78 cards.
 #include "datafiles/ProgramData.h"
-#include "engine/CardGroups.h"
 #include "engine/CastingControls.h"
 #include "engine/CastingRun.h"
 #include "engine/Glide.h"
@@ -46,11 +45,10 @@ public:
     void showStartButtonPressed() override {}
     void showStartButtonRaised() override {}
     void showStartButtonSelected(bool) override {}
-    void showCastingButtonPressed(int) override {}
-    void showCastingButtonRaised(int) override {}
-    void showChosenCastingButton(int) override {}
-    void recordResult(const CastingState&) override {}
-    void writeResultPicture(const CastingState&) override {}
+    void showCastingPressed(int) override {}
+    void showChosenCasting(int) override {}
+    void recordResult(const Casting&, const Reading&) override {}
+    void writeResultPicture(const Casting&, const Reading&) override {}
     void showResultList() override {}
 };
 
@@ -97,6 +95,13 @@ Report spend(std::chrono::milliseconds time) {
     return {wall.elapsed() / 1000.0, processorSeconds() - before};
 }
 
+// A generator of its own for each run, as the table window gives its runs.
+std::unique_ptr<RandomSource> ownRandomSource() {
+    auto random = std::make_unique<MersenneRandomSource>();
+    random->seedFromClock();
+    return random;
+}
+
 QCoro::Task<> glide(std::shared_ptr<CastingRun> run, int frames) {
     co_await glideCard(*run, 1, {{0, 0}, {600, 400}, frames, frameInterval, StepRounding::Down});
 }
@@ -113,19 +118,18 @@ int main(int argc, char** argv) {
     settings.shuffleDelay = 2000;
     settings.moveFrames = 24;
     settings.motionAndSound = 1;
-    CastingState state;
-    state.casting.castingDeckKind = 1;
+    auto casting = std::make_shared<Casting>();
+    casting->deckKind = DeckKind::Rune;
     for (int card = 1; card <= 25; ++card)
-        state.casting.deckString += twoDigits(card);
-    state.casting.deckCount = 25;
+        casting->cardSet.push_back(card);
     TableWidget table(settings, nullptr);
     table.resize(800, 600);
     table.show();
     NoControls controls;
-    RandomSource& random = RandomSource::current();
 
     // A pause waiting for the user.
-    auto run = std::make_shared<CastingRun>(program, state, table, controls, controls, random);
+    auto run = std::make_shared<CastingRun>(program, casting, table, controls, controls,
+                                            ownRandomSource());
     QCoro::Task<> pause = [](std::shared_ptr<CastingRun> run) -> QCoro::Task<> {
         co_await run->next();
     }(run);
@@ -148,7 +152,8 @@ int main(int argc, char** argv) {
 
     // The automatic shuffle: its start wait, the whirl, the gathering.
     settings.shuffleTimeLimit = 0;
-    run = std::make_shared<CastingRun>(program, state, table, controls, controls, random);
+    run = std::make_shared<CastingRun>(program, casting, table, controls, controls,
+                                       ownRandomSource());
     QCoro::Task<> shuffle = shuffleAutomatically(*run, Operation::ShuffleAutomatically);
     spend(std::chrono::seconds(5)).print("the shuffle's start waiting 5 s");
     MoveTimes whirlMoves(clock);
@@ -182,15 +187,15 @@ int main(int argc, char** argv) {
                 frameIntervals.size(), durationOfCounts(settings.shuffleDelay).count() / 1000.0);
 
     // The shuffle's arithmetic for 78 cards.
-    CastingState tarot;
+    DeckCards tarot;
     for (int card = 1; card <= 78; ++card)
-        tarot.casting.deckString += twoDigits(card);
-    tarot.casting.deckCount = 78;
+        tarot.push_back({card, false});
+    const std::unique_ptr<RandomSource> random = ownRandomSource();
     constexpr int shuffles = 200;
     QElapsedTimer arithmetic;
     arithmetic.start();
     for (int n = 0; n < shuffles; ++n)
-        shuffleDeck(tarot, random);
+        shuffleDeck(tarot, *random);
     std::printf("shuffling 78 cards: %.3f ms (goal: under 5 ms)\n",
                 arithmetic.nsecsElapsed() / 1e6 / shuffles);
     return 0;

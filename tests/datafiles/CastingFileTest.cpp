@@ -1,5 +1,6 @@
 #include "datafiles/CastingFile.h"
 
+#include "datafiles/CastingConversion.h"
 #include "platform/ShiftJis.h"
 #include "support/QtPrinters.h"
 #include "support/ScratchProgramFolder.h"
@@ -29,9 +30,15 @@ protected:
     ScratchProgramFolder folder;
     ScriptedMessages messages;
     SettingsRecord settings;
-    CastingDefinition casting;
     QSize tableSize{800, 600};
 };
+
+// The casting read from slot n, which must have been read.
+Casting readCasting(int slot, const SettingsRecord& settings, QSize tableSize) {
+    CastingRead read = loadCasting(slot, settings, tableSize);
+    EXPECT_EQ(read.status, CastingRead::Status::Read) << slot;
+    return std::move(read.casting);
+}
 
 TEST_F(CastingFile, TableCoversEveryFieldOnceInOrder) {
     int expected = 1;
@@ -58,26 +65,20 @@ TEST_F(CastingFile, LayoutIsCentredOnALargerTable) {
         return n == 1 ? "三枚" : "100";
     });
     tableSize = QSize(1024, 768);
-    ASSERT_TRUE(loadCasting(3, casting, settings, tableSize));
-    EXPECT_TRUE(casting.castingLoaded);
+    const Casting casting = readCasting(3, settings, tableSize);
     for (int i : {1, 40, 78}) {
-        EXPECT_EQ(casting.positionX[i], 212);
-        EXPECT_EQ(casting.positionY[i], 184);
-        EXPECT_EQ(casting.labelX[i], 212);
-        EXPECT_EQ(casting.nameY[i], 184);
+        EXPECT_EQ(casting.position(i).centre, QPoint(212, 184));
+        EXPECT_EQ(casting.position(i).labelCentre.x(), 212);
+        EXPECT_EQ(casting.position(i).nameCentre.y(), 184);
     }
-    for (auto x :
-         {casting.meaningPanelX, casting.meaningCardX, casting.significatorX, casting.keyCardX})
-        EXPECT_EQ(x, 212);
-    for (auto y :
-         {casting.meaningPanelY, casting.meaningCardY, casting.significatorY, casting.keyCardY})
-        EXPECT_EQ(y, 184);
-    EXPECT_EQ(casting.lineFrom[0], 5);
+    for (QPoint place : {casting.meaningPanelTopLeft, casting.meaningCardCentre,
+                         casting.significatorCentre, casting.keyCardCentre})
+        EXPECT_EQ(place, QPoint(212, 184));
+    EXPECT_EQ(casting.lines[0].from, 5);
     EXPECT_EQ(measureTable(tableSize).tableCentreX, 512);
 
     settings.autoAdjustPositions = 0;
-    ASSERT_TRUE(loadCasting(3, casting, settings, tableSize));
-    EXPECT_EQ(casting.positionX[1], 100);
+    EXPECT_EQ(readCasting(3, settings, tableSize).position(1).centre.x(), 100);
 }
 
 TEST_F(CastingFile, HalfPixelShiftRoundsToEven) {
@@ -86,29 +87,27 @@ TEST_F(CastingFile, HalfPixelShiftRoundsToEven) {
             return "779";
         return n == 2 ? "101" : (n == 3 ? "100" : "0");
     });
-    ASSERT_TRUE(loadCasting(1, casting, settings, tableSize)); // dx = 10.5
-    EXPECT_EQ(casting.positionX[1], 112);
-    EXPECT_EQ(casting.positionX[2], 110);
+    const Casting casting = readCasting(1, settings, tableSize); // dx = 10.5
+    EXPECT_EQ(casting.position(1).centre.x(), 112);
+    EXPECT_EQ(casting.position(2).centre.x(), 110);
 }
 
 TEST_F(CastingFile, UnknownSavedSizeAndExtraFieldsChangeNothing) {
     writeCasting(1, 887, [](int n) { return n >= 878 && n <= 879 ? QString("0") : QString("50"); });
-    ASSERT_TRUE(loadCasting(1, casting, settings, tableSize));
-    EXPECT_EQ(casting.positionX[1], 50);
-    EXPECT_EQ(casting.savedTableWidth, 800);
-    EXPECT_EQ(casting.keyCardY, 50);
+    const Casting casting = readCasting(1, settings, tableSize);
+    EXPECT_EQ(casting.position(1).centre.x(), 50);
+    EXPECT_EQ(casting.savedTableSize, QSize(800, 600));
+    EXPECT_EQ(casting.keyCardCentre.y(), 50);
 }
 
 TEST_F(CastingFile, MissingAndRefusedFiles) {
-    casting.castingName = "前の";
-    EXPECT_FALSE(loadCasting(9, casting, settings, tableSize));
-    EXPECT_FALSE(casting.castingLoaded);
+    EXPECT_EQ(loadCasting(9, settings, tableSize).status, CastingRead::Status::Missing);
     EXPECT_TRUE(messages.shown.isEmpty());
 
     folder.writeShiftJis("DATA/SP9.DAT", "[2.0][別の]");
-    EXPECT_FALSE(loadCasting(9, casting, settings, tableSize));
-    EXPECT_TRUE(casting.castingLoaded);
-    EXPECT_EQ(casting.castingName, "前の");
+    const CastingRead refused = loadCasting(9, settings, tableSize);
+    EXPECT_EQ(refused.status, CastingRead::Status::Refused);
+    EXPECT_EQ(refused.casting, Casting{}); // nothing of the refused file is taken
     EXPECT_EQ(messages.shown,
               QStringList{"キャスティング用データ [ SP9.DAT ] のバージョンが違います。"});
 }
@@ -126,8 +125,7 @@ int valueWithinItsRange(int n) {
 
 TEST_F(CastingFile, SavingAndLoadingReproducesEveryFieldByteForByte) {
     auto isText = [](int n) {
-        return n == 1 || (n >= 314 && n <= 391) || n == 706 || n == 789 || n == 791 || n == 792 ||
-               n == 876;
+        return n == 1 || (n >= 314 && n <= 391) || n == 789 || n == 792 || n == 876;
     };
     settings.autoAdjustPositions = 0;
     settings.castingNames[12] = "名前12";
@@ -137,6 +135,10 @@ TEST_F(CastingFile, SavingAndLoadingReproducesEveryFieldByteForByte) {
             original += bracketed("名前12");
         else if (n == 878 || n == 879)
             original += bracketed(n == 878 ? "800" : "600");
+        else if (n == 706)
+            original += bracketed("010978221277"); // six cards
+        else if (n == 791)
+            original += bracketed(" 1 42537 038"); // six operation codes
         else if (n == 707 || n == 790)
             original += bracketed("6"); // the cards and codes the texts of their lists hold
         else
@@ -144,14 +146,15 @@ TEST_F(CastingFile, SavingAndLoadingReproducesEveryFieldByteForByte) {
                                             : QString::number(valueWithinItsRange(n)));
     }
     folder.writeShiftJis("DATA/SP12.DAT", original);
-    ASSERT_TRUE(loadCasting(12, casting, settings, tableSize));
+    const Casting casting = readCasting(12, settings, tableSize);
     ASSERT_TRUE(saveCasting(12, casting, settings, tableSize));
     EXPECT_EQ(folder.readBytes("DATA/SP12.DAT"), encodeShiftJis(original + "\r\n"));
 }
 
 TEST_F(CastingFile, SavingWritesTheRegistryNameAndTheTableSize) {
     settings.castingNames[4] = "登録名";
-    casting.castingName = "古い名";
+    Casting casting;
+    casting.name = "古い名";
     tableSize = QSize(1000, 700);
     ASSERT_TRUE(saveCasting(4, casting, settings, tableSize));
     const RecordFields saved = parseRecordText(decodeShiftJis(folder.readBytes("DATA/SP4.DAT")));
@@ -159,7 +162,6 @@ TEST_F(CastingFile, SavingWritesTheRegistryNameAndTheTableSize) {
     EXPECT_EQ(saved[1], "登録名");
     EXPECT_EQ(saved[878], "1000");
     EXPECT_EQ(saved[879], "700");
-    EXPECT_EQ(casting.castingName, "古い名");
 }
 
 // An operation count of 30000 over a one-operation sequence, a deck count beyond its cards,
@@ -174,45 +176,42 @@ TEST_F(CastingFile, NumbersAreBroughtIntoTheirLimits) {
         const auto field = fields.find(n);
         return field == fields.end() ? QString() : field->second;
     });
-    ASSERT_TRUE(loadCasting(4, casting, settings, tableSize));
-    EXPECT_EQ(casting.positionX[1], 32767);
-    EXPECT_EQ(casting.positionHorizontal[1], 1);
-    EXPECT_EQ(casting.positionOrientationRule[1], 0);
-    EXPECT_EQ(casting.castingCardCount, 78);
-    EXPECT_EQ(casting.deckCount, 2);
-    EXPECT_EQ(casting.meaningDisplayMode, 6);
-    EXPECT_EQ(casting.lineFrom[0], 81);
+    const Casting casting = readCasting(4, settings, tableSize);
+    EXPECT_EQ(casting.position(1).centre.x(), 32767);
+    EXPECT_EQ(casting.position(1).placement, Placement::Horizontal);
+    EXPECT_EQ(casting.position(1).rule, OrientationRule::AsDrawn);
+    EXPECT_EQ(casting.positionCount, 78);
+    EXPECT_EQ(casting.cardSet, (std::vector<int>{1, 2}));
+    EXPECT_EQ(casting.meaningDisplay, (MeaningDisplay{MeaningArea::LowerBar, true}));
+    EXPECT_EQ(casting.lines[0].from, 81);
     EXPECT_EQ(casting.lineWidth, 0);
-    EXPECT_EQ(casting.operationCount, 1);
-    EXPECT_EQ(casting.castingBackgroundNumber, 9);
+    EXPECT_EQ(casting.operations, std::vector<Operation>{Operation::Pause});
+    EXPECT_EQ(casting.backgroundNumber, 9);
 }
 
 TEST_F(CastingFile, ChangeForbiddenSlotIsNotWritten) {
     settings.castingLocked[5] = 1;
     folder.writeBytes("DATA/SP5.DAT", "[1.3][keep]");
-    EXPECT_FALSE(saveCasting(5, casting, settings, tableSize));
+    EXPECT_FALSE(saveCasting(5, Casting{}, settings, tableSize));
     EXPECT_EQ(folder.readBytes("DATA/SP5.DAT"), "[1.3][keep]");
     EXPECT_EQ(messages.shown, QStringList{"このキャスティングは変更禁止になっています。"});
 }
 
-TEST_F(CastingFile, ClearKeepsOnlyTheLayoutEditingValues) {
-    casting.castingName = "x";
-    casting.positionX[3] = 9;
-    casting.lineEnabled[24] = 1;
-    casting.operationSequence = " 1";
-    casting.positionDisabled[2] = 1;
-    casting.castingDeckKind = 1;
-    casting.keyCardX = 33;
-    casting.savedTableWidth = 800;
-    clearCasting(casting);
-    EXPECT_TRUE(casting.castingName.isEmpty());
-    EXPECT_EQ(casting.positionX[3], 0);
-    EXPECT_EQ(casting.lineEnabled[24], 0);
-    EXPECT_TRUE(casting.operationSequence.isEmpty());
-    EXPECT_EQ(casting.positionDisabled[2], 1);
-    EXPECT_EQ(casting.castingDeckKind, 1);
-    EXPECT_EQ(casting.keyCardX, 33);
-    EXPECT_EQ(casting.savedTableWidth, 800);
+// Each stored meaning display mode is one area and meaning kind, and goes back to its mode.
+TEST(CastingConversion, MeaningDisplayModes) {
+    const MeaningDisplay displays[] = {
+        {MeaningArea::Panel, false},    {MeaningArea::BothBars, false},
+        {MeaningArea::UpperBar, false}, {MeaningArea::LowerBar, false},
+        {MeaningArea::Panel, true},     {MeaningArea::UpperBar, true},
+        {MeaningArea::LowerBar, true},
+    };
+    for (int mode = 0; mode <= 6; ++mode) {
+        CastingDefinition record;
+        record.meaningDisplayMode = static_cast<std::int16_t>(mode);
+        const Casting casting = castingOf(record);
+        EXPECT_EQ(casting.meaningDisplay, displays[mode]) << mode;
+        EXPECT_EQ(recordOf(casting).meaningDisplayMode, mode);
+    }
 }
 
 TEST_F(CastingFile, RegistryNameScan) {

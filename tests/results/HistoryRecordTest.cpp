@@ -15,7 +15,8 @@ using testing::readingDate;
 using testing::threeRuneReading;
 
 TEST(HistoryRecord, FreezesTheReadingInto6nPlus23Fields) {
-    const QString record = historyRecordOf(threeRuneReading(), "スリールーン", readingDate);
+    const auto [casting, reading] = threeRuneReading();
+    const QString record = historyRecordOf(casting, reading, "スリールーン", readingDate);
     const QStringList fields = parseRecordText(record).all();
     ASSERT_EQ(fields.size(), 6 * 3 + 23);
     const QStringList expected{readingDate, "スリールーン",
@@ -46,11 +47,11 @@ TEST(HistoryRecord, FreezesTheReadingInto6nPlus23Fields) {
 }
 
 TEST(HistoryRecord, ReadsBackIntoTheShownResult) {
-    CastingState state = threeRuneReading();
-    state.casting.positionDisabled[1] = 1;
-    state.casting.meaningDisplayMode = 5;
+    auto [casting, reading] = threeRuneReading();
+    casting.position(1).disabled = true;
+    casting.meaningDisplay = {MeaningArea::UpperBar, true};
     const std::optional<ResultEntry> entry =
-        loadResult(historyRecordOf(state, "スリールーン", readingDate));
+        loadResult(historyRecordOf(casting, reading, "スリールーン", readingDate));
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->dateText, readingDate);
     EXPECT_EQ(entry->castingName, "スリールーン");

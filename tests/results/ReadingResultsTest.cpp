@@ -17,15 +17,16 @@ class Results : public ResultsOnATable {};
 
 TEST_F(Results, EachDrawBecomesTheNewestResultAndTheOneShown) {
     QSignalSpy recorded(&results, &ReadingResults::resultRecorded);
-    results.record(layOutReading());
+    const auto [casting, reading] = layOutReading();
+    results.record(casting, reading);
     ASSERT_EQ(recorded.size(), 1);
     const QString newest = program.history.historyRecords[historySlot(program.history, 0)];
     EXPECT_TRUE(newest.contains("[スリールーン]"));
     EXPECT_TRUE(results.text().contains("[  現在  ]"));
 
-    CastingState other = layOutReading();
-    other.casting.positionLabel[2] = QStringLiteral("今");
-    results.record(other);
+    Casting other = casting;
+    other.position(2).label = QStringLiteral("今");
+    results.record(other, reading);
     EXPECT_TRUE(results.show(1));
     EXPECT_TRUE(results.text().contains("[  現在  ]"));
     EXPECT_FALSE(results.show(5)) << "an empty slot";
@@ -35,11 +36,11 @@ TEST_F(Results, EachDrawBecomesTheNewestResultAndTheOneShown) {
 // The picture leaves out both bars of the table window and the meaning display in use;
 // what was showing shows again afterwards.
 TEST_F(Results, ThePictureOfTheTableAndThePageWithItsAreas) {
-    CastingState state = layOutReading();
-    results.record(state);
+    const auto [casting, reading] = layOutReading();
+    results.record(casting, reading);
     table.placeMeaningPanel({500, 100});
     table.showMeaningPanel();
-    results.writePictureAndPage(state);
+    results.writePictureAndPage(casting);
 
     QImage picture;
     ASSERT_TRUE(loadPicture(folder.path("結果.BMP"), picture));
@@ -63,13 +64,13 @@ TEST_F(Results, ThePictureOfTheTableAndThePageWithItsAreas) {
 }
 
 TEST_F(Results, APictureAndPageThatCannotBeWrittenAreNamedInOneMessage) {
-    CastingState state = layOutReading();
-    results.record(state);
+    const auto [casting, reading] = layOutReading();
+    results.record(casting, reading);
     // Folders stand where the files are to be written.
     QDir(folder.path("")).mkdir("結果.BMP");
     QDir(folder.path("")).mkdir("結果.HTM");
     messages.shown.clear();
-    results.writePictureAndPage(state);
+    results.writePictureAndPage(casting);
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_TRUE(messages.shown[0].startsWith("ファイル書込みエラー\r\n" + folder.path("結果.BMP") +
                                              "\r\nERROR CODE = "))
@@ -78,11 +79,11 @@ TEST_F(Results, APictureAndPageThatCannotBeWrittenAreNamedInOneMessage) {
 }
 
 TEST_F(Results, OnlyTheMeaningBarsThatShowedShowAgain) {
-    CastingState state = layOutReading();
-    state.casting.meaningDisplayMode = 1;
-    results.record(state);
+    auto [casting, reading] = layOutReading();
+    casting.meaningDisplay = {MeaningArea::BothBars, false};
+    results.record(casting, reading);
     table.showMeaningBar(MeaningBar::Upper);
-    results.writePictureAndPage(state);
+    results.writePictureAndPage(casting);
     EXPECT_TRUE(table.upperMeaningBar->isVisible());
     EXPECT_FALSE(table.lowerMeaningBar->isVisible());
 }

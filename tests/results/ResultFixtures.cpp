@@ -2,29 +2,44 @@
 
 namespace vellorin::testing {
 
-CastingState threeRuneReading() {
-    CastingState state;
-    CastingDefinition& casting = state.casting;
-    state.currentCasting = 2;
-    casting.castingDeckKind = 1;
-    casting.deckCount = 22;
-    casting.castingCardCount = 3;
+CastingReading threeRuneReading() {
+    Casting casting;
+    casting.name = QStringLiteral("スリールーン");
+    casting.deckKind = DeckKind::Rune;
+    casting.positionCount = 3;
+    for (int rune = 2; rune <= 25; ++rune)
+        casting.cardSet.push_back(rune);
     const QString labels[] = {"過去", "現在", "未来"};
+    for (int position = 1; position <= 3; ++position)
+        casting.position(position).label = labels[position - 1];
+    casting.position(2).placement = Placement::Horizontal;
+    casting.position(3).rule = OrientationRule::Reversed;
+
+    Reading reading = freshReading(casting);
     const int cards[] = {5, 12, 25};
-    for (int position = 1; position <= 3; ++position) {
-        casting.positionLabel[position] = labels[position - 1];
-        state.positions.positionCard[position] = static_cast<std::int16_t>(cards[position - 1]);
-    }
-    state.positions.positionReversed[2] = true;
-    casting.positionHorizontal[2] = 1;
-    casting.positionOrientationRule[3] = 2;
-    state.positions.positionCard[meaningCardSlot] = 3;
-    state.positions.positionCard[significatorSlot] = 7;
-    state.positions.positionCard[keyCardSlot] = 9;
-    state.specials.meaningCardShown = true;
-    state.specials.significatorShown = true;
-    state.specials.keyCardShown = true;
-    return state;
+    for (int position = 1; position <= 3; ++position)
+        reading.position(position).card = {cards[position - 1], false};
+    reading.position(2).card.reversed = true;
+    // The meaning card and the significator are out of the deck; the key card stays in it.
+    std::erase_if(reading.deck, [](DeckCard c) { return c.card == 3 || c.card == 7; });
+    reading.meaningCard = SpecialCardReading{{3, false}};
+    reading.meaningCardArmed = true;
+    reading.meaningCardOutOfTheDeck = true;
+    reading.significator = SpecialCardReading{{7, false}};
+    reading.significatorChosen = true;
+    reading.keyCard = SpecialCardReading{{9, false}};
+    reading.keyCardCounted = true;
+    return {std::move(casting), std::move(reading)};
+}
+
+void leaveOutSpecialCards(Reading& reading) {
+    reading.meaningCard.reset();
+    reading.significator.reset();
+    reading.keyCard.reset();
+    reading.meaningCardArmed = false;
+    reading.meaningCardOutOfTheDeck = false;
+    reading.significatorChosen = false;
+    reading.keyCardCounted = false;
 }
 
 MeaningTables numberedMeanings() {

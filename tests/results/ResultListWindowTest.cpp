@@ -63,9 +63,9 @@ protected:
     QString shown() const { return window->textBox->toPlainText(); }
     // A reading whose first position bears the label given.
     void record(const QString& label) {
-        CastingState state = layOutReading();
-        state.casting.positionLabel[1] = label;
-        results.record(state);
+        auto [casting, reading] = layOutReading();
+        casting.position(1).label = label;
+        results.record(casting, reading);
     }
 
     QPointer<ResultListWindow> window;

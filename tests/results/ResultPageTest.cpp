@@ -16,19 +16,19 @@ using testing::threeRuneReading;
 
 const PageLook look{"ＭＳ Ｐゴシック", pictureSetsOfDeck(1)};
 
-ResultEntry entryOf(const CastingState& state, const QString& name = "スリールーン") {
-    return *loadResult(historyRecordOf(state, name, readingDate));
+ResultEntry entryOf(const testing::CastingReading& r, const QString& name = "スリールーン") {
+    return *loadResult(historyRecordOf(r.casting, r.reading, name, readingDate));
 }
 
 TEST(ResultPage, EscapesEveryTextItTakesFromTheUserOrAFile) {
     EXPECT_EQ(pageText("a<b>\"c\"&d\r\ne"), "a&LT;b&GT;&QUOT;c&QUOT;&AMP;d<BR>\r\ne");
 
-    CastingState state = threeRuneReading();
-    state.casting.positionLabel[1] = "<b>\"&";
+    testing::CastingReading r = threeRuneReading();
+    r.casting.position(1).label = "<b>\"&";
     MeaningTables meanings = numberedMeanings();
     meanings.runeNames[5] = "<script>";
     meanings.runeUprightMeanings[5] = "一行目\r\n二行目";
-    const ResultEntry entry = entryOf(state, "占い<i>");
+    const ResultEntry entry = entryOf(r, "占い<i>");
     TablePlaces places;
     places.positions = {QRect(100, 127, 41, 71), QRect(200, 127, 41, 71), QRect(300, 127, 41, 71)};
     places.labels = {"<b>\"&", "現在", "未来"};
@@ -45,12 +45,12 @@ TEST(ResultPage, EscapesEveryTextItTakesFromTheUserOrAFile) {
 }
 
 TEST(ResultPage, WithTheTablePictureItsAreasRunFromTheLastPositionToTheSpecialCards) {
-    CastingState state = threeRuneReading();
-    state.casting.castingCardCount = 12;
+    testing::CastingReading r = threeRuneReading();
+    r.casting.positionCount = 12;
     for (int position = 4; position <= 12; ++position)
-        state.positions.positionCard[position] = static_cast<std::int16_t>(position);
-    state.casting.positionDisabled[4] = 1;
-    const ResultEntry entry = entryOf(state);
+        r.reading.position(position).card = {position, false};
+    r.casting.position(4).disabled = true;
+    const ResultEntry entry = entryOf(r);
     TablePlaces places;
     for (int position = 1; position <= 12; ++position) {
         places.positions.push_back(QRect(60 * position, 127, 41, 71));
@@ -87,14 +87,14 @@ TEST(ResultPage, FromTheResultListItHasNoPictureAndNoMap) {
     EXPECT_FALSE(page.contains("結果.BMP\" BORDER"));
     EXPECT_FALSE(page.contains("<MAP"));
     EXPECT_TRUE(page.contains("<A NAME =SCARD>"));
-    EXPECT_TRUE(page.endsWith("</HTML>\r\n<!" + QString(56, u'-') + ">"));
+    EXPECT_TRUE(page.endsWith("</HTML>\r\n<!" + QString(56, u'-') + ">\r\n"));
 }
 
 TEST(ResultPage, EachCardShowsThePictureOfItsTurnAndPlacement) {
-    CastingState state = threeRuneReading();
-    state.casting.positionOrientationRule[1] = 1;
-    state.casting.positionHorizontal[1] = 1;
-    QString page = resultPage(entryOf(state), numberedMeanings(), look, {});
+    testing::CastingReading r = threeRuneReading();
+    r.casting.position(1).rule = OrientationRule::Upright;
+    r.casting.position(1).placement = Placement::Horizontal;
+    QString page = resultPage(entryOf(r), numberedMeanings(), look, {});
     EXPECT_TRUE(page.contains("<A HREF=\"#PICT\"><IMG SRC=\"RUNE/RUNE_L/RUNE_L05.BMP\" BORDER=0> "
                               "<BR></A><BR>"))
         << "upright by its rule, lying across";
@@ -105,8 +105,8 @@ TEST(ResultPage, EachCardShowsThePictureOfItsTurnAndPlacement) {
 
     // With the common meaning only a card drawn reversed where it reads as drawn shows its
     // reversed picture; no headings and no counts.
-    state.casting.meaningDisplayMode = 6;
-    page = resultPage(entryOf(state), numberedMeanings(), look, {});
+    r.casting.meaningDisplay = {MeaningArea::LowerBar, true};
+    page = resultPage(entryOf(r), numberedMeanings(), look, {});
     EXPECT_TRUE(page.contains("RUNE/RUNE_L/RUNE_L05.BMP"));
     EXPECT_TRUE(page.contains("RUNE/RUNE_R/RUNE_R12.BMP"));
     EXPECT_TRUE(page.contains("RUNE/RUNE_P/RUNE_P25.BMP"));
@@ -115,9 +115,9 @@ TEST(ResultPage, EachCardShowsThePictureOfItsTurnAndPlacement) {
     EXPECT_FALSE(page.contains("&lt;  正位置  &gt;"));
 
     PageLook tarot{"x", pictureSetsOfDeck(2)};
-    state.casting.castingDeckKind = 0;
-    state.casting.meaningDisplayMode = 0;
-    page = resultPage(entryOf(state), numberedMeanings(), tarot, {});
+    r.casting.deckKind = DeckKind::Tarot;
+    r.casting.meaningDisplay = {MeaningArea::Panel, false};
+    page = resultPage(entryOf(r), numberedMeanings(), tarot, {});
     EXPECT_TRUE(page.contains("PICT/" + tarot.pictureSets.pictureSetL + "/CARD_L05.BMP"));
 }
 

@@ -11,14 +11,15 @@
 namespace vellorin {
 namespace {
 
+using testing::leaveOutSpecialCards;
 using testing::numberedMeanings;
 using testing::readingDate;
 using testing::threeRuneReading;
 
 const QString separator(45, u'-');
 
-ResultEntry entryOf(const CastingState& state) {
-    return *loadResult(historyRecordOf(state, "スリールーン", readingDate));
+ResultEntry entryOf(const testing::CastingReading& r) {
+    return *loadResult(historyRecordOf(r.casting, r.reading, "スリールーン", readingDate));
 }
 
 QStringList linesOf(const QString& text) {
@@ -44,16 +45,16 @@ TEST(ResultText, HasTheHeaderTheCountsAndABlockForEveryCard) {
 }
 
 TEST(ResultText, LeavesOutDisabledPositionsAndShowsCommonMeaningsWithoutHeadings) {
-    CastingState state = threeRuneReading();
-    state.casting.positionDisabled[2] = 1;
-    QStringList lines = linesOf(resultText(entryOf(state), numberedMeanings()));
+    testing::CastingReading r = threeRuneReading();
+    r.casting.position(2).disabled = true;
+    QStringList lines = linesOf(resultText(entryOf(r), numberedMeanings()));
     EXPECT_FALSE(lines.contains("[  現在  ]"));
     EXPECT_TRUE(lines.contains("正位置カード　1枚"));
     EXPECT_TRUE(lines.contains("逆位置カード　1枚")) << "the disabled card is not counted";
 
-    state.casting.meaningDisplayMode = 4;
-    state.specials = {};
-    lines = linesOf(resultText(entryOf(state), numberedMeanings()));
+    r.casting.meaningDisplay = {MeaningArea::Panel, true};
+    leaveOutSpecialCards(r.reading);
+    lines = linesOf(resultText(entryOf(r), numberedMeanings()));
     EXPECT_FALSE(lines.contains("正位置カード　1枚"));
     EXPECT_FALSE(lines.contains("<  正位置  >"));
     EXPECT_FALSE(lines.contains("<  逆位置  >"));
@@ -63,11 +64,13 @@ TEST(ResultText, LeavesOutDisabledPositionsAndShowsCommonMeaningsWithoutHeadings
 }
 
 TEST(ResultText, AWholeRuneSetTakenWithoutSpecialCardsIsTwentyFiveOfTwentyFive) {
-    CastingState state = threeRuneReading();
-    state.casting.deckCount = 25;
-    state.specials = {};
-    EXPECT_TRUE(linesOf(resultText(entryOf(state), numberedMeanings()))
-                    .contains("使用カード枚数  25 / 25"));
+    testing::CastingReading r = threeRuneReading();
+    leaveOutSpecialCards(r.reading);
+    r.reading.deck.clear();
+    for (int rune = 1; rune <= runeCardCount; ++rune)
+        r.reading.deck.push_back({rune, false});
+    EXPECT_TRUE(
+        linesOf(resultText(entryOf(r), numberedMeanings())).contains("使用カード枚数  25 / 25"));
 }
 
 TEST(ResultText, PrintsEveryLineThatACarriageReturnEnds) {

@@ -17,20 +17,19 @@ class ResultsOnATable : public ::testing::Test {
 protected:
     ResultsOnATable() {
         program.meanings = numberedMeanings();
-        program.settings.castingNames[2] = QStringLiteral("スリールーン");
         table.resize(800, 480);
         table.show();
     }
 
     // The three-rune reading with its cards laid out on the table.
-    CastingState layOutReading() {
-        CastingState state = threeRuneReading();
+    CastingReading layOutReading() {
+        CastingReading laidOut = threeRuneReading();
         for (int position = 1; position <= 3; ++position) {
             table.showBack(position, DeckKind::Rune, Placement::Vertical);
             table.moveCard(position, {100 * position, 200});
             table.showCard(position);
         }
-        return state;
+        return laidOut;
     }
 
     ScratchProgramFolder folder;

@@ -53,8 +53,8 @@ TEST_F(CastingListOnTheTable, ANameChosenLoadsItsCastingAndTheBarShowsItsRow) {
     QTest::mouseRelease(list.nameButtons[8], Qt::LeftButton);
     settle();
     EXPECT_EQ(table.castingList(), nullptr);
-    EXPECT_EQ(table.engine().state().currentCasting, 158);
-    EXPECT_TRUE(table.engine().state().casting.castingLoaded);
+    EXPECT_EQ(table.engine().currentSlot(), 158);
+    EXPECT_NE(table.engine().casting(), nullptr);
     EXPECT_EQ(table.castingButtons[8]->bevel()->look, BevelLook::Raised);
     EXPECT_TRUE(table.castingButtons[8]->showsSelectedLook());
 }
@@ -105,11 +105,12 @@ TEST_F(CastingListOnTheTable, RenamesShowOnTheBarAndInTheList) {
 }
 
 TEST_F(CastingListOnTheTable, ACastingChosenOnTheBarClosesTheList) {
+    saveCasting(2);
     openList();
     QTest::mousePress(table.castingButtons[2], Qt::LeftButton);
     settle();
     EXPECT_EQ(table.castingList(), nullptr);
-    EXPECT_EQ(table.engine().state().currentCasting, 2);
+    EXPECT_EQ(table.engine().currentSlot(), 2);
 }
 
 } // namespace

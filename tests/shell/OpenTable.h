@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace vellorin::testing {
 
@@ -37,24 +38,21 @@ protected:
     }
 
     // A rune casting of three positions, changed by `change` before it is saved in `slot`.
-    template <class Change> void saveCasting(int slot, const QString& sequence, Change change) {
-        CastingDefinition casting;
-        casting.castingDeckKind = 1;
-        casting.castingCardCount = 3;
-        casting.deckString = QStringLiteral("010203");
-        casting.deckCount = 3;
-        casting.castingMessage = QStringLiteral("心を静めて");
-        for (int i = 1; i <= 3; ++i) {
-            casting.positionX[i] = 100 * i;
-            casting.positionY[i] = 150;
-        }
-        casting.operationSequence = sequence;
-        casting.operationCount = static_cast<std::int16_t>(sequence.size() / 2);
+    template <class Change>
+    void saveCasting(int slot, std::vector<Operation> operations, Change change) {
+        Casting casting;
+        casting.deckKind = DeckKind::Rune;
+        casting.positionCount = 3;
+        casting.cardSet = {1, 2, 3};
+        casting.message = QStringLiteral("心を静めて");
+        for (int i = 1; i <= 3; ++i)
+            casting.position(i).centre = QPoint(100 * i, 150);
+        casting.operations = std::move(operations);
         change(casting);
         ASSERT_TRUE(vellorin::saveCasting(slot, casting, program.settings, {800, 480}));
     }
-    void saveCasting(int slot, const QString& sequence = {}) {
-        saveCasting(slot, sequence, [](CastingDefinition&) {});
+    void saveCasting(int slot, std::vector<Operation> operations = {}) {
+        saveCasting(slot, std::move(operations), [](Casting&) {});
     }
 
     static void settle() {

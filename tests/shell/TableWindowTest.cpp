@@ -289,7 +289,7 @@ TEST_F(TableWindowTest, EveryLabelShowsItsTextAsTextNeverAsMarkup) {
 }
 
 TEST_F(TableWindowTest, RightClicksOnTheTableStartTheCastingAndAdvanceItsPause) {
-    saveCasting(1, "37 1");
+    saveCasting(1, {Operation::Pause, Operation::ShowMessage});
     TableWindow& w = load();
     QTest::mousePress(w.table, Qt::RightButton, {}, QPoint(400, 200));
     settle();
@@ -310,7 +310,7 @@ TEST_F(TableWindowTest, RightClicksOnTheTableStartTheCastingAndAdvanceItsPause) 
 }
 
 TEST_F(TableWindowTest, TheStartButtonStartsTheSequence) {
-    saveCasting(1, "3737");
+    saveCasting(1, {Operation::Pause, Operation::Pause});
     TableWindow& w = load();
     QTest::mousePress(w.castingButtons[1], Qt::LeftButton);
     settle();

@@ -1,5 +1,7 @@
 #include "support/OwnFileSystem.h"
 
+#include "support/ChildRun.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
@@ -21,12 +23,6 @@ mount -t tmpfs -o size="${size}k" tmpfs "$mnt" || exit 97
 cp -a "$src"/. "$mnt"/ || exit 97
 if [ "$kind" = ro ]; then mount -o remount,ro "$mnt" || exit 97; fi
 exec "$@")");
-
-QString currentTestFilter() {
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    return QStringLiteral("--gtest_filter=%1.%2")
-        .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()));
-}
 
 // A skip here marks the test as skipped; the test itself returns after it.
 void runChild(const QString& contents, int sizeKiB, OwnFileSystem kind) {
@@ -56,9 +52,7 @@ void runChild(const QString& contents, int sizeKiB, OwnFileSystem kind) {
                         "(user namespaces off?): "
                      << output.toStdString();
     }
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(child.exitCode(), 0) << "the child on its own file system:\n" << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+    expectChildPassed(child, output);
 }
 
 } // namespace

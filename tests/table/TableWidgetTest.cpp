@@ -10,10 +10,33 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <vector>
+
 namespace vellorin {
 namespace {
 
 using testing::TableOnItsOwn;
+
+// The input of one kind that the table hands on, in order.
+class Inputs {
+public:
+    Inputs(TableWidget& table, InputKind kind) {
+        QObject::connect(&table, &TableWidget::userInput, &receiver,
+                         [this, kind](const Input& input) {
+                             if (input.kind == kind)
+                                 received.push_back(input);
+                         });
+    }
+    int size() const { return static_cast<int>(received.size()); }
+    bool isEmpty() const { return received.empty(); }
+    const Input& operator[](int i) const { return received.at(i); }
+    const Input& first() const { return received.front(); }
+    const Input& last() const { return received.back(); }
+
+private:
+    std::vector<Input> received;
+    QObject receiver; // gone first: no input arrives after the list
+};
 
 class Table : public TableOnItsOwn {
 protected:
@@ -201,8 +224,8 @@ TEST_F(Table, ClicksReachTheEngineAsRequests) {
     TableWidget& t = showTable();
     QSignalSpy advance(&t, &TableWidget::advanceRequested);
     QSignalSpy next(&t, &TableWidget::nextRequested);
-    QSignalSpy card(&t, &TableWidget::cardClicked);
-    QSignalSpy tableClick(&t, &TableWidget::tableClicked);
+    const Inputs card(t, InputKind::CardClick);
+    const Inputs tableClick(t, InputKind::TableClick);
     QSignalSpy pressed(&t, &TableWidget::backgroundPressed);
 
     QTest::mousePress(&t, Qt::RightButton, {}, QPoint(400, 200));
@@ -218,17 +241,17 @@ TEST_F(Table, ClicksReachTheEngineAsRequests) {
     EXPECT_EQ(advance.size(), 2) << "the table and the label";
     EXPECT_EQ(next.size(), 1) << "the read-out";
     ASSERT_EQ(card.size(), 1) << "a left click only";
-    EXPECT_EQ(card[0][0].toInt(), 5);
+    EXPECT_EQ(card[0].card, 5);
     ASSERT_EQ(tableClick.size(), 1);
-    EXPECT_EQ(tableClick[0][0].toPoint(), QPoint(30, 40));
+    EXPECT_EQ(tableClick[0].point, QPoint(30, 40));
     EXPECT_EQ(pressed.size(), 2);
 }
 
 TEST_F(Table, PointingAndDoubleClicksOnCardsAndSpecialCardsReachTheEngine) {
     TableWidget& t = showTable();
-    QSignalSpy pointed(&t, &TableWidget::cardPointed);
-    QSignalSpy doubleClicked(&t, &TableWidget::cardDoubleClicked);
-    QSignalSpy moved(&t, &TableWidget::pointerMoved);
+    const Inputs pointed(t, InputKind::CardPointed);
+    const Inputs doubleClicked(t, InputKind::CardDoubleClick);
+    const Inputs moved(t, InputKind::PointerMove);
     t.moveCard(4, {100, 100});
     t.showCard(4);
     t.showSpecialCard(SpecialCard::KeyCard);
@@ -236,12 +259,12 @@ TEST_F(Table, PointingAndDoubleClicksOnCardsAndSpecialCardsReachTheEngine) {
     QTest::mouseMove(t.keyCard, {5, 5});
     QTest::mouseDClick(t.positionCards[4], Qt::LeftButton);
     ASSERT_GE(pointed.size(), 2);
-    EXPECT_EQ(pointed.first()[0].toInt(), 4);
-    EXPECT_EQ(pointed.last()[0].toInt(), keyCardSlot);
+    EXPECT_EQ(pointed.first().card, 4);
+    EXPECT_EQ(pointed.last().card, keyCardSlot);
     ASSERT_EQ(doubleClicked.size(), 1);
-    EXPECT_EQ(doubleClicked[0][0].toInt(), 4);
+    EXPECT_EQ(doubleClicked[0].card, 4);
     ASSERT_GE(moved.size(), 1);
-    EXPECT_EQ(moved.first()[0].toPoint(), QPoint(105, 105)) << "in the table's pixels";
+    EXPECT_EQ(moved.first().point, QPoint(105, 105)) << "in the table's pixels";
 }
 
 // A press takes hold of the item where it was pressed; the item follows the mouse.
@@ -290,7 +313,7 @@ TEST_F(Table, TheMeaningPanelLaysItsTextsOutOneUnderAnother) {
 
 TEST_F(Table, ReadoutsAndTheSelectButtonAreCentredAndTheButtonReports) {
     TableWidget& t = showTable();
-    QSignalSpy select(&t, &TableWidget::selectPressed);
+    const Inputs select(t, InputKind::SelectPressed);
     t.showOperationReadout("等間隔でカードを引く");
     t.showSelectionReadout("カード選択", 150);
     t.showSelectButton(300);
@@ -313,9 +336,9 @@ TEST_F(Table, ReadoutsAndTheSelectButtonAreCentredAndTheButtonReports) {
 // reports the two and goes back to its place.
 TEST_F(Table, PilesShowTheirCaptionsAndReportTurnsAndSwaps) {
     TableWidget& t = showTable();
-    QSignalSpy marks(&t, &TableWidget::pileEndMarksClicked);
-    QSignalSpy dropped(&t, &TableWidget::pileDropped);
-    QSignalSpy reverse(&t, &TableWidget::reversePressed);
+    const Inputs marks(t, InputKind::PileEndMarksClicked);
+    const Inputs dropped(t, InputKind::PileDropped);
+    const Inputs reverse(t, InputKind::ReversePressed);
     QSignalSpy next(&t, &TableWidget::nextRequested);
     const int centre = t.tableSize().width() / 2;
     for (int slot : {0, 2}) {
@@ -333,7 +356,7 @@ TEST_F(Table, PilesShowTheirCaptionsAndReportTurnsAndSwaps) {
     QTest::mousePress(t.pileEndMarks[0], Qt::LeftButton);
     QTest::mouseRelease(t.pileEndMarks[0], Qt::LeftButton);
     ASSERT_EQ(marks.size(), 1);
-    EXPECT_EQ(marks[0][0].toInt(), 0);
+    EXPECT_EQ(marks[0].pile, 0);
     QTest::mousePress(t.pileEndMarks[0], Qt::RightButton);
     QTest::mousePress(t.piles[2], Qt::RightButton);
     EXPECT_EQ(next.size(), 2);
@@ -351,8 +374,8 @@ TEST_F(Table, PilesShowTheirCaptionsAndReportTurnsAndSwaps) {
     t.setPilesDraggable(true);
     dragOnto(t.piles[0], t.pilePlace(2).center());
     ASSERT_EQ(dropped.size(), 1);
-    EXPECT_EQ(dropped[0][0].toInt(), 0);
-    EXPECT_EQ(dropped[0][1].toInt(), 2);
+    EXPECT_EQ(dropped[0].pile, 0);
+    EXPECT_EQ(dropped[0].dropPile, 2);
     EXPECT_EQ(t.pilePlace(0), upper) << "the pile itself stays in its slot";
     dragOnto(t.piles[0], {10, 10});
     EXPECT_EQ(dropped.size(), 1) << "let go elsewhere, nothing is swapped";

@@ -111,6 +111,7 @@ TEST_F(RecordGenerator, WritesACastingUnderItsNameAndTableSize) {
                                       "savedTableHeight = 600\n"
                                       "positionX[1] = 400\n"
                                       "castingCardCount = 1\n"
+                                      "operationCount = 1\n"
                                       "operationSequence = \" 1\"\n"),
                        QStringLiteral("DATA/SP7.DAT")),
               QStringList());

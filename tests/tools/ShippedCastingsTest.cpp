@@ -1,5 +1,6 @@
 #include "datafiles/CastingFile.h"
 #include "datafiles/MeaningFile.h"
+#include "datafiles/RecordText.h"
 #include "datafiles/SettingsFile.h"
 #include "platform/FontSubstitutes.h"
 #include "recordgen/DataFileGenerator.h"
@@ -36,16 +37,11 @@ std::vector<int> shippedSlots() {
     return {found.begin(), found.end()};
 }
 
-std::vector<int> operationCodes(const CastingDefinition& casting) {
+std::vector<int> operationCodes(const Casting& casting) {
     std::vector<int> codes;
-    for (qsizetype at = 0; at + 1 < casting.operationSequence.size(); at += 2)
-        codes.push_back(casting.operationSequence.mid(at, 2).trimmed().toInt());
+    for (Operation operation : casting.operations)
+        codes.push_back(codeOf(operation));
     return codes;
-}
-
-bool uses(const CastingDefinition& casting, int code) {
-    const std::vector<int> codes = operationCodes(casting);
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
 // A shipped casting converted as the build converts it and loaded by the program, on a
@@ -57,15 +53,22 @@ struct LoadedCasting {
             sourceText(name + QStringLiteral(".txt")), name + QStringLiteral(".txt"),
             folder.path(QStringLiteral("DATA/") + name + QStringLiteral(".DAT")));
         settings.autoAdjustPositions = 1;
-        loaded = loadCasting(slot, casting, settings, table);
+        read = loadCasting(slot, settings, table);
+        // The file's fields as stored, for what the casting read from it no longer tells:
+        // whether the counts agree with their lists and how the sequence is written.
+        const RecordFile file = readRecordFile(castingFilePath(slot), QString());
+        readFields(castingFieldTable(), file.fields, record);
     }
+
+    const Casting& casting() const { return read.casting; }
+    bool loaded() const { return read.status == CastingRead::Status::Read; }
 
     testing::ScratchProgramFolder folder;
     testing::ScriptedMessages messages;
     QStringList errors;
     SettingsRecord settings;
-    CastingDefinition casting;
-    bool loaded = false;
+    CastingRead read;
+    CastingDefinition record;
 };
 
 class ShippedCasting : public ::testing::TestWithParam<int> {};
@@ -87,55 +90,55 @@ struct ScratchFolderWithMeanings {
 TEST_P(ShippedCasting, ConvertsAndLoadsWithoutAnyMessage) {
     LoadedCasting shipped(GetParam(), QSize(792, 452));
     ASSERT_EQ(shipped.errors, QStringList());
-    EXPECT_TRUE(shipped.loaded);
+    EXPECT_TRUE(shipped.loaded());
     EXPECT_EQ(shipped.messages.shown, QStringList());
-    const CastingDefinition& casting = shipped.casting;
-    EXPECT_EQ(casting.castingDeckKind, 1);
-    EXPECT_EQ(casting.savedTableWidth, 792);
-    EXPECT_EQ(casting.savedTableHeight, 452);
-    EXPECT_FALSE(casting.castingMessage.isEmpty());
-    EXPECT_FALSE(casting.descriptionText1.isEmpty());
-    EXPECT_FALSE(casting.descriptionText2.isEmpty());
-    EXPECT_EQ(casting.showCastingMessage, 1);
-    EXPECT_EQ(casting.showCastingBackground, 1);
-    EXPECT_GE(casting.castingBackgroundNumber, 0);
-    EXPECT_LE(casting.castingBackgroundNumber, 9);
-    EXPECT_GE(casting.meaningDisplayMode, 0);
-    EXPECT_LE(casting.meaningDisplayMode, 6);
+    const Casting& casting = shipped.casting();
+    EXPECT_EQ(casting.deckKind, DeckKind::Rune);
+    EXPECT_EQ(casting.savedTableSize, QSize(792, 452));
+    EXPECT_FALSE(casting.message.isEmpty());
+    EXPECT_FALSE(casting.description1.isEmpty());
+    EXPECT_FALSE(casting.description2.isEmpty());
+    EXPECT_TRUE(casting.messageShownAtChoice);
+    EXPECT_TRUE(casting.backgroundShownAtChoice);
+    EXPECT_GE(casting.backgroundNumber, 0);
+    EXPECT_LE(casting.backgroundNumber, 9);
+    EXPECT_GE(shipped.record.meaningDisplayMode, 0);
+    EXPECT_LE(shipped.record.meaningDisplayMode, 6);
 }
 
 TEST_P(ShippedCasting, HasCountsThatAgree) {
     LoadedCasting shipped(GetParam(), QSize(792, 452));
-    const CastingDefinition& casting = shipped.casting;
-    EXPECT_EQ(casting.operationSequence.size(), 2 * casting.operationCount);
-    EXPECT_EQ(casting.deckString.size(), 2 * casting.deckCount);
-    EXPECT_GE(casting.deckCount, casting.castingCardCount);
-    EXPECT_GT(casting.castingCardCount, 0);
-    EXPECT_LE(casting.castingLabelCount, casting.castingCardCount);
+    const CastingDefinition& record = shipped.record;
+    EXPECT_EQ(record.operationSequence.size(), 2 * record.operationCount);
+    EXPECT_EQ(record.deckString.size(), 2 * record.deckCount);
+    const Casting& casting = shipped.casting();
+    const int deckCount = static_cast<int>(casting.cardSet.size());
+    EXPECT_GE(deckCount, casting.positionCount);
+    EXPECT_GT(casting.positionCount, 0);
+    EXPECT_LE(casting.labelCount, casting.positionCount);
     // The significator leaves the deck, which must still fill every position.
-    if (uses(casting, 18))
-        EXPECT_GT(casting.deckCount, casting.castingCardCount);
-    std::set<int> cards;
-    for (qsizetype at = 0; at + 1 < casting.deckString.size(); at += 2)
-        cards.insert(casting.deckString.mid(at, 2).toInt());
-    EXPECT_EQ(cards.size(), std::size_t(casting.deckCount)) << "cards repeat in the deck";
+    if (casting.uses(Operation::ChooseSignificator))
+        EXPECT_GT(deckCount, casting.positionCount);
+    const std::set<int> cards(casting.cardSet.begin(), casting.cardSet.end());
+    ASSERT_FALSE(cards.empty());
+    EXPECT_EQ(cards.size(), casting.cardSet.size()) << "cards repeat in the deck";
     EXPECT_GE(*cards.begin(), 1);
     EXPECT_LE(*cards.rbegin(), 25);
-    for (std::size_t k = 0; k < casting.lineEnabled.size(); ++k)
-        if (casting.lineEnabled[k] == 1) {
-            EXPECT_GE(casting.lineFrom[k], 1) << "line " << k;
-            EXPECT_LE(casting.lineTo[k], casting.castingCardCount) << "line " << k;
+    for (std::size_t k = 0; k < casting.lines.size(); ++k)
+        if (casting.lines[k].enabled) {
+            EXPECT_GE(casting.lines[k].from, 1) << "line " << k;
+            EXPECT_LE(casting.lines[k].to, casting.positionCount) << "line " << k;
         }
-    if (uses(casting, 32)) {
+    if (casting.uses(Operation::ShowMeaningCard)) {
         EXPECT_GE(casting.meaningCardPosition, 1);
-        EXPECT_LE(casting.meaningCardPosition, casting.castingCardCount);
+        EXPECT_LE(casting.meaningCardPosition, casting.positionCount);
     }
 }
 
 TEST_P(ShippedCasting, WritesEveryOperationAsTheEditorDoes) {
     LoadedCasting shipped(GetParam(), QSize(792, 452));
     static const QRegularExpression code(QStringLiteral("^( [0-9]|[1-5][0-9])$"));
-    const QString& sequence = shipped.casting.operationSequence;
+    const QString& sequence = shipped.record.operationSequence;
     for (qsizetype at = 0; at < sequence.size(); at += 2)
         EXPECT_TRUE(code.match(sequence.mid(at, 2)).hasMatch())
             << "\"" << sequence.mid(at, 2).toStdString() << "\" at " << at;
@@ -143,45 +146,47 @@ TEST_P(ShippedCasting, WritesEveryOperationAsTheEditorDoes) {
 
 // Card centres stored for a 48 x 72 rune card (72 x 48 when horizontal) and the centres of
 // labels and names must leave every item between the casting bar and the command bar.
-void expectLayoutInside(const CastingDefinition& casting, QSize table) {
+void expectLayoutInside(const Casting& casting, QSize table) {
     constexpr int barHeight = 27, margin = 12;
     const QRect area(0, barHeight, table.width(), table.height() - 2 * barHeight);
     const QRect textArea = area.adjusted(margin, margin, -margin, -margin);
-    auto cardRect = [](int x, int y, bool horizontal) {
+    auto cardRect = [](QPoint centre, bool horizontal) {
         const QSize size = horizontal ? QSize(72, 48) : QSize(48, 72);
-        return QRect(QPoint(x - size.width() / 2, y - size.height() / 2), size);
+        return QRect(centre - QPoint(size.width() / 2, size.height() / 2), size);
     };
-    for (int i = 1; i <= casting.castingCardCount; ++i) {
-        EXPECT_TRUE(area.contains(cardRect(casting.positionX[i], casting.positionY[i],
-                                           casting.positionHorizontal[i] == 1)))
+    for (int i = 1; i <= casting.positionCount; ++i) {
+        const CastingPosition& position = casting.position(i);
+        EXPECT_TRUE(
+            area.contains(cardRect(position.centre, position.placement == Placement::Horizontal)))
             << "card " << i;
-        EXPECT_TRUE(textArea.contains(casting.nameX[i], casting.nameY[i])) << "name " << i;
+        EXPECT_TRUE(textArea.contains(position.nameCentre)) << "name " << i;
     }
-    for (int i = 1; i <= casting.castingLabelCount; ++i) {
-        EXPECT_FALSE(casting.positionLabel[i].isEmpty()) << "label " << i;
-        EXPECT_TRUE(textArea.contains(casting.labelX[i], casting.labelY[i])) << "label " << i;
+    for (int i = 1; i <= casting.labelCount; ++i) {
+        EXPECT_FALSE(casting.position(i).label.isEmpty()) << "label " << i;
+        EXPECT_TRUE(textArea.contains(casting.position(i).labelCentre)) << "label " << i;
     }
-    if (uses(casting, 18))
-        EXPECT_TRUE(area.contains(cardRect(casting.significatorX, casting.significatorY, false)));
-    if (uses(casting, 32))
-        EXPECT_TRUE(area.contains(cardRect(casting.meaningCardX, casting.meaningCardY, false)));
-    if (uses(casting, 33))
-        EXPECT_TRUE(area.contains(cardRect(casting.keyCardX, casting.keyCardY, false)));
+    if (casting.uses(Operation::ChooseSignificator))
+        EXPECT_TRUE(area.contains(cardRect(casting.significatorCentre, false)));
+    if (casting.uses(Operation::ShowMeaningCard))
+        EXPECT_TRUE(area.contains(cardRect(casting.meaningCardCentre, false)));
+    if (casting.uses(Operation::ShowKeyCard))
+        EXPECT_TRUE(area.contains(cardRect(casting.keyCardCentre, false)));
     // The meaning panel as the table window builds it.
-    if (casting.meaningDisplayMode == 0 || casting.meaningDisplayMode == 4)
-        EXPECT_TRUE(area.contains(QRect(casting.meaningPanelX, casting.meaningPanelY, 240, 310)));
+    if (casting.meaningDisplay.area == MeaningArea::Panel)
+        EXPECT_TRUE(area.contains(QRect(casting.meaningPanelTopLeft, QSize(240, 310))));
 }
 
 TEST_P(ShippedCasting, LaysEveryItemOnTheTableItWasDesignedFor) {
     LoadedCasting shipped(GetParam(), QSize(792, 452));
-    expectLayoutInside(shipped.casting, QSize(792, 452));
+    expectLayoutInside(shipped.casting(), QSize(792, 452));
 }
 
 TEST_P(ShippedCasting, StaysOnTheTableWhenCentredOnALargerWindow) {
-    const int designedY = LoadedCasting(GetParam(), QSize(792, 452)).casting.positionY[1];
+    const int designedY =
+        LoadedCasting(GetParam(), QSize(792, 452)).casting().position(1).centre.y();
     LoadedCasting shipped(GetParam(), QSize(1280, 900));
-    EXPECT_EQ(shipped.casting.positionY[1], designedY + 224);
-    expectLayoutInside(shipped.casting, QSize(1280, 900));
+    EXPECT_EQ(shipped.casting().position(1).centre.y(), designedY + 224);
+    expectLayoutInside(shipped.casting(), QSize(1280, 900));
 }
 
 TEST_P(ShippedCasting, IsNamedSoInTheShippedRegistry) {
@@ -193,9 +198,9 @@ TEST_P(ShippedCasting, IsNamedSoInTheShippedRegistry) {
               QStringList());
     SettingsRecord settings;
     ASSERT_TRUE(loadSettings(settings));
-    EXPECT_EQ(settings.castingNames[GetParam()], shipped.casting.castingName);
-    EXPECT_FALSE(shipped.casting.castingName.isEmpty());
-    EXPECT_LE(shipped.casting.castingName.size(), 24);
+    EXPECT_EQ(settings.castingNames[GetParam()], shipped.casting().name);
+    EXPECT_FALSE(shipped.casting().name.isEmpty());
+    EXPECT_LE(shipped.casting().name.size(), 24);
 }
 
 // What the table shows of a casting at one step, as rectangles: the cards and the texts
@@ -223,7 +228,7 @@ struct TableShows {
 // stones of 48 x 72, the fonts of the settings, the widest rune name for every name.
 class CastingOnTheTable {
 public:
-    explicit CastingOnTheTable(const CastingDefinition& casting) : casting(casting) {
+    explicit CastingOnTheTable(const Casting& casting) : casting(casting) {
         installJapaneseFontSubstitutes();
         QFont base(QStringLiteral("ＭＳ Ｐ明朝"));
         labelFont = base, nameFont = base, messageFont = base;
@@ -239,46 +244,48 @@ public:
     }
 
     void addCards(TableShows& shows) const {
-        for (int i = 1; i <= casting.castingCardCount; ++i)
+        for (int i = 1; i <= casting.positionCount; ++i) {
+            const CastingPosition& position = casting.position(i);
             shows.cards.push_back(
-                {"card " + std::to_string(i), stone({casting.positionX[i], casting.positionY[i]},
-                                                    casting.positionHorizontal[i] == 1)});
+                {"card " + std::to_string(i),
+                 stone(position.centre, position.placement == Placement::Horizontal)});
+        }
     }
     void addLabels(TableShows& shows) const {
-        for (int i = 1; i <= casting.castingLabelCount; ++i)
+        for (int i = 1; i <= casting.labelCount; ++i)
             shows.texts.push_back(
                 {"label " + std::to_string(i),
-                 centred(QFontMetrics(labelFont).size(0, casting.positionLabel[i]),
-                         {casting.labelX[i], casting.labelY[i]})});
+                 centred(QFontMetrics(labelFont).size(0, casting.position(i).label),
+                         casting.position(i).labelCentre)});
     }
     void addNames(TableShows& shows) const {
         const QSize size(nameWidth, QFontMetrics(nameFont).height());
-        for (int i = 1; i <= casting.castingCardCount; ++i)
-            if (casting.positionDisabled[i] != 1)
-                shows.texts.push_back({"name " + std::to_string(i),
-                                       centred(size, {casting.nameX[i], casting.nameY[i]})});
+        for (int i = 1; i <= casting.positionCount; ++i)
+            if (!casting.position(i).disabled)
+                shows.texts.push_back(
+                    {"name " + std::to_string(i), centred(size, casting.position(i).nameCentre)});
     }
     void addMessage(TableShows& shows) const {
         shows.texts.push_back(
-            {"message", centred(QFontMetrics(messageFont).size(0, casting.castingMessage),
+            {"message", centred(QFontMetrics(messageFont).size(0, casting.message),
                                 {table.width() / 2, table.height() / 2})});
     }
     void addMeaningArea(TableShows& shows) const {
         constexpr int barHeight = 27, meaningBarHeight = 17;
-        const int mode = casting.meaningDisplayMode;
-        if (mode == 0 || mode == 4)
+        const MeaningArea area = casting.meaningDisplay.area;
+        if (area == MeaningArea::Panel)
             shows.texts.push_back(
-                {"meaning panel", QRect(casting.meaningPanelX, casting.meaningPanelY, 240, 310)});
-        if (mode == 1 || mode == 2 || mode == 5)
+                {"meaning panel", QRect(casting.meaningPanelTopLeft, QSize(240, 310))});
+        if (area == MeaningArea::BothBars || area == MeaningArea::UpperBar)
             shows.texts.push_back(
                 {"upper meaning bar", QRect(0, barHeight, table.width(), meaningBarHeight)});
-        if (mode == 1 || mode == 3 || mode == 6)
+        if (area == MeaningArea::BothBars || area == MeaningArea::LowerBar)
             shows.texts.push_back(
                 {"lower meaning bar", QRect(0, table.height() - barHeight - meaningBarHeight,
                                             table.width(), meaningBarHeight)});
     }
-    void addSpecialCard(TableShows& shows, const char* name, int x, int y) const {
-        shows.cards.push_back({name, stone({x, y}, false)});
+    void addSpecialCard(TableShows& shows, const char* name, QPoint centre) const {
+        shows.cards.push_back({name, stone(centre, false)});
     }
 
     const QSize table{792, 452};
@@ -291,7 +298,7 @@ private:
         return QRect(centre - QPoint(size.width() / 2, size.height() / 2), size);
     }
 
-    const CastingDefinition& casting;
+    const Casting& casting;
     QFont labelFont, nameFont, messageFont;
     int nameWidth = 0;
 };
@@ -301,13 +308,13 @@ private:
 // cards read open with their names, the meaning area and the special cards.
 TEST_P(ShippedCasting, LeavesNoTextUnderACardALabelOrAnotherText) {
     LoadedCasting shipped(GetParam(), QSize(792, 452));
-    const CastingDefinition& casting = shipped.casting;
+    const Casting& casting = shipped.casting();
     ScratchFolderWithMeanings meanings;
     const CastingOnTheTable table(casting);
     TableShows shows;
-    if (casting.showCastingMessage == 1)
+    if (casting.messageShownAtChoice)
         table.addMessage(shows);
-    if (casting.showCastingCards == 1) {
+    if (casting.cardsShownAtChoice) {
         table.addCards(shows);
         table.addLabels(shows);
     }
@@ -337,14 +344,12 @@ TEST_P(ShippedCasting, LeavesNoTextUnderACardALabelOrAnotherText) {
             table.addMeaningArea(shows);
         if (code == 32 || code == 33)
             table.addSpecialCard(shows, code == 32 ? "meaning card" : "key card",
-                                 code == 32 ? casting.meaningCardX : casting.keyCardX,
-                                 code == 32 ? casting.meaningCardY : casting.keyCardY);
+                                 code == 32 ? casting.meaningCardCentre : casting.keyCardCentre);
         if (code == 27 || code == 28) {
             if (namesEnabled)
                 table.addNames(shows);
             if (significator)
-                table.addSpecialCard(shows, "significator", casting.significatorX,
-                                     casting.significatorY);
+                table.addSpecialCard(shows, "significator", casting.significatorCentre);
         }
         EXPECT_EQ(shows.overlaps(), std::vector<std::string>()) << "after operation " << code;
         if (code == 27 || code == 28)
@@ -363,7 +368,7 @@ TEST(ShippedCastings, AreAtLeastEightAndTogetherUseEveryOperation) {
     std::set<int> used;
     for (int slot : found) {
         LoadedCasting shipped(slot, QSize(792, 452));
-        for (int code : operationCodes(shipped.casting))
+        for (int code : operationCodes(shipped.casting()))
             used.insert(code);
     }
     for (int code : {1,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 18, 19, 20, 21,
