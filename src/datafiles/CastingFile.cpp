@@ -4,6 +4,7 @@
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace vellorin {
@@ -69,14 +70,16 @@ FieldTable<C> buildCastingTable() {
     return t;
 }
 
+// A shifted place stays within the places a casting file holds, so that it reads back as
+// it is saved.
 int shifted(int value, double by) {
     std::int32_t result = value;
     assignRounded(value + by, result);
-    return result;
+    return std::clamp<std::int32_t>(result, -largestPlace, largestPlace);
 }
 
 QPoint shifted(QPoint place, double dx, int dy) {
-    return {shifted(place.x(), dx), place.y() + dy};
+    return {shifted(place.x(), dx), shifted(place.y(), dy)};
 }
 
 // Moves every stored place by the difference between the present table and the one the

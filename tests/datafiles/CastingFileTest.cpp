@@ -92,6 +92,18 @@ TEST_F(CastingFile, HalfPixelShiftRoundsToEven) {
     EXPECT_EQ(casting.position(2).centre.x(), 110);
 }
 
+// A place centred beyond what a file holds stays at its edge, so that it reads back as saved.
+TEST_F(CastingFile, CentringKeepsPlacesWithinWhatAFileHolds) {
+    writeCasting(1, 883, [](int n) -> QString {
+        if (n == 878 || n == 879)
+            return "1";
+        return n == 2 ? "32767" : (n == 80 ? "-32767" : "0");
+    });
+    tableSize = QSize(1024, 1);
+    const Casting casting = readCasting(1, settings, tableSize);
+    EXPECT_EQ(casting.position(1).centre, QPoint(32767, -32767));
+}
+
 TEST_F(CastingFile, UnknownSavedSizeAndExtraFieldsChangeNothing) {
     writeCasting(1, 887, [](int n) { return n >= 878 && n <= 879 ? QString("0") : QString("50"); });
     const Casting casting = readCasting(1, settings, tableSize);

@@ -124,6 +124,17 @@ TEST_F(RecordGenerator, WritesACastingUnderItsNameAndTableSize) {
     EXPECT_EQ(fields[879], QStringLiteral("600"));
 }
 
+TEST_F(RecordGenerator, ACastingWhoseCountsDisagreeWithTheirListsIsNotWritten) {
+    EXPECT_EQ(generate(QStringLiteral("deckString = 0102\n"
+                                      "deckCount = 3\n"
+                                      "operationSequence = \" 137\"\n"),
+                       QStringLiteral("DATA/SP7.DAT")),
+              (QStringList{"test.txt: deckCount 3 does not count the 2 cards of deckString",
+                           "test.txt: operationCount 0 does not count the 2 codes of "
+                           "operationSequence"}));
+    EXPECT_FALSE(QFile::exists(castingFilePath(7)));
+}
+
 TEST_F(RecordGenerator, WritesAMeaningFileThroughTheMeaningWriter) {
     ASSERT_EQ(generate(QStringLiteral("runeReversedMeanings[3] = 一行目\\n二行目\n"
                                       "runeReversedMeanings[25] = 白\n"),

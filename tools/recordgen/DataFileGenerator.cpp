@@ -60,6 +60,18 @@ QStringList writeSettings(const RecordSource& source, const QString& sourceName)
 QStringList writeCasting(int slot, const RecordSource& source, const QString& sourceName) {
     CastingDefinition casting;
     QStringList errors = assignFields(castingFieldTable(), source.assignments, casting, sourceName);
+    // A count that disagrees with its list would lose cards or operations on the way.
+    if (casting.deckCount != casting.deckString.size() / 2)
+        errors << QStringLiteral("%1: deckCount %2 does not count the %3 cards of deckString")
+                      .arg(sourceName)
+                      .arg(casting.deckCount)
+                      .arg(casting.deckString.size() / 2);
+    if (casting.operationCount != casting.operationSequence.size() / 2)
+        errors << QStringLiteral(
+                      "%1: operationCount %2 does not count the %3 codes of operationSequence")
+                      .arg(sourceName)
+                      .arg(casting.operationCount)
+                      .arg(casting.operationSequence.size() / 2);
     if (!errors.isEmpty())
         return errors;
     SettingsRecord registry;
