@@ -77,6 +77,17 @@ TEST(HistoryRecord, ReadsBackIntoTheShownResult) {
     EXPECT_EQ(broken->positionCount, 0);
 }
 
+// A draw that left no card for a key card records none, even where the casting shows one.
+TEST(HistoryRecord, NoKeyCardLeftIsNoKeyCardRecorded) {
+    auto [casting, reading] = threeRuneReading();
+    reading.keyCard.reset();
+    const std::optional<ResultEntry> entry =
+        loadResult(historyRecordOf(casting, reading, "スリールーン", readingDate));
+    ASSERT_TRUE(entry);
+    EXPECT_FALSE(entry->hasKeyCard);
+    EXPECT_EQ(entry->cards[keyCardSlot].card, 0);
+}
+
 TEST(HistoryRecord, TheTwelfthResultTakesTheOldestSlot) {
     HistoryRing ring;
     for (int draw = 1; draw <= 11; ++draw)

@@ -2,6 +2,7 @@
 #include "datafiles/RecordText.h"
 #include "platform/Pictures.h"
 #include "results/HistoryRecord.h"
+#include "support/ChildRun.h"
 #include "support/QtPrinters.h"
 #include "table/CardSurface.h"
 
@@ -58,9 +59,29 @@ TEST_F(Results, ThePictureOfTheTableAndThePageWithItsAreas) {
                                   .arg(third.right() + 1)
                                   .arg(third.bottom() + 1 - 27)));
     EXPECT_LT(page.indexOf("HREF=\"#3\""), page.indexOf("HREF=\"#1\""));
+    EXPECT_TRUE(page.endsWith("-->\r\n\r\n")) << "its last line, then the empty line";
 
     results.writePage();
     EXPECT_FALSE(readTextFile(folder.path("結果.HTM")).contains("<MAP"));
+}
+
+// On a screen scaled twice the picture still has one pixel per table pixel, so that the
+// page's areas lie on their cards.
+TEST_F(Results, OnAScaledScreenThePictureHasTheTablesOwnPixels) {
+    if (testing::runAsChildWith("QT_SCALE_FACTOR", "2"))
+        return;
+    ASSERT_EQ(table.devicePixelRatioF(), 2.0);
+    const auto [casting, reading] = layOutReading();
+    results.record(casting, reading);
+    results.writePictureAndPage(casting);
+    QImage picture;
+    ASSERT_TRUE(loadPicture(folder.path("結果.BMP"), picture));
+    EXPECT_EQ(picture.size(), QSize(800, 480 - 54));
+    const QRect third = table.cardPlace(3);
+    const QImage grabbed = table.grab().toImage();
+    EXPECT_EQ(picture.pixelColor(third.center() - QPoint(0, 27)),
+              grabbed.pixelColor(third.center() * 2))
+        << "the card lies where the page's area says";
 }
 
 TEST_F(Results, APictureAndPageThatCannotBeWrittenAreNamedInOneMessage) {

@@ -156,5 +156,14 @@ TEST_F(ResultList, PrintsTheTableAndWritesThePageOnlyWhenTheUserAgrees) {
     EXPECT_TRUE(QFileInfo::exists(folder.path("結果.HTM")));
 }
 
+TEST_F(ResultList, WithoutAResultShownThePageIsNotWrittenAndTheUserIsTold) {
+    open();
+    messages.shown.clear();
+    press(window->pageButton);
+    EXPECT_EQ(messages.shown,
+              QStringList{"表示されている結果がありません。結果.HTMは更新されません。"});
+    EXPECT_FALSE(QFileInfo::exists(folder.path("結果.HTM")));
+}
+
 } // namespace
 } // namespace vellorin

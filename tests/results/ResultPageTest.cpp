@@ -114,6 +114,13 @@ TEST(ResultPage, EachCardShowsThePictureOfItsTurnAndPlacement) {
     EXPECT_FALSE(page.contains("正位置カード"));
     EXPECT_FALSE(page.contains("&lt;  正位置  &gt;"));
 
+    // A special card read by a rule of its own gets its picture and common meaning too.
+    r.reading.significator->rule = OrientationRule::Reversed;
+    page = resultPage(entryOf(r), numberedMeanings(), look, {});
+    const QString significatorBlock = page.mid(page.indexOf("<A NAME =KCARD>"));
+    EXPECT_TRUE(significatorBlock.contains("RUNE/RUNE_P/RUNE_P07.BMP"));
+    EXPECT_TRUE(significatorBlock.contains("共7"));
+
     PageLook tarot{"x", pictureSetsOfDeck(2)};
     r.casting.deckKind = DeckKind::Tarot;
     r.casting.meaningDisplay = {MeaningArea::Panel, false};
