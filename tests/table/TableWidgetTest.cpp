@@ -267,6 +267,20 @@ TEST_F(Table, PointingAndDoubleClicksOnCardsAndSpecialCardsReachTheEngine) {
     EXPECT_EQ(moved.first().point, QPoint(105, 105)) << "in the table's pixels";
 }
 
+// A special card pointed at comes in front of what lies over it, whatever the reading does.
+TEST_F(Table, ASpecialCardPointedAtComesToTheFront) {
+    TableWidget& t = showTable();
+    t.placeSpecialCard(SpecialCard::Significator, DeckKind::Rune, {100, 100});
+    t.showSpecialCard(SpecialCard::Significator);
+    t.moveCard(1, {90, 90});
+    t.showCard(1);
+    t.raiseCard(1);
+    const auto onTop = [&t](QPoint point) { return t.childAt(point); };
+    ASSERT_EQ(onTop({100, 100}), t.positionCards[1]);
+    QTest::mouseMove(t.significatorCard, {2, 2});
+    EXPECT_EQ(onTop({100, 100}), t.significatorCard);
+}
+
 // A press takes hold of the item where it was pressed; the item follows the mouse.
 TEST_F(Table, OpenCardsMoveOnlyWhileAllowedSpecialCardsAndThePanelAlways) {
     TableWidget& t = showTable();
@@ -281,9 +295,20 @@ TEST_F(Table, OpenCardsMoveOnlyWhileAllowedSpecialCardsAndThePanelAlways) {
     t.showCard(2);
     drag(t.positionCards[2], Qt::LeftButton);
     EXPECT_EQ(t.cardPlace(2).topLeft(), QPoint(100, 100)) << "not while the cards may not move";
+    t.showPositionLabel(2, "過去", {300, 300});
+    t.showCardName(2, "名", {400, 300});
+    const QPoint labelBefore = t.positionLabels[2]->pos();
+    const QPoint nameBefore = t.cardNames[2]->pos();
+    drag(t.positionLabels[2], Qt::LeftButton);
+    EXPECT_EQ(t.positionLabels[2]->pos(), labelBefore);
     t.setCardsDraggable(true);
     drag(t.positionCards[2], Qt::LeftButton);
     EXPECT_EQ(t.cardPlace(2).topLeft(), QPoint(130, 120));
+    // Labels and names move as their cards do.
+    drag(t.positionLabels[2], Qt::LeftButton);
+    EXPECT_EQ(t.positionLabels[2]->pos(), labelBefore + QPoint(30, 20));
+    drag(t.cardNames[2], Qt::LeftButton);
+    EXPECT_EQ(t.cardNames[2]->pos(), nameBefore + QPoint(30, 20));
 
     t.placeSpecialCard(SpecialCard::Significator, DeckKind::Rune, {200, 200});
     t.showSpecialCard(SpecialCard::Significator);
