@@ -18,6 +18,10 @@ class QFrame;
 
 namespace vellorin {
 
+namespace testing {
+class TableInspection;
+}
+
 class CardSurface;
 class LabelButton;
 class TableLabel;
@@ -33,51 +37,14 @@ struct DrawnLine {
 
 // The table: the surface on which castings are laid out, with its cards, labels, names,
 // messages, meaning bars and panel, the special cards and the piles. It shows what the
-// engine asks of it and reports what the user does on it.
+// engine asks of it and reports what the user does on it; the results take its picture.
+// Its widgets are its own (tests look at them through an inspection of their own).
 class TableWidget final : public QWidget, public TableView, public TableSnapshot {
     Q_OBJECT
 
 public:
     TableWidget(const SettingsRecord& settings, QWidget* parent);
     ~TableWidget() override;
-
-    // Cards at positions 1..78 and the special cards beside the casting.
-    std::array<CardSurface*, 79> positionCards{};
-    CardSurface* meaningCard;
-    CardSurface* significatorCard;
-    CardSurface* keyCard;
-    std::array<CardSurface*, 3> piles{};
-
-    // Texts on the table.
-    std::array<TableLabel*, 79> positionLabels{}; // 1..78
-    std::array<TableLabel*, 79> cardNames{};      // 1..78
-    TableLabel* startupMessage;
-    TableLabel* selectionReadout;
-    TableLabel* castingMessage;
-    TableLabel* operationReadout;
-    std::array<LabelButton*, 3> pileEndMarks{};
-    std::array<TableLabel*, 3> cardRangeCaptions{};
-    LabelButton* reverseCaption;
-    LabelButton* selectCaption;
-    QFrame* selectionFrame;
-
-    // The meaning bars along the top and bottom, and the meaning panel.
-    QWidget* upperMeaningBar;
-    TableLabel* upperMeaningCaption;
-    TableLabel* upperMeaningText;
-    QWidget* lowerMeaningBar;
-    TableLabel* lowerMeaningCaption;
-    TableLabel* lowerMeaningText;
-    CardSurface* meaningPanel;
-    TableLabel* meaningPanelLabel;
-    TableLabel* meaningPanelCardName;
-    TableLabel* meaningPanelOrientation;
-    TableLabel* meaningPanelMeaning;
-
-    CardBacks cardBacks;
-    // The picture deck of the tarot faces and backs (0..4) and its folders.
-    int pictureDeck = 0;
-    PictureSets pictureSets;
 
     // What the table looks like: the settings' fonts and colours, and the pictures of the
     // program folder (the card backs, with a message when the rune back is missing, and
@@ -202,6 +169,46 @@ private:
     void centreOnTable(QWidget& item);
     bool loadFace(CardSurface& surface, DeckKind kind, int cardNumber, QChar letter);
     void setBackground(const QImage& picture, bool stretched);
+
+    friend class testing::TableInspection;
+
+    // Cards at positions 1..78 and the special cards beside the casting.
+    std::array<CardSurface*, 79> positionCards{};
+    CardSurface* meaningCard;
+    CardSurface* significatorCard;
+    CardSurface* keyCard;
+    std::array<CardSurface*, 3> piles{};
+
+    // Texts on the table.
+    std::array<TableLabel*, 79> positionLabels{}; // 1..78
+    std::array<TableLabel*, 79> cardNames{};      // 1..78
+    TableLabel* startupMessage;
+    TableLabel* selectionReadout;
+    TableLabel* castingMessage;
+    TableLabel* operationReadout;
+    std::array<LabelButton*, 3> pileEndMarks{};
+    std::array<TableLabel*, 3> cardRangeCaptions{};
+    LabelButton* reverseCaption;
+    LabelButton* selectCaption;
+    QFrame* selectionFrame;
+
+    // The meaning bars along the top and bottom, and the meaning panel.
+    QWidget* upperMeaningBar;
+    TableLabel* upperMeaningCaption;
+    TableLabel* upperMeaningText;
+    QWidget* lowerMeaningBar;
+    TableLabel* lowerMeaningCaption;
+    TableLabel* lowerMeaningText;
+    CardSurface* meaningPanel;
+    TableLabel* meaningPanelLabel;
+    TableLabel* meaningPanelCardName;
+    TableLabel* meaningPanelOrientation;
+    TableLabel* meaningPanelMeaning;
+
+    CardBacks cardBacks;
+    // The picture deck of the tarot faces and backs (0..4) and its folders.
+    int pictureDeck = 0;
+    PictureSets pictureSets;
 
     const SettingsRecord& settings;
     bool cardsDraggable = false;

@@ -12,6 +12,7 @@
 #include "engine/Shuffle.h"
 #include "platform/Durations.h"
 #include "platform/RandomSource.h"
+#include "support/TableInspection.h"
 #include "table/CardSurface.h"
 #include "table/TableWidget.h"
 
@@ -142,13 +143,13 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
     MoveTimes glideMoves(clock);
-    table.positionCards[1]->installEventFilter(&glideMoves);
+    testing::inside(table).positionCard(1)->installEventFilter(&glideMoves);
     constexpr int frames = 200;
     QCoro::waitFor(glide(run, frames));
     std::printf("glide of %d frames: %.2f ms a frame (configured: %lld ms)\n", frames,
                 meanInterval(glideMoves.times, 0, glideMoves.times.size()),
                 static_cast<long long>(frameInterval.count()));
-    table.positionCards[1]->removeEventFilter(&glideMoves);
+    testing::inside(table).positionCard(1)->removeEventFilter(&glideMoves);
 
     // The automatic shuffle: its start wait, the whirl, the gathering.
     settings.shuffleTimeLimit = 0;
@@ -157,7 +158,7 @@ int main(int argc, char** argv) {
     QCoro::Task<> shuffle = shuffleAutomatically(*run, Operation::ShuffleAutomatically);
     spend(std::chrono::seconds(5)).print("the shuffle's start waiting 5 s");
     MoveTimes whirlMoves(clock);
-    table.positionCards[1]->installEventFilter(&whirlMoves);
+    testing::inside(table).positionCard(1)->installEventFilter(&whirlMoves);
     run->deliver({InputKind::Next});
     const Report whirl = spend(std::chrono::seconds(5));
     whirl.print("the whirl with the shipped settings");
@@ -166,12 +167,12 @@ int main(int argc, char** argv) {
         25 * durationOfCounts(settings.shuffleDelay).count() / 1000.0 + frameInterval.count();
     std::printf("a pass of the whirl over 25 cards: %.2f ms (configured: %.2f ms)\n", pass,
                 configuredPass);
-    table.positionCards[1]->removeEventFilter(&whirlMoves);
+    testing::inside(table).positionCard(1)->removeEventFilter(&whirlMoves);
     // The gathering: the intervals between the frames of each card's way back to the deck.
     std::vector<std::unique_ptr<MoveTimes>> gathered;
     for (int card = 1; card <= 25; ++card) {
         gathered.push_back(std::make_unique<MoveTimes>(clock));
-        table.positionCards[card]->installEventFilter(gathered.back().get());
+        testing::inside(table).positionCard(card)->installEventFilter(gathered.back().get());
     }
     run->deliver({InputKind::Next});
     QCoro::waitFor(shuffle);

@@ -4,6 +4,7 @@
 #include "results/HistoryRecord.h"
 #include "support/ChildRun.h"
 #include "support/QtPrinters.h"
+#include "support/TableInspection.h"
 #include "table/CardSurface.h"
 
 #include <QDir>
@@ -48,7 +49,7 @@ TEST_F(Results, ThePictureOfTheTableAndThePageWithItsAreas) {
     EXPECT_EQ(picture.size(), QSize(800, 480 - 54));
     EXPECT_EQ(picture.pixelColor(510, 110 - 27), table.grab().toImage().pixelColor(510, 110))
         << "the table shows where the panel lay";
-    EXPECT_TRUE(table.meaningPanel->isVisible());
+    EXPECT_TRUE(testing::inside(table).meaningPanel()->isVisible());
 
     const QString page = readTextFile(folder.path("結果.HTM"));
     EXPECT_TRUE(page.contains("<IMG SRC=\"結果.BMP\""));
@@ -105,8 +106,8 @@ TEST_F(Results, OnlyTheMeaningBarsThatShowedShowAgain) {
     results.record(casting, reading);
     table.showMeaningBar(MeaningBar::Upper);
     results.writePictureAndPage(casting);
-    EXPECT_TRUE(table.upperMeaningBar->isVisible());
-    EXPECT_FALSE(table.lowerMeaningBar->isVisible());
+    EXPECT_TRUE(testing::inside(table).upperMeaningBar()->isVisible());
+    EXPECT_FALSE(testing::inside(table).lowerMeaningBar()->isVisible());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "shell/VersionWindow.h"
 #include "support/OwnFileSystem.h"
 #include "support/QtPrinters.h"
+#include "support/TableInspection.h"
 #include "table/BarSurface.h"
 #include "table/LabelButton.h"
 #include "table/RenameBox.h"
@@ -60,8 +61,8 @@ TEST_F(TableWindowTest, ShowsTheStartUpMessageOnTheTableColour) {
     EXPECT_EQ(w.size(), QSize(792, 452));
     EXPECT_EQ(w.table->geometry(), w.rect()) << "the table lies under both bars";
     EXPECT_EQ(w.table->palette().color(QPalette::Window), QColor(0x10, 0x80, 0xF0));
-    EXPECT_EQ(w.table->startupMessage->text(), "ルーン・キャスティング");
-    EXPECT_TRUE(w.table->startupMessage->isVisible());
+    EXPECT_EQ(testing::inside(*w.table).startupMessage()->text(), "ルーン・キャスティング");
+    EXPECT_TRUE(testing::inside(*w.table).startupMessage()->isVisible());
     EXPECT_EQ(program.settings.lineDrawMode, "13") << "no draw mode set: the line colour";
 }
 
@@ -302,10 +303,10 @@ TEST_F(TableWindowTest, RightClicksOnTheTableStartTheCastingAndAdvanceItsPause) 
     QTest::mousePress(w.table, Qt::RightButton, {}, QPoint(400, 200));
     settle();
     EXPECT_EQ(w.startButton()->text(), "次へ");
-    EXPECT_FALSE(w.table->castingMessage->isVisible());
+    EXPECT_FALSE(testing::inside(*w.table).castingMessage()->isVisible());
     QTest::mousePress(w.table, Qt::RightButton, {}, QPoint(400, 200));
     settle();
-    EXPECT_TRUE(w.table->castingMessage->isVisible());
+    EXPECT_TRUE(testing::inside(*w.table).castingMessage()->isVisible());
     EXPECT_EQ(w.startButton()->text(), "");
 }
 

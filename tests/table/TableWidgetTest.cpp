@@ -1,6 +1,7 @@
 #include "TableOnItsOwn.h"
 #include "datafiles/RecordText.h"
 #include "support/QtPrinters.h"
+#include "support/TableInspection.h"
 #include "table/CardSurface.h"
 #include "table/LabelButton.h"
 #include "table/TableLabel.h"
@@ -87,7 +88,7 @@ TEST_F(Table, ACardShowsTheFaceOfItsTurnAndDeckOrKeepsItsPicture) {
     };
     for (const auto& c : cases) {
         t.showBack(3, DeckKind::Rune, Placement::Vertical);
-        t.pictureSets = pictureSetsOfDeck(c.deck);
+        testing::inside(t).usePictureFolders(c.deck);
         EXPECT_EQ(t.showFace(3, c.kind, c.card, c.letter), c.shown != QSize(41, 71));
         EXPECT_EQ(t.cardPlace(3).size(), c.shown) << c.card << " " << c.letter.toLatin1();
     }
@@ -102,10 +103,10 @@ TEST_F(Table, ADeckOfGifFilesIsTakenAndAnIncompleteOneRefused) {
     EXPECT_TRUE(t.selectPictureDeck(1));
     EXPECT_EQ(messages.shown, QStringList{"デッキ 2 のカードを読込みました。" + newLine +
                                           "キャスティングを再読込みしてください。" + newLine});
-    EXPECT_EQ(t.pictureDeck, 1);
-    EXPECT_EQ(t.pictureSets.pictureSetR, "CARD_R_A");
+    EXPECT_EQ(testing::inside(t).pictureDeck(), 1);
+    EXPECT_EQ(t.picturesInUse().pictureSetR, "CARD_R_A");
     EXPECT_EQ(t.backSize(DeckKind::Tarot, Placement::Vertical), QSize(44, 76));
-    EXPECT_EQ(t.cardBacks.back(DeckKind::Tarot, u'N').size(), QSize(45, 76));
+    EXPECT_EQ(testing::inside(t).cardBacks().back(DeckKind::Tarot, u'N').size(), QSize(45, 76));
 
     // Deck 3 lacks its reversed horizontal back: refused, and nothing of it is kept.
     for (const char* letter : {"P", "N", "L"})
@@ -117,27 +118,29 @@ TEST_F(Table, ADeckOfGifFilesIsTakenAndAnIncompleteOneRefused) {
         QStringList{"デッキが不完全です。カード画像ファイルの存在を確認して下さい。" + newLine +
                     "ファイルが無い場合は　CONVERT.EXE　にてカード画像ファイルを生成して下さい。" +
                     newLine});
-    EXPECT_EQ(t.pictureDeck, 1);
-    EXPECT_EQ(t.pictureSets.pictureSetP, "CARD_P_A");
+    EXPECT_EQ(testing::inside(t).pictureDeck(), 1);
+    EXPECT_EQ(t.picturesInUse().pictureSetP, "CARD_P_A");
     EXPECT_EQ(t.backSize(DeckKind::Tarot, Placement::Vertical), QSize(44, 76));
 }
 
 TEST_F(Table, ItemsStoredByTheirCentresLieAsTheCastingsWereLaidOut) {
     TableWidget& t = showTable();
-    t.positionLabels[1]->setFixedWidth(41);
+    testing::inside(t).positionLabel(1)->setFixedWidth(41);
     t.showPositionLabel(1, "過去", {100, 300});
-    EXPECT_EQ(t.positionLabels[1]->x(), 80) << "a label 41 wide at 100 starts at 80";
-    EXPECT_TRUE(t.positionLabels[1]->isVisible());
-    EXPECT_EQ(t.positionLabels[1]->text(), "過去");
+    EXPECT_EQ(testing::inside(t).positionLabel(1)->x(), 80)
+        << "a label 41 wide at 100 starts at 80";
+    EXPECT_TRUE(testing::inside(t).positionLabel(1)->isVisible());
+    EXPECT_EQ(testing::inside(t).positionLabel(1)->text(), "過去");
 
     t.placeSpecialCard(SpecialCard::Significator, DeckKind::Rune, {100, 200});
-    EXPECT_EQ(t.significatorCard->geometry(), QRect(79, 164, 41, 71))
+    EXPECT_EQ(testing::inside(t).significatorCard()->geometry(), QRect(79, 164, 41, 71))
         << "a special card 41 wide at 100 starts at 79.5, rounded down";
 
     t.showCastingMessage("心を静めて");
     const QSize outer = t.tableSize();
-    EXPECT_EQ(t.castingMessage->pos(), QPoint(outer.width() / 2 - t.castingMessage->width() / 2,
-                                              outer.height() / 2 - t.castingMessage->height() / 2));
+    EXPECT_EQ(testing::inside(t).castingMessage()->pos(),
+              QPoint(outer.width() / 2 - testing::inside(t).castingMessage()->width() / 2,
+                     outer.height() / 2 - testing::inside(t).castingMessage()->height() / 2));
 }
 
 TEST_F(Table, TheStartUpScreenFollowsTheTablesSize) {
@@ -158,12 +161,13 @@ TEST_F(Table, TheStartUpScreenFollowsTheTablesSize) {
     // Centred on the table as the castings measure it: the window's outer size.
     const QSize outer = t.tableSize();
     EXPECT_GE(outer.width(), 1280);
-    EXPECT_EQ(t.startupMessage->pos(), QPoint(outer.width() / 2 - t.startupMessage->width() / 2,
-                                              outer.height() / 2 - t.startupMessage->height() / 2));
-    EXPECT_TRUE(t.startupMessage->isVisible());
+    EXPECT_EQ(testing::inside(t).startupMessage()->pos(),
+              QPoint(outer.width() / 2 - testing::inside(t).startupMessage()->width() / 2,
+                     outer.height() / 2 - testing::inside(t).startupMessage()->height() / 2));
+    EXPECT_TRUE(testing::inside(t).startupMessage()->isVisible());
 
     // The title keeps its dark red on any table colour.
-    const QImage title = t.startupMessage->grab().toImage();
+    const QImage title = testing::inside(t).startupMessage()->grab().toImage();
     bool darkRed = false;
     for (int x = 0; x < title.width() && !darkRed; ++x)
         for (int y = 0; y < title.height() && !darkRed; ++y)
@@ -186,16 +190,16 @@ TEST_F(Table, ClearingHidesEverythingAndTurnsTheCardsToTheirBacks) {
     t.showPositionLabel(1, "過去", {100, 100});
     t.showCastingMessage("心を静めて");
     t.showStartupMessage("ようこそ");
-    t.meaningCard->show();
+    testing::inside(t).meaningCard()->show();
     t.drawLine(QLineF(0, 0, 100, 100), 1);
 
     t.clear(DeckKind::Rune);
-    EXPECT_FALSE(t.positionCards[1]->isVisible());
+    EXPECT_FALSE(testing::inside(t).positionCard(1)->isVisible());
     EXPECT_EQ(t.cardPlace(2).size(), QSize(41, 71));
-    EXPECT_FALSE(t.positionLabels[1]->isVisible());
-    EXPECT_FALSE(t.castingMessage->isVisible());
-    EXPECT_FALSE(t.startupMessage->isVisible());
-    EXPECT_FALSE(t.meaningCard->isVisible());
+    EXPECT_FALSE(testing::inside(t).positionLabel(1)->isVisible());
+    EXPECT_FALSE(testing::inside(t).castingMessage()->isVisible());
+    EXPECT_FALSE(testing::inside(t).startupMessage()->isVisible());
+    EXPECT_FALSE(testing::inside(t).meaningCard()->isVisible());
     EXPECT_TRUE(t.drawnLines().empty());
 }
 
@@ -231,12 +235,12 @@ TEST_F(Table, ClicksReachTheEngineAsRequests) {
     QTest::mousePress(&t, Qt::RightButton, {}, QPoint(400, 200));
     QTest::mousePress(&t, Qt::LeftButton, {}, QPoint(30, 40));
     t.showCard(5);
-    QTest::mousePress(t.positionCards[5], Qt::LeftButton);
-    QTest::mousePress(t.positionCards[5], Qt::RightButton);
+    QTest::mousePress(testing::inside(t).positionCard(5), Qt::LeftButton);
+    QTest::mousePress(testing::inside(t).positionCard(5), Qt::RightButton);
     t.showPositionLabel(2, "現在", {300, 300});
-    QTest::mousePress(t.positionLabels[2], Qt::RightButton);
-    t.operationReadout->show();
-    QTest::mousePress(t.operationReadout, Qt::RightButton);
+    QTest::mousePress(testing::inside(t).positionLabel(2), Qt::RightButton);
+    testing::inside(t).operationReadout()->show();
+    QTest::mousePress(testing::inside(t).operationReadout(), Qt::RightButton);
 
     EXPECT_EQ(advance.size(), 2) << "the table and the label";
     EXPECT_EQ(next.size(), 1) << "the read-out";
@@ -255,9 +259,9 @@ TEST_F(Table, PointingAndDoubleClicksOnCardsAndSpecialCardsReachTheEngine) {
     t.moveCard(4, {100, 100});
     t.showCard(4);
     t.showSpecialCard(SpecialCard::KeyCard);
-    QTest::mouseMove(t.positionCards[4], {5, 5});
-    QTest::mouseMove(t.keyCard, {5, 5});
-    QTest::mouseDClick(t.positionCards[4], Qt::LeftButton);
+    QTest::mouseMove(testing::inside(t).positionCard(4), {5, 5});
+    QTest::mouseMove(testing::inside(t).keyCard(), {5, 5});
+    QTest::mouseDClick(testing::inside(t).positionCard(4), Qt::LeftButton);
     ASSERT_GE(pointed.size(), 2);
     EXPECT_EQ(pointed.first().card, 4);
     EXPECT_EQ(pointed.last().card, keyCardSlot);
@@ -276,9 +280,9 @@ TEST_F(Table, ASpecialCardPointedAtComesToTheFront) {
     t.showCard(1);
     t.raiseCard(1);
     const auto onTop = [&t](QPoint point) { return t.childAt(point); };
-    ASSERT_EQ(onTop({100, 100}), t.positionCards[1]);
-    QTest::mouseMove(t.significatorCard, {2, 2});
-    EXPECT_EQ(onTop({100, 100}), t.significatorCard);
+    ASSERT_EQ(onTop({100, 100}), testing::inside(t).positionCard(1));
+    QTest::mouseMove(testing::inside(t).significatorCard(), {2, 2});
+    EXPECT_EQ(onTop({100, 100}), testing::inside(t).significatorCard());
 }
 
 // A press takes hold of the item where it was pressed; the item follows the mouse.
@@ -293,33 +297,34 @@ TEST_F(Table, OpenCardsMoveOnlyWhileAllowedSpecialCardsAndThePanelAlways) {
     };
     t.moveCard(2, {100, 100});
     t.showCard(2);
-    drag(t.positionCards[2], Qt::LeftButton);
+    drag(testing::inside(t).positionCard(2), Qt::LeftButton);
     EXPECT_EQ(t.cardPlace(2).topLeft(), QPoint(100, 100)) << "not while the cards may not move";
     t.showPositionLabel(2, "過去", {300, 300});
     t.showCardName(2, "名", {400, 300});
-    const QPoint labelBefore = t.positionLabels[2]->pos();
-    const QPoint nameBefore = t.cardNames[2]->pos();
-    drag(t.positionLabels[2], Qt::LeftButton);
-    EXPECT_EQ(t.positionLabels[2]->pos(), labelBefore);
+    const QPoint labelBefore = testing::inside(t).positionLabel(2)->pos();
+    const QPoint nameBefore = testing::inside(t).cardName(2)->pos();
+    drag(testing::inside(t).positionLabel(2), Qt::LeftButton);
+    EXPECT_EQ(testing::inside(t).positionLabel(2)->pos(), labelBefore);
     t.setCardsDraggable(true);
-    drag(t.positionCards[2], Qt::LeftButton);
+    drag(testing::inside(t).positionCard(2), Qt::LeftButton);
     EXPECT_EQ(t.cardPlace(2).topLeft(), QPoint(130, 120));
     // Labels and names move as their cards do.
-    drag(t.positionLabels[2], Qt::LeftButton);
-    EXPECT_EQ(t.positionLabels[2]->pos(), labelBefore + QPoint(30, 20));
-    drag(t.cardNames[2], Qt::LeftButton);
-    EXPECT_EQ(t.cardNames[2]->pos(), nameBefore + QPoint(30, 20));
+    drag(testing::inside(t).positionLabel(2), Qt::LeftButton);
+    EXPECT_EQ(testing::inside(t).positionLabel(2)->pos(), labelBefore + QPoint(30, 20));
+    drag(testing::inside(t).cardName(2), Qt::LeftButton);
+    EXPECT_EQ(testing::inside(t).cardName(2)->pos(), nameBefore + QPoint(30, 20));
 
     t.placeSpecialCard(SpecialCard::Significator, DeckKind::Rune, {200, 200});
     t.showSpecialCard(SpecialCard::Significator);
-    const QPoint before = t.significatorCard->pos();
-    drag(t.significatorCard, Qt::RightButton);
-    EXPECT_EQ(t.significatorCard->pos(), before + QPoint(30, 20)) << "with any button";
+    const QPoint before = testing::inside(t).significatorCard()->pos();
+    drag(testing::inside(t).significatorCard(), Qt::RightButton);
+    EXPECT_EQ(testing::inside(t).significatorCard()->pos(), before + QPoint(30, 20))
+        << "with any button";
 
     t.placeMeaningPanel({300, 60});
     t.showMeaningPanel();
-    drag(t.meaningPanelMeaning, Qt::LeftButton);
-    EXPECT_EQ(t.meaningPanel->pos(), QPoint(330, 80)) << "by any of its texts";
+    drag(testing::inside(t).meaningPanelMeaning(), Qt::LeftButton);
+    EXPECT_EQ(testing::inside(t).meaningPanel()->pos(), QPoint(330, 80)) << "by any of its texts";
 }
 
 TEST_F(Table, TheMeaningPanelLaysItsTextsOutOneUnderAnother) {
@@ -327,13 +332,13 @@ TEST_F(Table, TheMeaningPanelLaysItsTextsOutOneUnderAnother) {
     t.placeMeaningPanel({500, 70});
     t.setMeaningPanelTexts("過去", "ブランク", "正位置", "一行目\r\n二行目");
     t.showMeaningPanel();
-    EXPECT_TRUE(t.meaningPanel->isVisible());
-    EXPECT_EQ(t.meaningPanelLabel->geometry(), QRect(0, 20, 240, 19));
-    EXPECT_EQ(t.meaningPanelCardName->geometry(), QRect(0, 39, 240, 45));
-    EXPECT_EQ(t.meaningPanelOrientation->geometry(), QRect(0, 84, 240, 19));
-    EXPECT_EQ(t.meaningPanelMeaning->geometry(), QRect(0, 103, 240, 310 - 103));
-    EXPECT_TRUE(t.meaningPanelMeaning->wordWrap());
-    EXPECT_EQ(t.meaningPanelCardName->text(), "ブランク");
+    EXPECT_TRUE(testing::inside(t).meaningPanel()->isVisible());
+    EXPECT_EQ(testing::inside(t).meaningPanelLabel()->geometry(), QRect(0, 20, 240, 19));
+    EXPECT_EQ(testing::inside(t).meaningPanelCardName()->geometry(), QRect(0, 39, 240, 45));
+    EXPECT_EQ(testing::inside(t).meaningPanelOrientation()->geometry(), QRect(0, 84, 240, 19));
+    EXPECT_EQ(testing::inside(t).meaningPanelMeaning()->geometry(), QRect(0, 103, 240, 310 - 103));
+    EXPECT_TRUE(testing::inside(t).meaningPanelMeaning()->wordWrap());
+    EXPECT_EQ(testing::inside(t).meaningPanelCardName()->text(), "ブランク");
 }
 
 TEST_F(Table, ReadoutsAndTheSelectButtonAreCentredAndTheButtonReports) {
@@ -343,17 +348,19 @@ TEST_F(Table, ReadoutsAndTheSelectButtonAreCentredAndTheButtonReports) {
     t.showSelectionReadout("カード選択", 150);
     t.showSelectButton(300);
     const int centre = t.tableSize().width() / 2;
-    EXPECT_EQ(t.operationReadout->y(), 50);
-    EXPECT_EQ(t.operationReadout->x(), centre - t.operationReadout->width() / 2);
-    EXPECT_EQ(t.selectionReadout->y(), 150);
-    EXPECT_EQ(t.selectCaption->y(), 300);
-    EXPECT_EQ(t.selectCaption->x(), centre - t.selectCaption->width() / 2);
-    QTest::mousePress(t.selectCaption, Qt::LeftButton);
+    EXPECT_EQ(testing::inside(t).operationReadout()->y(), 50);
+    EXPECT_EQ(testing::inside(t).operationReadout()->x(),
+              centre - testing::inside(t).operationReadout()->width() / 2);
+    EXPECT_EQ(testing::inside(t).selectionReadout()->y(), 150);
+    EXPECT_EQ(testing::inside(t).selectCaption()->y(), 300);
+    EXPECT_EQ(testing::inside(t).selectCaption()->x(),
+              centre - testing::inside(t).selectCaption()->width() / 2);
+    QTest::mousePress(testing::inside(t).selectCaption(), Qt::LeftButton);
     EXPECT_EQ(select.size(), 1);
     t.hideReadouts();
     t.hideSelectButton();
-    EXPECT_FALSE(t.operationReadout->isVisible());
-    EXPECT_FALSE(t.selectCaption->isVisible());
+    EXPECT_FALSE(testing::inside(t).operationReadout()->isVisible());
+    EXPECT_FALSE(testing::inside(t).selectCaption()->isVisible());
 }
 
 // The piles lie with their range above and their end marks below, centred across the
@@ -371,19 +378,20 @@ TEST_F(Table, PilesShowTheirCaptionsAndReportTurnsAndSwaps) {
         t.showPile(slot, DeckKind::Rune, {centre - 36, 60 + 150 * slot}, slot == 0);
     }
     const QRect upper = t.pilePlace(0);
-    EXPECT_TRUE(t.piles[0]->isVisible());
-    EXPECT_EQ(t.cardRangeCaptions[0]->text(), "1 ～ 10");
-    EXPECT_EQ(t.cardRangeCaptions[0]->y(), upper.top() - 20);
-    EXPECT_EQ(t.pileEndMarks[0]->y(), upper.bottom() + 1 + 5);
-    EXPECT_EQ(t.pileEndMarks[0]->x(), centre - t.pileEndMarks[0]->width() / 2);
-    EXPECT_FALSE(t.pileEndMarks[2]->isVisible()) << "marks only when asked for";
+    EXPECT_TRUE(testing::inside(t).pile(0)->isVisible());
+    EXPECT_EQ(testing::inside(t).cardRangeCaption(0)->text(), "1 ～ 10");
+    EXPECT_EQ(testing::inside(t).cardRangeCaption(0)->y(), upper.top() - 20);
+    EXPECT_EQ(testing::inside(t).pileEndMarks(0)->y(), upper.bottom() + 1 + 5);
+    EXPECT_EQ(testing::inside(t).pileEndMarks(0)->x(),
+              centre - testing::inside(t).pileEndMarks(0)->width() / 2);
+    EXPECT_FALSE(testing::inside(t).pileEndMarks(2)->isVisible()) << "marks only when asked for";
 
-    QTest::mousePress(t.pileEndMarks[0], Qt::LeftButton);
-    QTest::mouseRelease(t.pileEndMarks[0], Qt::LeftButton);
+    QTest::mousePress(testing::inside(t).pileEndMarks(0), Qt::LeftButton);
+    QTest::mouseRelease(testing::inside(t).pileEndMarks(0), Qt::LeftButton);
     ASSERT_EQ(marks.size(), 1);
     EXPECT_EQ(marks[0].pile, 0);
-    QTest::mousePress(t.pileEndMarks[0], Qt::RightButton);
-    QTest::mousePress(t.piles[2], Qt::RightButton);
+    QTest::mousePress(testing::inside(t).pileEndMarks(0), Qt::RightButton);
+    QTest::mousePress(testing::inside(t).pile(2), Qt::RightButton);
     EXPECT_EQ(next.size(), 2);
 
     const auto dragOnto = [&](CardSurface* pile, QPoint target) {
@@ -394,28 +402,28 @@ TEST_F(Table, PilesShowTheirCaptionsAndReportTurnsAndSwaps) {
         QApplication::sendEvent(pile, &move);
         QTest::mouseRelease(pile, Qt::LeftButton, {}, pile->mapFrom(&t, target));
     };
-    dragOnto(t.piles[0], t.pilePlace(2).center());
+    dragOnto(testing::inside(t).pile(0), t.pilePlace(2).center());
     EXPECT_TRUE(dropped.isEmpty()) << "not while the piles may not be swapped";
     t.setPilesDraggable(true);
-    dragOnto(t.piles[0], t.pilePlace(2).center());
+    dragOnto(testing::inside(t).pile(0), t.pilePlace(2).center());
     ASSERT_EQ(dropped.size(), 1);
     EXPECT_EQ(dropped[0].pile, 0);
     EXPECT_EQ(dropped[0].dropPile, 2);
     EXPECT_EQ(t.pilePlace(0), upper) << "the pile itself stays in its slot";
-    dragOnto(t.piles[0], {10, 10});
+    dragOnto(testing::inside(t).pile(0), {10, 10});
     EXPECT_EQ(dropped.size(), 1) << "let go elsewhere, nothing is swapped";
 
     t.showReverseButton("　反転 1 ～ 25　", 300);
-    EXPECT_EQ(t.reverseCaption->text(), "　反転 1 ～ 25　");
-    EXPECT_EQ(t.reverseCaption->y(), 300);
-    QTest::mousePress(t.reverseCaption, Qt::LeftButton);
+    EXPECT_EQ(testing::inside(t).reverseCaption()->text(), "　反転 1 ～ 25　");
+    EXPECT_EQ(testing::inside(t).reverseCaption()->y(), 300);
+    QTest::mousePress(testing::inside(t).reverseCaption(), Qt::LeftButton);
     EXPECT_EQ(reverse.size(), 1);
     t.hidePileCaptions();
     t.hideReverseButton();
-    EXPECT_FALSE(t.pileEndMarks[0]->isVisible());
-    EXPECT_FALSE(t.cardRangeCaptions[2]->isVisible());
-    EXPECT_TRUE(t.piles[0]->isVisible()) << "the piles stay, behind the cards";
-    EXPECT_FALSE(t.reverseCaption->isVisible());
+    EXPECT_FALSE(testing::inside(t).pileEndMarks(0)->isVisible());
+    EXPECT_FALSE(testing::inside(t).cardRangeCaption(2)->isVisible());
+    EXPECT_TRUE(testing::inside(t).pile(0)->isVisible()) << "the piles stay, behind the cards";
+    EXPECT_FALSE(testing::inside(t).reverseCaption()->isVisible());
 }
 
 } // namespace
