@@ -22,11 +22,11 @@ void CastingListWindow::connectControls() {
                 [this, p](Qt::MouseButton button) { nameReleased(p, button); });
     }
     connect(closeButton, &LabelButton::pressed, this, [this] {
-        drawTwipBarBevel(bottomBar, closeButton, BevelLook::Pressed);
+        drawBevel(BevelPlace::WindowBar, bottomBar, closeButton, BevelLook::Pressed);
         closeButton->showSelectedLook(true);
     });
     connect(closeButton, &LabelButton::released, this, [this] {
-        drawTwipBarBevel(bottomBar, closeButton, BevelLook::Raised);
+        drawBevel(BevelPlace::WindowBar, bottomBar, closeButton, BevelLook::Raised);
         closeButton->showSelectedLook(false);
     });
     connect(closeButton, &LabelButton::clicked, this, &CastingListWindow::closeClicked);
@@ -35,12 +35,12 @@ void CastingListWindow::connectControls() {
 
 void CastingListWindow::pagePressed(int page) {
     renameBox->hide();
-    drawTwipBarBevel(pageBar, pageButtons[page], BevelLook::Pressed);
+    drawBevel(BevelPlace::WindowBar, pageBar, pageButtons[page], BevelLook::Pressed);
     pageButtons[page]->showSelectedLook(true);
 }
 
 void CastingListWindow::pageReleased(int page) {
-    drawTwipBarBevel(pageBar, pageButtons[page], BevelLook::Raised);
+    drawBevel(BevelPlace::WindowBar, pageBar, pageButtons[page], BevelLook::Raised);
     pageButtons[page]->showSelectedLook(false);
 }
 
@@ -60,7 +60,7 @@ void CastingListWindow::namePressed(int button, Qt::MouseButton mouseButton) {
     }
     if (mouseButton != Qt::LeftButton)
         return;
-    drawWindowBevel(this, nameButtons[button], BevelLook::Pressed);
+    drawBevel(BevelPlace::Window, this, nameButtons[button], BevelLook::Pressed);
     nameButtons[button]->showSelectedLook(true);
     emit nameChosen(button);
 }
@@ -68,7 +68,7 @@ void CastingListWindow::namePressed(int button, Qt::MouseButton mouseButton) {
 void CastingListWindow::nameReleased(int button, Qt::MouseButton mouseButton) {
     if (mouseButton != Qt::LeftButton)
         return;
-    drawWindowBevel(this, nameButtons[button], BevelLook::Raised);
+    drawBevel(BevelPlace::Window, this, nameButtons[button], BevelLook::Raised);
     emit castingChosen(button);
     close();
 }

@@ -80,8 +80,8 @@ void CastingListWindow::load() {
     show();
     keepOuterSize();
     for (LabelButton* page : pageButtons)
-        drawTwipBarBevel(pageBar, page, BevelLook::Raised);
-    drawTwipBarBevel(bottomBar, closeButton, BevelLook::Raised);
+        drawBevel(BevelPlace::WindowBar, pageBar, page, BevelLook::Raised);
+    drawBevel(BevelPlace::WindowBar, bottomBar, closeButton, BevelLook::Raised);
     giveButtonsTheirLooks();
     showPageNames();
 }

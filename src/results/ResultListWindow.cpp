@@ -117,13 +117,13 @@ void ResultListWindow::connectButton(LabelButton* button, BarSurface* bar) {
     connect(button, &LabelButton::pressed, this, [button, bar](Qt::MouseButton b) {
         if (b != Qt::LeftButton)
             return;
-        drawTwipBarBevel(bar, button, BevelLook::Pressed);
+        drawBevel(BevelPlace::WindowBar, bar, button, BevelLook::Pressed);
         button->showSelectedLook(true);
     });
     connect(button, &LabelButton::released, this, [button, bar] {
         if (!button->isVisible())
             return;
-        drawTwipBarBevel(bar, button, BevelLook::Raised);
+        drawBevel(BevelPlace::WindowBar, bar, button, BevelLook::Raised);
         button->showSelectedLook(false);
     });
 }
@@ -145,11 +145,11 @@ void ResultListWindow::placeControls() {
     copyButton->setGeometry(resultCopyButtonPlace);
     closeButton->setGeometry(resultCloseButtonPlace);
     for (LabelButton* button : historyButtons)
-        drawTwipBarBevel(historyBar, button, BevelLook::Raised);
-    drawTwipBarBevel(historyBar, clearButton, BevelLook::Raised);
+        drawBevel(BevelPlace::WindowBar, historyBar, button, BevelLook::Raised);
+    drawBevel(BevelPlace::WindowBar, historyBar, clearButton, BevelLook::Raised);
     for (LabelButton* button :
          {closeButton, copyButton, printTextButton, printImageButton, pageButton})
-        drawTwipBarBevel(commandBar, button, BevelLook::Raised);
+        drawBevel(BevelPlace::WindowBar, commandBar, button, BevelLook::Raised);
 }
 
 void ResultListWindow::applyWindowFonts() {

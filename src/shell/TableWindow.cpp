@@ -117,9 +117,9 @@ void TableWindow::load() {
     dockBars();
     buildBarBackgrounds();
     for (int i = 1; i <= 5; ++i)
-        drawBarBevel(castingBar, castingButtons[i], BevelLook::Raised);
+        drawBevel(BevelPlace::Bar, castingBar, castingButtons[i], BevelLook::Raised);
     for (int i = 0; i < raisedCommandCount; ++i)
-        drawBarBevel(commandBar, commandButtons[i], BevelLook::Raised);
+        drawBevel(BevelPlace::Bar, commandBar, commandButtons[i], BevelLook::Raised);
     table->showStartupScreen();
     showDefaultPointer();
 }
@@ -181,7 +181,7 @@ void TableWindow::showCastingBarPage(int page) {
         const bool shown = i > 5 * page && i <= 5 * page + 5;
         castingButtons[i]->setVisible(shown);
         if (shown && !castingButtons[i]->bevel())
-            drawBarBevel(castingBar, castingButtons[i], BevelLook::Raised);
+            drawBevel(BevelPlace::Bar, castingBar, castingButtons[i], BevelLook::Raised);
     }
     castingBar->update();
 }
@@ -194,7 +194,7 @@ void TableWindow::showCommandSet(int set) {
         LabelButton* button = commandButton(command);
         button->show();
         if (!button->bevel())
-            drawBarBevel(commandBar, button, BevelLook::Raised);
+            drawBevel(BevelPlace::Bar, commandBar, button, BevelLook::Raised);
     }
     commandBar->update();
 }
@@ -210,9 +210,9 @@ void TableWindow::resizeEvent(QResizeEvent* event) {
     dockBars();
     placeBarButtons();
     for (int i = 5 * castingBarPage_ + 1; i <= 5 * castingBarPage_ + 5; ++i)
-        drawBarBevel(castingBar, castingButtons[i], BevelLook::Raised);
+        drawBevel(BevelPlace::Bar, castingBar, castingButtons[i], BevelLook::Raised);
     for (int i = 0; i < raisedCommandCount; ++i)
-        drawBarBevel(commandBar, commandButtons[i], BevelLook::Raised);
+        drawBevel(BevelPlace::Bar, commandBar, commandButtons[i], BevelLook::Raised);
 }
 
 } // namespace vellorin

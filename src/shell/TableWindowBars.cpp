@@ -101,7 +101,7 @@ void TableWindow::commandPressed(Command command) {
         return;
     }
     LabelButton* button = commandButton(command);
-    drawBarBevel(commandBar, button, BevelLook::Pressed);
+    drawBevel(BevelPlace::Bar, commandBar, button, BevelLook::Pressed);
     if (command == Command::Help)
         button->showSelectedLook(true);
     runCommand(command);
@@ -109,7 +109,7 @@ void TableWindow::commandPressed(Command command) {
     if (command == Command::Help)
         button->showSelectedLook(false);
     if (button->isVisible())
-        drawBarBevel(commandBar, button, BevelLook::Raised);
+        drawBevel(BevelPlace::Bar, commandBar, button, BevelLook::Raised);
 }
 
 void TableWindow::commandReleased(Command command) {
@@ -119,7 +119,7 @@ void TableWindow::commandReleased(Command command) {
     if (command == Command::Help)
         button->showSelectedLook(false);
     if (button->isVisible())
-        drawBarBevel(commandBar, button, BevelLook::Raised);
+        drawBevel(BevelPlace::Bar, commandBar, button, BevelLook::Raised);
 }
 
 void TableWindow::runCommand(Command command) {
@@ -178,12 +178,12 @@ void TableWindow::openCastingList() {
                                               commandBar->backgroundPicture());
     connect(castingListWindow, &CastingListWindow::nameChosen, this, [this](int button) {
         refreshCastingBarCaptions();
-        drawBarBevel(castingBar, castingButtons[button], BevelLook::Raised);
+        drawBevel(BevelPlace::Bar, castingBar, castingButtons[button], BevelLook::Raised);
         showCastingBarPage((button - 1) / 5);
     });
     connect(castingListWindow, &CastingListWindow::castingChosen, this, [this](int button) {
         chooseCasting(button);
-        drawBarBevel(castingBar, castingButtons[button], BevelLook::Raised);
+        drawBevel(BevelPlace::Bar, castingBar, castingButtons[button], BevelLook::Raised);
     });
     connect(castingListWindow, &CastingListWindow::pageChanged, this,
             &TableWindow::refreshCastingBarCaptions);

@@ -27,12 +27,12 @@ void TableWindow::setStartCaption(const QString& caption) {
 // The start button shows only in the first command set; its bevel is drawn there only.
 void TableWindow::showStartButtonPressed() {
     if (commandSet_ == 0)
-        drawBarBevel(commandBar, startButton(), BevelLook::Pressed);
+        drawBevel(BevelPlace::Bar, commandBar, startButton(), BevelLook::Pressed);
 }
 
 void TableWindow::showStartButtonRaised() {
     if (commandSet_ == 0)
-        drawBarBevel(commandBar, startButton(), BevelLook::Raised);
+        drawBevel(BevelPlace::Bar, commandBar, startButton(), BevelLook::Raised);
 }
 
 void TableWindow::showStartButtonSelected(bool selected) {
@@ -41,7 +41,7 @@ void TableWindow::showStartButtonSelected(bool selected) {
 
 void TableWindow::showCastingPressed(int slot) {
     if (const int button = castingButtonOf(slot))
-        drawBarBevel(castingBar, castingButtons[button], BevelLook::Pressed);
+        drawBevel(BevelPlace::Bar, castingBar, castingButtons[button], BevelLook::Pressed);
 }
 
 void TableWindow::showChosenCasting(int slot) {

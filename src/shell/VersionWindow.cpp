@@ -47,11 +47,11 @@ VersionWindow::VersionWindow(const SettingsRecord& settings, QWidget* owner)
     closeButton = new LabelButton(QStringLiteral("OK"), this);
     closeButton->setGeometry(closeButtonPlace);
     connect(closeButton, &LabelButton::pressed, this,
-            [this] { drawWindowBevel(this, closeButton, BevelLook::Pressed); });
+            [this] { drawBevel(BevelPlace::Window, this, closeButton, BevelLook::Pressed); });
     connect(closeButton, &LabelButton::released, this,
-            [this] { drawWindowBevel(this, closeButton, BevelLook::Raised); });
+            [this] { drawBevel(BevelPlace::Window, this, closeButton, BevelLook::Raised); });
     connect(closeButton, &LabelButton::clicked, this, &QWidget::close);
-    drawWindowBevel(this, closeButton, BevelLook::Raised);
+    drawBevel(BevelPlace::Window, this, closeButton, BevelLook::Raised);
     registerFontedWindow(WindowCode::Version, this);
     vellorin::applyWindowFonts(WindowCode::Version);
     if (owner)

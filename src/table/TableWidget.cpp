@@ -176,11 +176,11 @@ void TableWidget::connectInput() {
     connect(selectCaption, &LabelButton::pressed, this, [this](Qt::MouseButton button) {
         if (button != Qt::LeftButton)
             return;
-        drawTableBevel(this, selectCaption, BevelLook::Pressed);
+        drawBevel(BevelPlace::Table, this, selectCaption, BevelLook::Pressed);
         emit userInput({InputKind::SelectPressed});
     });
     connect(selectCaption, &LabelButton::released, this,
-            [this] { drawTableBevel(this, selectCaption, BevelLook::Raised); });
+            [this] { drawBevel(BevelPlace::Table, this, selectCaption, BevelLook::Raised); });
     connectPileInput();
     const auto onRightClick = [this](TableLabel* label, void (TableWidget::*request)()) {
         connect(label, &TableLabel::pressed, this, [this, request](Qt::MouseButton button, QPoint) {

@@ -28,12 +28,12 @@ void TableWidget::connectPileInput() {
                     }
                     if (b != Qt::LeftButton)
                         return;
-                    drawTableBevel(this, button, BevelLook::Pressed);
+                    drawBevel(BevelPlace::Table, this, button, BevelLook::Pressed);
                     onLeftPress();
                 });
         connect(button, &LabelButton::released, this, [this, button] {
             if (button->isVisible())
-                drawTableBevel(this, button, BevelLook::Raised);
+                drawBevel(BevelPlace::Table, this, button, BevelLook::Raised);
         });
     };
     asButton(reverseCaption, [this] { emit userInput({InputKind::ReversePressed}); });
@@ -55,7 +55,7 @@ void TableWidget::showReverseButton(const QString& caption, int top) {
     reverseCaption->move(tableCentreX() - reverseCaption->width() / 2, top);
     reverseCaption->show();
     reverseCaption->raise();
-    drawTableBevel(this, reverseCaption, BevelLook::Raised);
+    drawBevel(BevelPlace::Table, this, reverseCaption, BevelLook::Raised);
 }
 
 void TableWidget::hideReverseButton() {
@@ -72,7 +72,7 @@ void TableWidget::setPileCaptions(int slot, const QString& range, const QString&
     pileEndMarks[slot]->adjustSize();
     placePileCaptions(slot);
     if (pileEndMarks[slot]->isVisible())
-        drawTableBevel(this, pileEndMarks[slot], BevelLook::Raised);
+        drawBevel(BevelPlace::Table, this, pileEndMarks[slot], BevelLook::Raised);
 }
 
 // The captions centred across the table, the range above the pile, the marks below it.
@@ -96,7 +96,7 @@ void TableWidget::showPile(int slot, DeckKind backs, QPoint topLeft, bool withEn
     if (withEndMarks) {
         pileEndMarks[slot]->show();
         pileEndMarks[slot]->raise();
-        drawTableBevel(this, pileEndMarks[slot], BevelLook::Raised);
+        drawBevel(BevelPlace::Table, this, pileEndMarks[slot], BevelLook::Raised);
     }
     cardRangeCaptions[slot]->show();
     cardRangeCaptions[slot]->raise();

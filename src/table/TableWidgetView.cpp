@@ -245,7 +245,7 @@ void TableWidget::showSelectButton(int top) {
     selectCaption->move(tableCentreX() - selectCaption->width() / 2, top);
     selectCaption->show();
     selectCaption->raise();
-    drawTableBevel(this, selectCaption, BevelLook::Raised);
+    drawBevel(BevelPlace::Table, this, selectCaption, BevelLook::Raised);
 }
 
 void TableWidget::hideSelectButton() {

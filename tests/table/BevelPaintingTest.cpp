@@ -26,8 +26,8 @@ struct CommandBar {
         surface.setBackColour(barColour);
         quit.setGeometry(85, 6, 121, 15);
         start.setGeometry(256, 6, 121, 15);
-        drawBarBevel(&surface, &quit, BevelLook::Raised, BevelFrame::Single);
-        drawBarBevel(&surface, &start, BevelLook::Pressed, BevelFrame::Double);
+        drawBevel(BevelPlace::Bar, &surface, &quit, BevelLook::Raised, BevelFrame::Single);
+        drawBevel(BevelPlace::Bar, &surface, &start, BevelLook::Pressed, BevelFrame::Double);
     }
 
     BarSurface surface;
@@ -58,7 +58,7 @@ TEST(BevelPainting, BarShowsRaisedAndPressedButtons) {
 TEST(BevelPainting, BevelsFollowTheButtonsAcrossRepaints) {
     CommandBar bar;
     bar.start.hide();
-    drawBarBevel(&bar.surface, &bar.quit, BevelLook::Pressed, BevelFrame::Single);
+    drawBevel(BevelPlace::Bar, &bar.surface, &bar.quit, BevelLook::Pressed, BevelFrame::Single);
     const QImage image = bar.surface.grab().toImage();
 
     EXPECT_EQ(pixel(image, 84, 13), darkBlue);
@@ -75,7 +75,7 @@ TEST(BevelPainting, BackgroundPictureLiesUnderTheBevels) {
     surface.setBackgroundPicture(picture);
     LabelButton button("終了", &surface);
     button.setGeometry(10, 6, 121, 15);
-    drawBarBevel(&surface, &button, BevelLook::Raised, BevelFrame::Single);
+    drawBevel(BevelPlace::Bar, &surface, &button, BevelLook::Raised, BevelFrame::Single);
     const QImage image = surface.grab().toImage();
 
     EXPECT_EQ(pixel(image, 0, 0), QColor(Qt::red));
@@ -100,7 +100,7 @@ TEST(BevelPainting, TwipFramesLandOnTheNearestPixels) {
     window.resize(120, 60);
     LabelButton close("閉じる", &window);
     close.setGeometry(20, 10, 60, 20);
-    drawWindowBevel(&window, &close, BevelLook::Pressed, BevelFrame::Double);
+    drawBevel(BevelPlace::Window, &window, &close, BevelLook::Pressed, BevelFrame::Double);
     const QImage image = window.grab().toImage();
 
     EXPECT_EQ(pixel(image, 19, 20), darkBlue);

@@ -9,32 +9,30 @@ namespace vellorin {
 namespace {
 
 using testing::ScriptedMessages;
-using DrawBevel = bool (*)(QWidget*, LabelButton*, BevelLook, BevelFrame);
 
 struct BevelWay {
     const char* name;
-    DrawBevel draw;
+    BevelPlace place;
     BevelUnits units;
     bool resultOnError;
     QString errorMessage;
 };
 
+const QString saidFailure = QStringLiteral("内部関数 drawBevel でエラーが発生しました。");
+
 const BevelWay ways[] = {
-    {"bar", drawBarBevel, BevelUnits::Pixels, false,
-     "内部関数 drawBarBevel でエラーが発生しました。"},
-    {"toolbar", drawToolbarBevel, BevelUnits::Pixels, false, {}},
-    {"table", drawTableBevel, BevelUnits::Pixels, false,
-     "内部関数 drawTableBevel でエラーが発生しました。"},
-    {"window", drawWindowBevel, BevelUnits::Twips, false,
-     "内部関数 drawWindowBevel でエラーが発生しました。"},
-    {"twip bar", drawTwipBarBevel, BevelUnits::Twips, true, {}},
+    {"bar", BevelPlace::Bar, BevelUnits::Pixels, false, saidFailure},
+    {"toolbar", BevelPlace::Toolbar, BevelUnits::Pixels, false, {}},
+    {"table", BevelPlace::Table, BevelUnits::Pixels, false, saidFailure},
+    {"window", BevelPlace::Window, BevelUnits::Twips, false, saidFailure},
+    {"window bar", BevelPlace::WindowBar, BevelUnits::Twips, true, {}},
 };
 
 TEST(BevelWays, RememberTheBevelInTheirUnits) {
     for (const BevelWay& way : ways) {
         QWidget surface;
         LabelButton button("終了", &surface);
-        EXPECT_TRUE(way.draw(&surface, &button, BevelLook::Pressed, BevelFrame::Double))
+        EXPECT_TRUE(drawBevel(way.place, &surface, &button, BevelLook::Pressed, BevelFrame::Double))
             << way.name;
         ASSERT_TRUE(button.bevel()) << way.name;
         EXPECT_EQ(button.bevel()->units, way.units) << way.name;
@@ -59,9 +57,9 @@ TEST(BevelWays, MissingOrForeignButtonsFailAsEachWayReports) {
         };
         for (const auto& failure : failures) {
             ScriptedMessages messages;
-            EXPECT_EQ(
-                way.draw(failure.surface, failure.button, BevelLook::Raised, BevelFrame::Single),
-                way.resultOnError)
+            EXPECT_EQ(drawBevel(way.place, failure.surface, failure.button, BevelLook::Raised,
+                                BevelFrame::Single),
+                      way.resultOnError)
                 << way.name << ", " << failure.what;
             EXPECT_EQ(messages.shown,
                       way.errorMessage.isEmpty() ? QStringList{} : QStringList{way.errorMessage})
