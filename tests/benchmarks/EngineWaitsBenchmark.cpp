@@ -127,6 +127,8 @@ int main(int argc, char** argv) {
     table.resize(800, 600);
     table.show();
     NoControls controls;
+    // The table's first showing and painting are not part of any wait.
+    spend(std::chrono::milliseconds(500));
 
     // A pause waiting for the user.
     auto run = std::make_shared<CastingRun>(program, casting, table, controls, controls,
