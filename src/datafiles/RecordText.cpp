@@ -10,8 +10,32 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <vector>
 
 namespace vellorin {
+
+QString fieldSafeText(const QString& text) {
+    if (!text.contains(u'[') && !text.contains(u']'))
+        return text;
+    QString safe = text;
+    std::vector<qsizetype> open;
+    for (qsizetype i = 0; i < safe.size(); ++i) {
+        if (safe[i] == u'[') {
+            if (i + 1 < safe.size() && safe[i + 1] == u'\r')
+                safe[i] = u'［';
+            else
+                open.push_back(i);
+        } else if (safe[i] == u']') {
+            if (open.empty())
+                safe[i] = u'］';
+            else
+                open.pop_back();
+        }
+    }
+    for (qsizetype unclosed : open)
+        safe[unclosed] = u'［';
+    return safe;
+}
 
 bool isAcceptedVersion(const QString& version) {
     return version == QLatin1String("1.3") || version == QLatin1String("1.1") ||

@@ -39,9 +39,15 @@ private:
 // worth of passes (the name scan of a casting file reads only its beginning).
 RecordFields parseRecordText(const QString& text, std::optional<qsizetype> passes = {});
 
+// A text as a field holds it so that it reads back whole: a bracket the scanner would take
+// for the end or the start of a field (one without its partner, an opening one right before
+// a carriage return) becomes its full-width form; balanced pairs and everything else stay as
+// typed.
+QString fieldSafeText(const QString& text);
+
 // "[" + field + "]": how every writer puts a field into a file.
 inline QString bracketed(const QString& field) {
-    return u'[' + field + u']';
+    return u'[' + fieldSafeText(field) + u']';
 }
 
 // No data file the program writes comes near these sizes: a larger file is not read, and

@@ -49,16 +49,15 @@ TEST_F(DataFiles, MeaningsRoundTripExceptALeadingLineBreak) {
     EXPECT_EQ(folder.readBytes("RUNE/RUNE4.DAT"), firstSave);
 }
 
-TEST_F(DataFiles, MeaningWithSingleCloseBracketShiftsFollowingCards) {
+TEST_F(DataFiles, AMeaningWithALoneBracketLeavesTheOtherCardsInPlace) {
     MeaningTables meanings;
     meanings.runeNames[1] = "a]b";
     meanings.runeNames[2] = "c";
     saveMeanings(1, meanings);
     MeaningTables loaded;
     loadMeanings(1, loaded);
-    EXPECT_EQ(loaded.runeNames[1], "a");
-    EXPECT_EQ(loaded.runeNames[2], "");
-    EXPECT_EQ(loaded.runeNames[3], "c");
+    EXPECT_EQ(loaded.runeNames[1], "a］b");
+    EXPECT_EQ(loaded.runeNames[2], "c");
 }
 
 TEST_F(DataFiles, ShortMeaningFileEmptiesTheRest) {

@@ -49,9 +49,23 @@ TEST(RecordScanner, LimitedPassesReadOnlyTheBeginning) {
     EXPECT_EQ(parseRecordText("[1.3][" + name24 + "x][rest]", 31).all(), QStringList{"1.3"});
 }
 
-TEST(RecordScanner, UnbalancedCloseInsideFieldSplitsOnReading) {
-    const QString written = bracketed(dataVersion) + bracketed("a]b") + bracketed("c");
-    EXPECT_EQ(parseRecordText(written).all(), (QStringList{"1.3", "a", "", "c"}));
+// A bracket that would cut its field or swallow the next ones is written full-width; pairs
+// and everything else come back as typed, and the fields after it stay in their places.
+TEST(RecordScanner, TextsWithLoneBracketsComeBackWholeAndLeaveTheOtherFieldsInPlace) {
+    const struct {
+        const char* typed;
+        const char* readBack;
+    } cases[] = {
+        {"a]b[c", "a］b［c"}, {"[占い]", "[占い]"},   {"a[b[c]d", "a［b[c]d"},
+        {"]x[", "］x［"},     {"[\r\n]", "［\r\n］"}, {"[[a]]]", "[[a]]］"},
+    };
+    for (const auto& c : cases) {
+        const QString written =
+            bracketed(dataVersion) + bracketed(QString::fromUtf8(c.typed)) + bracketed("next");
+        EXPECT_EQ(parseRecordText(written).all(),
+                  (QStringList{"1.3", QString::fromUtf8(c.readBack), "next"}))
+            << c.typed;
+    }
 }
 
 TEST(RecordScanner, AcceptsTheThreeKnownVersions) {
