@@ -52,6 +52,7 @@ QCoro::Task<> CastingEngine::chooseCasting(int chosenSlot, CastingRead read) {
     // A file of another version was refused with its message; it counts as no casting of
     // this program's.
     casting_ = std::make_shared<const Casting>(std::move(read.casting));
+    startable = true;
     // Whatever ran before ends for good, so that it never goes on over the new casting.
     const std::shared_ptr<CastingRun> run = replaceRun();
     showChosenCasting(*run);
@@ -96,11 +97,13 @@ void CastingEngine::showChosenCasting(CastingRun& run) {
         showCastingMessage(run);
 }
 
-// The table runs only the rune castings of files it could read.
+// The table runs only the rune castings of files it could read. The slot stays the one
+// chosen, so that its casting can be made or mended in the editors.
 void CastingEngine::refuseCasting(const QString& message) {
     current->end(RunEnd::Stopped);
     clearTable(*current);
-    forgetCasting();
+    startPending_ = false;
+    startable = false;
     controls.showStartButtonSelected(false);
     controls.setStartCaption(QString());
     controls.showChosenCasting(0);
@@ -112,10 +115,20 @@ void CastingEngine::forgetCasting() {
     slot = 0;
     casting_.reset();
     startPending_ = false;
+    startable = false;
+}
+
+void CastingEngine::stopForEditing() {
+    if (current) {
+        current->end(RunEnd::Stopped);
+        clearTable(*current);
+    }
+    loading = false;
+    startPending_ = false;
 }
 
 void CastingEngine::startOrAdvance() {
-    if (!casting_)
+    if (!casting_ || !startable)
         return;
     if (cardsMoving()) {
         current->nextWhileMoving();
@@ -139,7 +152,7 @@ void CastingEngine::startSequence() {
 }
 
 void CastingEngine::next() {
-    if (!casting_)
+    if (!casting_ || !startable)
         return;
     if (cardsMoving()) {
         current->nextWhileMoving();

@@ -32,8 +32,9 @@ public:
     CastingEngine& operator=(const CastingEngine&) = delete;
 
     // Puts the casting read from `slot` on the table, lays out what it shows at first and
-    // makes it ready to start. A missing or refused file is said on the table. A second
-    // choice while one is laid out only stops the laying out.
+    // makes it ready to start. A missing file, or a casting this table does not run, is said
+    // on the table; the slot stays chosen (its casting can be made in the editors) but
+    // nothing starts. A second choice while one is laid out only stops the laying out.
     QCoro::Task<> chooseCasting(int slot, CastingRead read);
 
     // The start button or a right click on the table: starts the casting's sequence when
@@ -50,6 +51,10 @@ public:
 
     // After another picture deck was chosen.
     void showSpecialFacesAgain();
+
+    // The casting is edited on the table: whatever runs ends and the table is cleared; the
+    // casting is chosen again when the editing ends.
+    void stopForEditing();
 
     // The slot of the casting on the table (0: none) and the casting itself.
     int currentSlot() const { return slot; }
@@ -77,6 +82,7 @@ private:
     int slot = 0;
     std::shared_ptr<const Casting> casting_;
     bool startPending_ = false;
+    bool startable = false; // a casting of a file read, of the rune kind
     std::shared_ptr<CastingRun> current;
     bool loading = false;
     // Held by the engine; a run that resumes after the engine is gone finds it expired.

@@ -69,7 +69,7 @@ TEST_F(ChoosingCasting, ShowsTheCastingsBackgroundInPlaceOfTheTables) {
 
 TEST_F(ChoosingCasting, ASlotWithoutAFileShowsOnlyItsMessage) {
     choose(7);
-    EXPECT_EQ(engine.currentSlot(), 0);
+    EXPECT_EQ(engine.currentSlot(), 7) << "chosen, to be made in the editors";
     EXPECT_EQ(table.shownCards(), 0);
     EXPECT_TRUE(table.castingMessageShown);
     EXPECT_EQ(table.castingMessage, "キャスティング設定ファイルが存在しません。");
@@ -89,12 +89,14 @@ TEST_F(ChoosingCasting, ATarotCastingIsRefused) {
 
     EXPECT_FALSE(engine.startPending());
     EXPECT_FALSE(engine.isLoading());
-    EXPECT_EQ(engine.casting(), nullptr);
     EXPECT_EQ(table.startCaption, "");
     EXPECT_EQ(table.chosenCasting, 0);
     EXPECT_EQ(table.background, 0);
     EXPECT_EQ(table.shownCards(), 0);
     EXPECT_EQ(table.castingMessage, "ヴェロリンのファイルではありません。");
+    engine.startOrAdvance();
+    settle();
+    EXPECT_EQ(table.castingMessage, "ヴェロリンのファイルではありません。") << "nothing starts";
 }
 
 // Laying the cards out lets input in; a second choice arriving then stops the laying out

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "datafiles/Casting.h"
+
+#include <QObject>
+#include <QSize>
+
+#include <functional>
+
+namespace vellorin {
+
+struct ProgramData;
+
+// The casting of one slot while the editors work on it. The casting settings window, the
+// layout editing on the table and the operation editor share it: each applies its own part
+// of the casting to it, and saving writes what was applied. What an editor has not applied
+// stays in that editor, so that one editor saving never loses another's edits.
+class CastingEditSession final : public QObject {
+    Q_OBJECT
+
+public:
+    CastingEditSession(ProgramData& program, int slot, Casting casting, QSize tableSize);
+
+    int slot() const { return slot_; }
+    // The casting as applied.
+    const Casting& casting() const { return casting_; }
+    // A change-forbidden slot: it may be edited, never written.
+    bool locked() const;
+
+    // An editor's part becomes the casting's.
+    void apply(const std::function<void(Casting&)>& change);
+    // Writes the applied casting to its slot under its registry name and the table's
+    // present size. False when nothing was written (a change-forbidden slot, which is said,
+    // or a failed write, which is reported).
+    bool save();
+
+signals:
+    void applied();
+    // The casting's file now holds the applied casting.
+    void saved();
+
+private:
+    ProgramData& program;
+    int slot_;
+    Casting casting_;
+    QSize tableSize;
+};
+
+} // namespace vellorin
