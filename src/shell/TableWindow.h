@@ -13,6 +13,7 @@
 namespace vellorin {
 
 class BarSurface;
+class CastingEditSession;
 class CastingEngine;
 class CastingListWindow;
 class LabelButton;
@@ -134,12 +135,25 @@ private:
     void openVersionWindow();
     void openResultList();
 
+    // The casting the editors of the current casting share, made when the first opens.
+    CastingEditSession& castingEditSession();
+    // Lets the session go once no editor of the casting is open.
+    void releaseCastingEditSession();
+    bool castingEditorsOpen() const;
+    void chooseEditedCasting();
+
     ProgramData& program;
     std::unique_ptr<ReadingResults> results_;
     std::unique_ptr<CastingEngine> engine_;
     QPointer<CastingListWindow> castingListWindow;
     QPointer<VersionWindow> versionWindow;
     QPointer<ResultListWindow> resultListWindow;
+    std::unique_ptr<CastingEditSession> editSession;
+    // The editors that share it, while they are open.
+    QPointer<QWidget> castingSettingsWindow;
+    QPointer<QWidget> operationEditorWindow;
+    // The casting's layout is edited on the table: the table belongs to the editors.
+    bool layoutEditing = false;
     int castingBarPage_ = 0;
     int commandSet_ = 0;
     int renameSlot = 0;
