@@ -2,6 +2,7 @@
 
 #include "datafiles/ProgramData.h"
 #include "datafiles/RecordNumbers.h"
+#include "editors/CastingEditSession.h"
 #include "editors/CastingListWindow.h"
 #include "engine/CastingEngine.h"
 #include "platform/Messages.h"
