@@ -22,6 +22,12 @@ QString twoDigitCard(int card) {
     return QStringLiteral("%1").arg(card, 2, 10, QLatin1Char('0'));
 }
 
+std::int16_t flag(bool on) {
+    return on ? 1 : 0;
+}
+
+} // namespace
+
 MeaningDisplay meaningDisplayOf(int mode) {
     switch (mode) {
     case 1:
@@ -41,7 +47,7 @@ MeaningDisplay meaningDisplayOf(int mode) {
     }
 }
 
-std::int16_t modeOf(MeaningDisplay display) {
+int meaningDisplayMode(MeaningDisplay display) {
     switch (display.area) {
     case MeaningArea::Panel:
         return display.common ? 4 : 0;
@@ -54,12 +60,6 @@ std::int16_t modeOf(MeaningDisplay display) {
     }
     return 0;
 }
-
-std::int16_t flag(bool on) {
-    return on ? 1 : 0;
-}
-
-} // namespace
 
 Casting castingOf(const CastingDefinition& r) {
     Casting c;
@@ -127,7 +127,7 @@ CastingDefinition recordOf(const Casting& c) {
         r.deckString += twoDigitCard(card);
     r.deckCount = static_cast<std::int16_t>(c.cardSet.size());
     r.castingDeckKind = static_cast<std::int16_t>(c.deckKind);
-    r.meaningDisplayMode = modeOf(c.meaningDisplay);
+    r.meaningDisplayMode = static_cast<std::int16_t>(meaningDisplayMode(c.meaningDisplay));
     r.meaningPanelX = c.meaningPanelTopLeft.x();
     r.meaningPanelY = c.meaningPanelTopLeft.y();
     for (int k = 0; k < castingLineCount; ++k) {

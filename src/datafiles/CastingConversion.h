@@ -5,6 +5,11 @@
 
 namespace vellorin {
 
+// The meaning display as its stored mode 0..6, the order in which the casting settings
+// window offers them; an unknown mode reads as 0, the meaning panel.
+MeaningDisplay meaningDisplayOf(int mode);
+int meaningDisplayMode(MeaningDisplay display);
+
 // A casting file's record and the casting it holds. The record is the file's format and
 // nothing beyond the casting file sees it; a record the program wrote goes to a casting and
 // back unchanged. Counts beyond their lists are cut to what the lists hold.

@@ -6,8 +6,9 @@
 namespace vellorin {
 
 CastingEditSession::CastingEditSession(ProgramData& program, int slot, Casting casting,
-                                       QSize tableSize)
-    : program(program), slot_(slot), casting_(std::move(casting)), tableSize(tableSize) {}
+                                       QSize tableSize, Origin origin)
+    : program(program), slot_(slot), casting_(std::move(casting)), tableSize(tableSize),
+      origin_(origin) {}
 
 bool CastingEditSession::locked() const {
     return slot_ >= 1 && slot_ <= castingSlotCount && program.settings.castingLocked[slot_] == 1;
@@ -15,7 +16,8 @@ bool CastingEditSession::locked() const {
 
 void CastingEditSession::apply(const std::function<void(Casting&)>& change) {
     change(casting_);
-    emit applied();
+    applied_ = true;
+    emit changed();
 }
 
 bool CastingEditSession::save() {

@@ -19,9 +19,15 @@ class CastingEditSession final : public QObject {
     Q_OBJECT
 
 public:
-    CastingEditSession(ProgramData& program, int slot, Casting casting, QSize tableSize);
+    // Whether the slot had a casting file, or the casting is being made anew.
+    enum class Origin { Stored, New };
+    CastingEditSession(ProgramData& program, int slot, Casting casting, QSize tableSize,
+                       Origin origin = Origin::Stored);
 
     int slot() const { return slot_; }
+    bool isNew() const { return origin_ == Origin::New; }
+    // Some editor applied its part since the session began.
+    bool applied() const { return applied_; }
     // The casting as applied.
     const Casting& casting() const { return casting_; }
     // A change-forbidden slot: it may be edited, never written.
@@ -35,7 +41,7 @@ public:
     bool save();
 
 signals:
-    void applied();
+    void changed();
     // The casting's file now holds the applied casting.
     void saved();
 
@@ -44,6 +50,8 @@ private:
     int slot_;
     Casting casting_;
     QSize tableSize;
+    Origin origin_;
+    bool applied_ = false;
 };
 
 } // namespace vellorin

@@ -17,4 +17,14 @@ inline QPoint nameTopLeft(QPoint centre, QSize size) {
     return {centre.x() - half(size.width()), centre.y() - half(size.height())};
 }
 
+// The centres the two placements were given, back from where an item lies.
+inline QPoint cardCentre(QPoint topLeft, QSize size) {
+    return {topLeft.x() + size.width() / 2, topLeft.y() + size.height() / 2};
+}
+
+inline QPoint nameCentre(QPoint topLeft, QSize size) {
+    const auto half = [](int length) { return length % 2 == 0 ? length / 2 : length / 2 + 1; };
+    return {topLeft.x() + half(size.width()), topLeft.y() + half(size.height())};
+}
+
 } // namespace vellorin

@@ -72,6 +72,8 @@ TableWindow::TableWindow(ProgramData& program) : program(program) {
     createBars();
     connectBars();
     connectTable();
+    createArrangingBars();
+    connectArrangingBars();
     addHelpKey(this);
     resize(designedClientSize);
     registerFontedWindow(WindowCode::Table, this);
@@ -209,6 +211,7 @@ void TableWindow::refreshCastingBarCaptions() {
 void TableWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     dockBars();
+    dockArrangingBars();
     placeBarButtons();
     for (int i = 5 * castingBarPage_ + 1; i <= 5 * castingBarPage_ + 5; ++i)
         drawBevel(BevelPlace::Bar, castingBar, castingButtons[i], BevelLook::Raised);

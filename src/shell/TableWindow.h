@@ -2,6 +2,7 @@
 
 #include "engine/CastingControls.h"
 #include "engine/ResultKeeper.h"
+#include "table/ArrangingToolbar.h"
 #include "table/WindowFonts.h"
 
 #include <QPointer>
@@ -13,10 +14,12 @@
 namespace vellorin {
 
 class BarSurface;
+class CardNumberPanel;
 class CastingEditSession;
 class CastingEngine;
 class CastingListWindow;
 class LabelButton;
+class LayoutEditor;
 class ReadingResults;
 class RenameBox;
 class ResultListWindow;
@@ -67,6 +70,11 @@ public:
     // The command bar.
     BarSurface* commandBar;
     std::array<LabelButton*, commandCount> commandButtons{};
+    // While a casting is made: its layout arranged on the table, with the toolbar along the
+    // top and the panel of the position picked along the bottom in place of the bars.
+    LayoutEditor* layoutEditor;
+    ArrangingToolbar* arrangingToolbar;
+    CardNumberPanel* cardNumberPanel;
 
     LabelButton* commandButton(Command command) const;
     LabelButton* startButton() const { return commandButton(Command::Start); }
@@ -86,6 +94,12 @@ public:
 
     // Leaves the program as the "終了" command does.
     void exitProgram();
+
+    // "キャスティング設定": the casting settings window over the table in layout editing.
+    void openCastingSettings();
+    // Closes the editors of the current casting, each asking about edits it holds; false
+    // when one stays open.
+    bool closeCastingEditors();
 
     // What the engine asks of the bars.
     void setStartCaption(const QString& caption) override;
@@ -124,6 +138,7 @@ private:
 
     void castingButtonPressed(int button, Qt::MouseButton mouseButton);
     void chooseCasting(int button);
+    void chooseSlot(int slot);
     void startRenaming(int button);
     void finishRenaming();
     void commandPressed(Command command);
@@ -141,6 +156,14 @@ private:
     void releaseCastingEditSession();
     bool castingEditorsOpen() const;
     void chooseEditedCasting();
+
+    void createArrangingBars();
+    void connectArrangingBars();
+    void dockArrangingBars();
+    void showSelectedPositionOptions(int position);
+    void arrangingActionChosen(ArrangingToolbar::Action action);
+    void beginLayoutEditing(CastingEditSession& session);
+    void endLayoutEditing();
 
     ProgramData& program;
     std::unique_ptr<ReadingResults> results_;

@@ -66,13 +66,19 @@ void TableWindow::castingButtonPressed(int button, Qt::MouseButton mouseButton) 
     // A casting is not chosen while cards move or a timed shuffle whirls.
     if (mouseButton != Qt::LeftButton || engine_->cardsMoving() || engine_->automaticWhirlRunning())
         return;
+    // The casting being made is settled first.
+    if (!closeCastingEditors())
+        return;
     closeCastingList();
     chooseCasting(button);
     renameBox->hide();
 }
 
 void TableWindow::chooseCasting(int button) {
-    const int slot = slotOfCastingButton(button);
+    chooseSlot(slotOfCastingButton(button));
+}
+
+void TableWindow::chooseSlot(int slot) {
     startDetached(
         engine_->chooseCasting(slot, loadCasting(slot, program.settings, table->tableSize())),
         QStringLiteral("Choosing casting %1").arg(slot));
@@ -141,6 +147,8 @@ void TableWindow::runCommand(Command command) {
         // The casting's settings and operations need a casting on the table.
         if (engine_->currentSlot() == 0)
             Messages::current().showOk(QStringLiteral("キャスティングを先に読み込んで下さい。"));
+        else if (command == Command::CastingSettings)
+            openCastingSettings();
         break;
     default: {
         const int deck = static_cast<int>(command) - static_cast<int>(Command::FirstDeck);
@@ -182,7 +190,8 @@ void TableWindow::openCastingList() {
         showCastingBarPage((button - 1) / 5);
     });
     connect(castingListWindow, &CastingListWindow::castingChosen, this, [this](int button) {
-        chooseCasting(button);
+        if (closeCastingEditors())
+            chooseCasting(button);
         drawBevel(BevelPlace::Bar, castingBar, castingButtons[button], BevelLook::Raised);
     });
     connect(castingListWindow, &CastingListWindow::pageChanged, this,

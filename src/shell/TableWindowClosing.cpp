@@ -68,6 +68,11 @@ void TableWindow::saveOnClosing(bool clampNegativePlace) {
 }
 
 void TableWindow::closeEvent(QCloseEvent* event) {
+    // A casting being made is settled before anything ends.
+    if (!closingSaved && !closeCastingEditors()) {
+        event->ignore();
+        return;
+    }
     engine_->close();
     if (!closingSaved)
         saveOnClosing(true);
@@ -75,6 +80,8 @@ void TableWindow::closeEvent(QCloseEvent* event) {
 }
 
 void TableWindow::exitProgram() {
+    if (!closeCastingEditors())
+        return;
     engine_->close();
     saveOnClosing(false);
     closingSaved = true;

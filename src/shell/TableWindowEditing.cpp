@@ -18,11 +18,14 @@ CastingEditSession& TableWindow::castingEditSession() {
     // The editors start from the file as it is stored; a slot without one starts a new
     // casting of runes.
     CastingRead read = loadCasting(slot, program.settings, table->tableSize());
-    if (read.status != CastingRead::Status::Read)
+    const bool stored = read.status == CastingRead::Status::Read;
+    if (!stored) {
         read.casting = Casting{};
-    read.casting.deckKind = DeckKind::Rune;
-    editSession = std::make_unique<CastingEditSession>(program, slot, std::move(read.casting),
-                                                       table->tableSize());
+        read.casting.deckKind = DeckKind::Rune;
+    }
+    editSession = std::make_unique<CastingEditSession>(
+        program, slot, std::move(read.casting), table->tableSize(),
+        stored ? CastingEditSession::Origin::Stored : CastingEditSession::Origin::New);
     connect(editSession.get(), &CastingEditSession::saved, this, [this] {
         if (!layoutEditing)
             chooseEditedCasting();

@@ -1,6 +1,7 @@
 #include "table/CardSurface.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace vellorin {
 
@@ -21,6 +22,36 @@ void CardSurface::setPicture(const QImage& picture) {
     picture_ = picture;
     setPixmap(QPixmap::fromImage(picture));
     resize(picture.size());
+}
+
+void CardSurface::setMark(const QString& mark) {
+    mark_ = mark;
+    update();
+}
+
+void CardSurface::setHighlighted(bool highlighted) {
+    highlighted_ = highlighted;
+    update();
+}
+
+void CardSurface::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!highlighted_ && mark_.isEmpty())
+        return;
+    QPainter painter(this);
+    if (highlighted_) {
+        painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+        painter.fillRect(rect(), Qt::black);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    if (!mark_.isEmpty()) {
+        QFont markFont(QStringLiteral("ＭＳ Ｐ明朝"));
+        markFont.setPointSizeF(13.5);
+        markFont.setBold(true);
+        painter.setFont(markFont);
+        painter.setPen(Qt::red);
+        painter.drawText(rect(), Qt::AlignCenter, mark_);
+    }
 }
 
 void CardSurface::mousePressEvent(QMouseEvent* event) {

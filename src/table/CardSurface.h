@@ -16,6 +16,13 @@ public:
     void setPicture(const QImage& picture);
     const QImage& picture() const { return picture_; }
 
+    // While a layout is arranged: a text written in the card's middle (its position number,
+    // or what a special card is) and the card shown inverted while it is the one selected.
+    void setMark(const QString& mark);
+    const QString& mark() const { return mark_; }
+    void setHighlighted(bool highlighted);
+    bool highlighted() const { return highlighted_; }
+
 signals:
     void pressed(Qt::MouseButton button, QPoint inside);
     void released(Qt::MouseButton button);
@@ -23,9 +30,12 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage picture_;
+    QString mark_;
+    bool highlighted_ = false;
 };
 
 } // namespace vellorin

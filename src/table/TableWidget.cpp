@@ -9,6 +9,8 @@
 #include "table/BevelPainting.h"
 #include "table/CardSurface.h"
 #include "table/LabelButton.h"
+#include "table/LayoutArithmetic.h"
+#include "table/LayoutEditor.h"
 #include "table/SlotFonts.h"
 #include "table/TableLabel.h"
 #include "table/TableMeasures.h"
@@ -55,6 +57,8 @@ TableWidget::TableWidget(const SettingsRecord& settings, QWidget* parent)
     : QWidget(parent), settings(settings) {
     setFont(tableFont(9));
     setMouseTracking(true);
+    // A click gives the table the keys: arranging a layout moves items with the arrows.
+    setFocusPolicy(Qt::ClickFocus);
     createMeaningBarsAndPanel();
     createCards();
     createTexts();
@@ -321,7 +325,21 @@ void TableWidget::paintEvent(QPaintEvent*) {
         painter.drawLine(line.line);
     }
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (gridShown)
+        paintGrid(painter);
     paintLabelButtonBevels(*this, painter);
+}
+
+// The grid of layout editing: lines every grid step across, and down from the layout's
+// origin, inverting what lies beneath.
+void TableWidget::paintGrid(QPainter& painter) {
+    painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+    painter.setPen(QPen(Qt::black, 1));
+    for (int i = 0; i <= static_cast<int>(width() / double(gridStep) * 1.2); ++i)
+        painter.drawLine(i * gridStep, 0, i * gridStep, height());
+    for (int i = 0; i <= static_cast<int>(height() / double(gridStep) * 1.2); ++i)
+        painter.drawLine(0, i * gridStep + layoutOriginY, width(), i * gridStep + layoutOriginY);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 // The background follows the table's size, and the title on the empty table stays in its
@@ -338,6 +356,11 @@ void TableWidget::resizeEvent(QResizeEvent* event) {
 void TableWidget::mousePressEvent(QMouseEvent* event) {
     event->accept();
     emit backgroundPressed();
+    // While a layout is arranged, the table takes the arrow keys and nothing runs.
+    if (layoutEditor && layoutEditor->active()) {
+        setFocus();
+        return;
+    }
     if (event->button() == Qt::RightButton)
         emit advanceRequested();
     else if (event->button() == Qt::LeftButton)
@@ -349,10 +372,17 @@ void TableWidget::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
 }
 
+void TableWidget::keyPressEvent(QKeyEvent* event) {
+    if (!layoutEditor || !layoutEditor->takeKey(event))
+        QWidget::keyPressEvent(event);
+}
+
 bool TableWidget::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget)
         return false;
+    if (layoutEditor && layoutEditor->takeEvent(widget, event))
+        return true;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         beginDrag(widget, *static_cast<QMouseEvent*>(event));

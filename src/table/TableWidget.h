@@ -23,6 +23,7 @@ class TableInspection;
 }
 
 class CardSurface;
+class LayoutEditor;
 class LabelButton;
 class TableLabel;
 struct SettingsRecord;
@@ -138,9 +139,11 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void paintGrid(QPainter& painter);
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -171,6 +174,7 @@ private:
     void setBackground(const QImage& picture, bool stretched);
 
     friend class testing::TableInspection;
+    friend class LayoutEditor;
 
     // Cards at positions 1..78 and the special cards beside the casting.
     std::array<CardSurface*, 79> positionCards{};
@@ -211,6 +215,9 @@ private:
     PictureSets pictureSets;
 
     const SettingsRecord& settings;
+    // While a layout is arranged, what the user does on the items is its.
+    LayoutEditor* layoutEditor = nullptr;
+    bool gridShown = false;
     bool cardsDraggable = false;
     bool pilesDraggable = false;
     QWidget* dragged = nullptr;

@@ -1,0 +1,117 @@
+#include "editors/CastingSettingsEntries.h"
+
+#include "datafiles/CastingConversion.h"
+
+#include <algorithm>
+
+namespace vellorin {
+
+namespace {
+
+constexpr int widestLine = 100;
+// More digits than any field takes: such a number is simply "very large".
+constexpr int longestNumber = 9;
+
+QString numberText(int value) {
+    return QString::number(value);
+}
+
+// A box's number: full-width digits read as digits, blanks around it do not count, and an
+// empty box is 0. Text, signs and fractions are no number.
+std::optional<int> enteredNumber(const QString& typed) {
+    const QString text = typed.normalized(QString::NormalizationForm_KC).trimmed();
+    if (text.isEmpty())
+        return 0;
+    if (!std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    QString digits = text;
+    while (digits.size() > 1 && digits.startsWith(u'0'))
+        digits.remove(0, 1);
+    if (digits.size() > longestNumber)
+        return 999'999'999;
+    return digits.toInt();
+}
+
+QString rangeMessage(const QString& field, int lowest, int highest) {
+    return QStringLiteral("「%1」には %2～%3 の数を入力して下さい。")
+        .arg(field)
+        .arg(lowest)
+        .arg(highest);
+}
+
+// Reads the entries, refusing the first that does not fit.
+class EntryReader {
+public:
+    std::optional<int> number(const QString& typed, EntryField field, const QString& name,
+                              int highest, bool highestIsLimit, int line = 0) {
+        const std::optional<int> value = enteredNumber(typed);
+        if (!value || (highestIsLimit && *value > highest)) {
+            if (!refusal)
+                refusal = EntryRefusal{field, line, rangeMessage(name, 0, highest)};
+            return std::nullopt;
+        }
+        return std::min(*value, highest);
+    }
+    std::optional<EntryRefusal> refusal;
+};
+
+} // namespace
+
+CastingSettingsEntries entriesOf(const Casting& casting) {
+    CastingSettingsEntries entries;
+    for (int card : casting.cardSet)
+        if (card >= 1 && card <= runeCount)
+            entries.runes[card - 1] = true;
+    entries.positionCount = numberText(casting.positionCount);
+    entries.labelCount = numberText(casting.labelCount);
+    entries.meaningCardPosition = numberText(casting.meaningCardPosition);
+    const auto endText = [](int end) { return end == 0 ? QString() : numberText(end); };
+    for (int k = 0; k < castingLineCount; ++k) {
+        const CastingLine& line = casting.lines[k];
+        entries.lines[k] = {line.enabled, endText(line.from), endText(line.to)};
+    }
+    entries.lineWidth = numberText(casting.lineWidth);
+    entries.meaningMode = meaningDisplayMode(casting.meaningDisplay);
+    return entries;
+}
+
+std::optional<EntryRefusal> takeEntries(const CastingSettingsEntries& entries, Casting& casting) {
+    EntryReader read;
+    const auto positions = read.number(entries.positionCount, EntryField::PositionCount,
+                                       QStringLiteral("表示カード数"), castingPositionCount, false);
+    const auto labels = read.number(entries.labelCount, EntryField::LabelCount,
+                                    QStringLiteral("表示ラベル数"), castingPositionCount, false);
+    const auto meaningCard =
+        read.number(entries.meaningCardPosition, EntryField::MeaningCardPosition,
+                    QStringLiteral("意味札番号"), castingPositionCount, false);
+    std::array<CastingLine, castingLineCount> lines{};
+    for (int k = 0; k < castingLineCount; ++k) {
+        const LineEntry& entry = entries.lines[k];
+        const QString name = QStringLiteral("ライン%1 のカード番号").arg(k + 1);
+        const auto from =
+            read.number(entry.from, EntryField::LineFrom, name, castingPositionCount, true, k);
+        const auto to =
+            read.number(entry.to, EntryField::LineTo, name, castingPositionCount, true, k);
+        lines[k] = {from.value_or(0), to.value_or(0), entry.drawn};
+    }
+    const auto width = read.number(entries.lineWidth, EntryField::LineWidth,
+                                   QStringLiteral("ライン幅"), widestLine, true);
+    if (read.refusal)
+        return read.refusal;
+
+    casting.deckKind = DeckKind::Rune;
+    casting.positionCount = *positions;
+    casting.labelCount = *labels;
+    casting.meaningCardPosition =
+        *meaningCard == 0 || *meaningCard > *positions ? *positions : *meaningCard;
+    casting.cardSet.clear();
+    for (int card = 1; card <= runeCount; ++card)
+        if (entries.runes[card - 1])
+            casting.cardSet.push_back(card);
+    casting.lines = lines;
+    casting.lineWidth = *width;
+    casting.meaningDisplay = meaningDisplayOf(entries.meaningMode);
+    return std::nullopt;
+}
+
+} // namespace vellorin

@@ -1,0 +1,365 @@
+#include "editors/CastingSettingsWindow.h"
+
+#include "datafiles/RuneCaptions.h"
+#include "editors/CastingEditSession.h"
+#include "platform/Messages.h"
+#include "platform/Twips.h"
+#include "table/BarSurface.h"
+#include "table/Bevel.h"
+#include "table/BevelPainting.h"
+#include "table/LabelButton.h"
+#include "table/LabelLook.h"
+#include "table/LayoutEditor.h"
+#include "table/SlotFonts.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace vellorin {
+
+namespace {
+
+constexpr QSize windowSize(10650 / twipsPerPixel, 7485 / twipsPerPixel);
+
+constexpr QRect saveButtonPlace = twipsToPixelRect(7230, 6780, 1455, 225);
+constexpr QRect closeButtonPlace = twipsToPixelRect(8880, 6780, 1455, 225);
+constexpr QRect applyButtonPlace = twipsToPixelRect(5580, 6780, 1455, 225);
+constexpr QRect operationsButtonPlace = twipsToPixelRect(150, 6780, 1455, 225);
+constexpr QRect chooseAllPlace = twipsToPixelRect(6840, 90, 1125, 225);
+constexpr QRect clearAllPlace = twipsToPixelRect(8070, 90, 1125, 225);
+constexpr QRect chosenCountPlace = twipsToPixelRect(3930, 60, 2295, 255);
+constexpr QRect positionCountPlace = twipsToPixelRect(3900, 4590, 405, 255);
+constexpr QRect labelCountPlace = twipsToPixelRect(3900, 4980, 405, 255);
+constexpr QRect meaningCardPlace = twipsToPixelRect(3900, 5760, 405, 255);
+constexpr QRect lineWidthPlace = twipsToPixelRect(3900, 6150, 405, 255);
+constexpr QRect runePanelPlace = twipsToPixelRect(210, 390, 10185, 1665);
+
+QRect runeButtonPlace(int index) {
+    return twipsToPixelRect(30 + 1260 * (index % 8), 60 + 330 * (index / 8), 1215, 255);
+}
+QRect meaningModePlace(int mode) {
+    return twipsToPixelRect(5220, 4530 + 270 * mode, 5145, 225);
+}
+// Line k stands in column k / 5, row k % 5: its check box, then its two position boxes.
+QRect lineCheckPlace(int k) {
+    return twipsToPixelRect(300 + 2040 * (k / 5), 2490 + 300 * (k % 5), 1035, 225);
+}
+QRect lineBoxPlace(int k, int right) {
+    return twipsToPixelRect(300 + 2040 * (k / 5) + right, 2490 + 300 * (k % 5), 405, 225);
+}
+
+struct PlacedText {
+    const char* text;
+    QRect place;
+};
+// The instructions and the captions beside the boxes.
+const PlacedText windowTexts[] = {
+    {"使用するカードを選択してください。", twipsToPixelRect(210, 90, 3600, 255)},
+    {"ライン設定（カード番号を入力してください。）", twipsToPixelRect(210, 2190, 6000, 255)},
+    {"表示カード数、及びラベル数を設定して下さい。", twipsToPixelRect(210, 4260, 4800, 255)},
+    {"表示カード数", twipsToPixelRect(2400, 4620, 1440, 255)},
+    {"表示ラベル数", twipsToPixelRect(2400, 5010, 1440, 255)},
+    {"意味札に使用するカードの番号を設定して下さい。", twipsToPixelRect(210, 5430, 4800, 255)},
+    {"意味札番号", twipsToPixelRect(2400, 5790, 1440, 255)},
+    {"ライン幅", twipsToPixelRect(2400, 6180, 1440, 255)},
+    {"カード意味の表示方法を選択してください。", twipsToPixelRect(5220, 4260, 5145, 255)},
+    {"この画面の設定を変更した場合は、更新又は保存を押して下さい。",
+     twipsToPixelRect(210, 6480, 7000, 255)},
+};
+
+const char* const meaningModeCaptions[meaningModeCount] = {
+    "意味表示パネルに正逆位置の意味を表示する。",
+    "画面の上側に正位置、下側に逆位置の意味を表示する。",
+    "画面の上側に正逆位置の意味を表示する。",
+    "画面の下側に正逆位置の意味を表示する。",
+    "意味表示パネルに共通の意味を表示する。",
+    "画面の上側に共通の意味を表示する。",
+    "画面の下側に共通の意味を表示する。",
+};
+
+// A chosen rune stands out opaque; the others let the panel show through.
+const LabelLook runeLook{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+const LabelLook chosenRuneLook{QStringLiteral("16777215"), QStringLiteral("8404992"),
+                               QStringLiteral("1")};
+constexpr QColor runePanelColour(0xD8, 0xD0, 0xC0);
+
+QLineEdit* numberBox(QWidget* parent, const QRect& place) {
+    auto* box = new QLineEdit(parent);
+    box->setGeometry(place);
+    box->setAlignment(Qt::AlignRight);
+    box->setMaxLength(9);
+    return box;
+}
+
+} // namespace
+
+CastingSettingsWindow::CastingSettingsWindow(const SettingsRecord& settings,
+                                             CastingEditSession& session, LayoutEditor& layout,
+                                             QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      settings(settings), session(session), layout(layout) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("キャスティング設定"));
+    setFixedSize(windowSize);
+    setFont(QFont(QStringLiteral("ＭＳ Ｐ明朝"), 9));
+    createControls();
+}
+
+CastingSettingsWindow::~CastingSettingsWindow() = default;
+
+void CastingSettingsWindow::createControls() {
+    createRunePanel();
+    createLines();
+    createTexts();
+    chosenRuneCount = new QLabel(this);
+    chosenRuneCount->setGeometry(chosenCountPlace);
+    positionCountBox = numberBox(this, positionCountPlace);
+    labelCountBox = numberBox(this, labelCountPlace);
+    meaningCardBox = numberBox(this, meaningCardPlace);
+    lineWidthBox = numberBox(this, lineWidthPlace);
+    for (int mode = 0; mode < meaningModeCount; ++mode) {
+        auto* option = new QRadioButton(QString::fromUtf8(meaningModeCaptions[mode]), this);
+        option->setGeometry(meaningModePlace(mode));
+        meaningModeButtons[mode] = option;
+    }
+    const auto button = [this](const char* caption, const QRect& place) {
+        auto* made = new LabelButton(QString::fromUtf8(caption), this);
+        made->setGeometry(place);
+        return made;
+    };
+    saveButton = button("保存", saveButtonPlace);
+    closeButton = button("閉じる", closeButtonPlace);
+    applyButton = button("更新", applyButtonPlace);
+    operationsButton = button("操作設定", operationsButtonPlace);
+    chooseAllButton = button("全選択", chooseAllPlace);
+    clearAllButton = button("全解除", clearAllPlace);
+    connectButton(saveButton, [this] { save(); });
+    connectButton(closeButton, [this] { close(); });
+    connectButton(applyButton, [this] { apply(); });
+    connectButton(operationsButton, [this] { emit operationEditorRequested(); });
+    connectButton(chooseAllButton, [this] { chooseAllRunes(true); });
+    connectButton(clearAllButton, [this] { chooseAllRunes(false); });
+    slotZeroControls << saveButton << closeButton << applyButton << operationsButton
+                     << chooseAllButton << clearAllButton << chosenRuneCount << positionCountBox
+                     << labelCountBox << meaningCardBox << lineWidthBox;
+    for (QRadioButton* option : meaningModeButtons)
+        slotZeroControls << option;
+}
+
+void CastingSettingsWindow::createRunePanel() {
+    runePanel = new BarSurface(this);
+    runePanel->setGeometry(runePanelPlace);
+    runePanel->setBackColour(runePanelColour);
+    for (int i = 0; i < runeCount; ++i) {
+        auto* rune = new LabelButton(QString(), runePanel);
+        rune->setGeometry(runeButtonPlace(i));
+        rune->setLooks(runeLook, chosenRuneLook);
+        runeButtons[i] = rune;
+        connect(rune, &LabelButton::pressed, this, [this, rune](Qt::MouseButton button) {
+            if (button == Qt::LeftButton)
+                drawBevel(BevelPlace::Toolbar, runePanel, rune, BevelLook::Pressed);
+        });
+        connect(rune, &LabelButton::released, this, [this, rune] {
+            drawBevel(BevelPlace::Toolbar, runePanel, rune, BevelLook::Raised);
+        });
+        connect(rune, &LabelButton::clicked, this, [this, i] { toggleRune(i); });
+    }
+}
+
+void CastingSettingsWindow::createLines() {
+    for (int k = 0; k < castingLineCount; ++k) {
+        auto* check = new QCheckBox(QStringLiteral("ライン%1").arg(k + 1), this);
+        check->setGeometry(lineCheckPlace(k));
+        lineChecks[k] = check;
+        lineFromBoxes[k] = numberBox(this, lineBoxPlace(k, 1020));
+        lineToBoxes[k] = numberBox(this, lineBoxPlace(k, 1470));
+        slotZeroControls << check << lineFromBoxes[k] << lineToBoxes[k];
+    }
+}
+
+void CastingSettingsWindow::createTexts() {
+    for (const PlacedText& text : windowTexts) {
+        auto* label = new QLabel(QString::fromUtf8(text.text), this);
+        label->setGeometry(text.place);
+        slotZeroControls << label;
+    }
+}
+
+void CastingSettingsWindow::connectButton(LabelButton* button,
+                                          const std::function<void()>& action) {
+    connect(button, &LabelButton::pressed, this, [this, button](Qt::MouseButton mouseButton) {
+        if (mouseButton == Qt::LeftButton)
+            drawBevel(BevelPlace::Window, this, button, BevelLook::Pressed);
+    });
+    connect(button, &LabelButton::released, this,
+            [this, button] { drawBevel(BevelPlace::Window, this, button, BevelLook::Raised); });
+    connect(button, &LabelButton::clicked, this, action);
+}
+
+void CastingSettingsWindow::load() {
+    for (int i = 0; i < runeCount; ++i)
+        runeButtons[i]->setText(runeCaption(settings, i + 1));
+    registerFontedWindow(WindowCode::CastingSettings, this);
+    vellorin::applyWindowFonts(WindowCode::CastingSettings);
+    showEntries(entriesOf(session.casting()));
+    for (LabelButton* button :
+         {saveButton, closeButton, applyButton, operationsButton, chooseAllButton, clearAllButton})
+        drawBevel(BevelPlace::Window, this, button, BevelLook::Raised);
+    for (LabelButton* rune : runeButtons)
+        drawBevel(BevelPlace::Toolbar, runePanel, rune, BevelLook::Raised);
+    if (QWidget* owner = parentWidget()) {
+        // Beside the table's top right corner, where the layout is arranged least.
+        const QRect table = owner->window()->frameGeometry();
+        move(table.right() - windowSize.width() - 24, table.top() + 64);
+    }
+    show();
+}
+
+void CastingSettingsWindow::applyWindowFonts() {
+    for (QWidget* control : slotZeroControls)
+        applySlotFont(settings, control, FontSlot::Common);
+}
+
+CastingSettingsEntries CastingSettingsWindow::entries() const {
+    CastingSettingsEntries typed;
+    typed.runes = runesChosen;
+    typed.positionCount = positionCountBox->text();
+    typed.labelCount = labelCountBox->text();
+    typed.meaningCardPosition = meaningCardBox->text();
+    for (int k = 0; k < castingLineCount; ++k)
+        typed.lines[k] = {lineChecks[k]->isChecked(), lineFromBoxes[k]->text(),
+                          lineToBoxes[k]->text()};
+    typed.lineWidth = lineWidthBox->text();
+    for (int mode = 0; mode < meaningModeCount; ++mode)
+        if (meaningModeButtons[mode]->isChecked())
+            typed.meaningMode = mode;
+    return typed;
+}
+
+void CastingSettingsWindow::showEntries(const CastingSettingsEntries& shown) {
+    runesChosen = shown.runes;
+    for (int i = 0; i < runeCount; ++i)
+        runeButtons[i]->showSelectedLook(runesChosen[i]);
+    showChosenRuneCount();
+    positionCountBox->setText(shown.positionCount);
+    labelCountBox->setText(shown.labelCount);
+    meaningCardBox->setText(shown.meaningCardPosition);
+    for (int k = 0; k < castingLineCount; ++k) {
+        lineChecks[k]->setChecked(shown.lines[k].drawn);
+        lineFromBoxes[k]->setText(shown.lines[k].from);
+        lineToBoxes[k]->setText(shown.lines[k].to);
+    }
+    lineWidthBox->setText(shown.lineWidth);
+    if (shown.meaningMode >= 0 && shown.meaningMode < meaningModeCount)
+        meaningModeButtons[shown.meaningMode]->setChecked(true);
+}
+
+void CastingSettingsWindow::toggleRune(int index) {
+    runesChosen[index] = !runesChosen[index];
+    runeButtons[index]->showSelectedLook(runesChosen[index]);
+    showChosenRuneCount();
+}
+
+void CastingSettingsWindow::chooseAllRunes(bool chosen) {
+    runesChosen.fill(chosen);
+    for (LabelButton* rune : runeButtons)
+        rune->showSelectedLook(chosen);
+    showChosenRuneCount();
+}
+
+void CastingSettingsWindow::showChosenRuneCount() {
+    const auto count = std::count(runesChosen.begin(), runesChosen.end(), true);
+    chosenRuneCount->setText(QStringLiteral("使用カード枚数　%1　枚").arg(count));
+}
+
+bool CastingSettingsWindow::apply() {
+    const CastingSettingsEntries typed = entries();
+    Casting trial = session.casting();
+    if (const std::optional<EntryRefusal> refusal = takeEntries(typed, trial)) {
+        Messages::current().showOk(refusal->message);
+        focusRefused(*refusal);
+        return false;
+    }
+    session.apply([this, &typed](Casting& casting) {
+        takeEntries(typed, casting);
+        layout.arrangedInto(casting);
+    });
+    layout.clearSelection();
+    layout.takeSettings(session.casting());
+    layout.markApplied();
+    // The boxes show what was taken: a count of 100 as 78, say.
+    showEntries(entriesOf(session.casting()));
+    return true;
+}
+
+void CastingSettingsWindow::focusRefused(const EntryRefusal& refusal) {
+    QLineEdit* box = nullptr;
+    switch (refusal.field) {
+    case EntryField::PositionCount:
+        box = positionCountBox;
+        break;
+    case EntryField::LabelCount:
+        box = labelCountBox;
+        break;
+    case EntryField::MeaningCardPosition:
+        box = meaningCardBox;
+        break;
+    case EntryField::LineFrom:
+        box = lineFromBoxes[refusal.line];
+        break;
+    case EntryField::LineTo:
+        box = lineToBoxes[refusal.line];
+        break;
+    case EntryField::LineWidth:
+        box = lineWidthBox;
+        break;
+    }
+    box->setFocus();
+    box->selectAll();
+}
+
+bool CastingSettingsWindow::save() {
+    return apply() && session.save();
+}
+
+bool CastingSettingsWindow::hasUnappliedEdits() const {
+    return entries() != entriesOf(session.casting()) || layout.arrangedSinceMark();
+}
+
+bool CastingSettingsWindow::settleUnappliedEdits() {
+    if (!hasUnappliedEdits())
+        return true;
+    switch (Messages::current().askSaveChanges(QStringLiteral("変更を保存しますか？"))) {
+    case SaveChoice::Save:
+        return save();
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+void CastingSettingsWindow::closeEvent(QCloseEvent* event) {
+    if (!settleUnappliedEdits()) {
+        event->ignore();
+        return;
+    }
+    emit closing();
+    event->accept();
+}
+
+void CastingSettingsWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    paintLabelButtonBevels(*this, painter);
+}
+
+} // namespace vellorin
