@@ -102,7 +102,7 @@ QLineEdit* numberBox(QWidget* parent, const QRect& place) {
 CastingSettingsWindow::CastingSettingsWindow(const SettingsRecord& settings,
                                              CastingEditSession& session, LayoutEditor& layout,
                                              QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       settings(settings), session(session), layout(layout) {
     setAttribute(Qt::WA_DeleteOnClose);

@@ -83,8 +83,10 @@ void TableWindow::dockArrangingBars() {
 }
 
 void TableWindow::showSelectedPositionOptions(int position) {
-    if (position < 1)
+    if (position < 1) {
+        cardNumberPanel->showPosition(0, OrientationRule::AsDrawn, Placement::Vertical, false);
         return;
+    }
     cardNumberPanel->showPosition(position, layoutEditor->rule(position),
                                   layoutEditor->placement(position),
                                   layoutEditor->disabled(position));

@@ -81,6 +81,8 @@ ArrangingToolbar::ArrangingToolbar(QWidget* parent) : BarSurface(parent) {
         addPart(part);
     for (int part = 0; part < arrangedPartCount; ++part)
         showPart(static_cast<ArrangedPart>(part), false);
+    for (LabelButton* button : actionButtons)
+        drawBevel(BevelPlace::Toolbar, this, button, BevelLook::Raised);
 }
 
 void ArrangingToolbar::setLooks(const LabelLook& normal, const LabelLook& selected) {

@@ -38,14 +38,16 @@ CardNumberPanel::CardNumberPanel(QWidget* parent) : BarSurface(parent) {
     }
     positionSpin = new QSpinBox(this);
     positionSpin->setGeometry(positionSpinPlace);
+    positionSpin->setSpecialValueText(QStringLiteral(" "));
     labelSpin = new QSpinBox(this);
     labelSpin->setGeometry(labelSpinPlace);
+    labelSpin->setSpecialValueText(QStringLiteral(" "));
     connect(positionSpin, &QSpinBox::valueChanged, this, [this](int position) {
-        if (!showing)
+        if (!showing && position > 0)
             emit positionChosen(position);
     });
     connect(labelSpin, &QSpinBox::valueChanged, this, [this](int position) {
-        if (!showing)
+        if (!showing && position > 0)
             emit labelChosen(position);
     });
     for (int i = 0; i < optionCount; ++i) {
@@ -97,8 +99,9 @@ void CardNumberPanel::setLooks(const LabelLook& normal, const LabelLook& selecte
 void CardNumberPanel::setCounts(int positions, int labels) {
     const QSignalBlocker quietPositions(positionSpin);
     const QSignalBlocker quietLabels(labelSpin);
-    positionSpin->setRange(positions > 0 ? 1 : 0, positions);
-    labelSpin->setRange(labels > 0 ? 1 : 0, labels);
+    // 0 stands for nothing picked and shows blank; the upper arrow then picks the first.
+    positionSpin->setRange(0, positions);
+    labelSpin->setRange(0, labels);
 }
 
 void CardNumberPanel::showPosition(int position, OrientationRule rule, Placement placement,
@@ -106,7 +109,11 @@ void CardNumberPanel::showPosition(int position, OrientationRule rule, Placement
     showing = true;
     positionSpin->setValue(position);
     showing = false;
-    showOptions(rule, placement, disabled);
+    if (position > 0)
+        showOptions(rule, placement, disabled);
+    else
+        for (LabelButton* option : options)
+            drawBevel(BevelPlace::Toolbar, this, option, BevelLook::Raised);
 }
 
 void CardNumberPanel::showLabel(int position, const QString& text) {

@@ -29,7 +29,7 @@ public:
     void setLooks(const LabelLook& normal, const LabelLook& selected);
     // How many positions and labels there are to pick from.
     void setCounts(int positions, int labels);
-    // The position picked, and its values as the option buttons show them.
+    // The position picked, and its values as the option buttons show them; 0: none.
     void showPosition(int position, OrientationRule rule, Placement placement, bool disabled);
     void showLabel(int position, const QString& text);
 

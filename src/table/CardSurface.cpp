@@ -49,6 +49,10 @@ void CardSurface::paintEvent(QPaintEvent* event) {
         markFont.setPointSizeF(13.5);
         markFont.setBold(true);
         painter.setFont(markFont);
+        // A light rim keeps the red number readable on a red or dark back.
+        painter.setPen(QColor(255, 255, 255, 200));
+        for (const QPoint rim : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+            painter.drawText(rect().translated(rim), Qt::AlignCenter, mark_);
         painter.setPen(Qt::red);
         painter.drawText(rect(), Qt::AlignCenter, mark_);
     }

@@ -2,6 +2,8 @@
 
 #include "table/TableWidget.h"
 
+#include <QFrame>
+
 namespace vellorin::testing {
 
 // The widgets the table keeps to itself, for tests that press, point at and look at them.
@@ -35,6 +37,8 @@ public:
     TableLabel* meaningPanelCardName() const { return t.meaningPanelCardName; }
     TableLabel* meaningPanelOrientation() const { return t.meaningPanelOrientation; }
     TableLabel* meaningPanelMeaning() const { return t.meaningPanelMeaning; }
+    QWidget* selectionFrame() const { return t.selectionFrame; }
+    bool gridShown() const { return t.gridShown; }
     const CardBacks& cardBacks() const { return t.cardBacks; }
     int pictureDeck() const { return t.pictureDeck; }
     // The folders of picture deck d, without the files a choice of the deck asks for.
