@@ -59,6 +59,17 @@ protected:
         QTest::keyClicks(box, text);
     }
 
+    // The three positions with their labels shown.
+    void saveCastingWithLabels(int slot) {
+        saveCasting(slot, {}, [](Casting& casting) {
+            casting.labelCount = 3;
+            for (int i = 1; i <= 3; ++i) {
+                casting.position(i).label = QStringLiteral("位置%1").arg(i);
+                casting.position(i).labelCentre = QPoint(100 * i, 90);
+            }
+        });
+    }
+
     QByteArray castingFile(int slot) const {
         return folder.readBytes(QStringLiteral("DATA/SP%1.DAT").arg(slot));
     }
@@ -67,11 +78,253 @@ protected:
     }
 };
 
-TEST_F(CastingSettingsTest, GrabForLook) {
+TEST_F(CastingSettingsTest, OpensTheTableForArrangingAndGivesItBackOnClosing) {
+    saveCasting(1);
+    const QByteArray stored = castingFile(1);
+    CastingSettingsWindow& settings = open(1);
+    TableWindow& w = *window;
+
+    EXPECT_EQ(settings.windowTitle(), "キャスティング設定");
+    EXPECT_FALSE(w.castingBar->isVisible());
+    EXPECT_FALSE(w.commandBar->isVisible());
+    EXPECT_TRUE(w.arrangingToolbar->isVisible());
+    EXPECT_TRUE(w.cardNumberPanel->isVisible());
+    EXPECT_TRUE(w.commandButton(Command::CastingSettings)->showsSelectedLook());
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_TRUE(inside(*w.table).positionCard(i)->isVisible()) << i;
+        EXPECT_EQ(inside(*w.table).positionCard(i)->mark(), QString::number(i));
+    }
+    EXPECT_EQ(settings.chosenRuneCount->text(), "使用カード枚数　3　枚");
+    EXPECT_EQ(settings.positionCountBox->text(), "3");
+
+    click(settings.closeButton);
+    EXPECT_FALSE(settingsWindow());
+    EXPECT_TRUE(messages.shown.isEmpty()) << "nothing to ask about";
+    EXPECT_TRUE(w.castingBar->isVisible());
+    EXPECT_FALSE(w.arrangingToolbar->isVisible());
+    EXPECT_FALSE(w.commandButton(Command::CastingSettings)->showsSelectedLook());
+    EXPECT_TRUE(inside(*w.table).positionCard(1)->mark().isEmpty());
+    EXPECT_EQ(w.startButton()->text(), "スタート") << "the casting is ready to start again";
+    EXPECT_EQ(castingFile(1), stored);
+}
+
+TEST_F(CastingSettingsTest, RunesAreChosenByClickingThem) {
     saveCasting(1);
     CastingSettingsWindow& settings = open(1);
-    settings.grab().save("/tmp/csw.png");
-    window->grab().save("/tmp/cst.png");
+    click(settings.runeButtons[24]);
+    EXPECT_EQ(settings.chosenRuneCount->text(), "使用カード枚数　4　枚");
+    EXPECT_TRUE(settings.runeButtons[24]->showsSelectedLook());
+    click(settings.clearAllButton);
+    EXPECT_EQ(settings.chosenRuneCount->text(), "使用カード枚数　0　枚");
+    click(settings.chooseAllButton);
+    EXPECT_EQ(settings.chosenRuneCount->text(), "使用カード枚数　25　枚");
+    EXPECT_EQ(settings.runeButtons[0]->text(), "Mannaz") << "no caption in the settings";
+}
+
+TEST_F(CastingSettingsTest, UpdateAndCloseLeaveTheFileAndSaveWritesWhatWasApplied) {
+    saveCasting(1);
+    const QByteArray stored = castingFile(1);
+    CastingSettingsWindow& settings = open(1);
+    retype(settings.positionCountBox, "100");
+    retype(settings.meaningCardBox, "0");
+    click(settings.runeButtons[24]);
+    settings.lineChecks[0]->setChecked(true);
+    retype(settings.lineFromBoxes[0], "1");
+    retype(settings.lineToBoxes[0], "3");
+    settings.meaningModeButtons[5]->setChecked(true);
+
+    click(settings.applyButton);
+    EXPECT_EQ(castingFile(1), stored) << "更新 writes nothing";
+    EXPECT_EQ(settings.positionCountBox->text(), "78") << "the box shows what was taken";
+    EXPECT_EQ(settings.meaningCardBox->text(), "78");
+    EXPECT_TRUE(inside(*window->table).positionCard(78)->isVisible());
+    EXPECT_EQ(window->cardNumberPanel->positionNumber()->maximum(), 78);
+
+    click(settings.saveButton);
+    const Casting saved = storedCasting(1);
+    EXPECT_EQ(saved.positionCount, 78);
+    EXPECT_EQ(saved.meaningCardPosition, 78);
+    EXPECT_EQ(saved.cardSet, (std::vector<int>{1, 2, 3, 25}));
+    EXPECT_EQ(saved.lines[0], (CastingLine{1, 3, true}));
+    EXPECT_EQ(saved.meaningDisplay, (MeaningDisplay{MeaningArea::UpperBar, true}));
+    EXPECT_EQ(saved.message, "心を静めて") << "what this window does not edit stays";
+    EXPECT_TRUE(settingsWindow()) << "保存 keeps the window open";
+
+    retype(settings.positionCountBox, "5");
+    click(settings.applyButton);
+    click(settings.closeButton);
+    EXPECT_EQ(storedCasting(1).positionCount, 78) << "閉じる writes nothing";
+}
+
+TEST_F(CastingSettingsTest, AChangeForbiddenSlotOpensWithAWarningAndWritesNothing) {
+    saveCasting(1);
+    program.settings.castingLocked[1] = 1;
+    const QByteArray stored = castingFile(1);
+    CastingSettingsWindow& settings = open(1);
+    ASSERT_FALSE(messages.shown.isEmpty());
+    EXPECT_EQ(messages.shown.front(), "このキャスティングは変更禁止になっています。");
+
+    messages.shown.clear();
+    retype(settings.positionCountBox, "2");
+    click(settings.saveButton);
+    EXPECT_EQ(castingFile(1), stored);
+    EXPECT_EQ(messages.shown.size(), 1) << "the refusal is said";
+}
+
+TEST_F(CastingSettingsTest, ARefusedEntryIsSaidAndNothingIsApplied) {
+    saveCasting(1);
+    CastingSettingsWindow& settings = open(1);
+    retype(settings.labelCountBox, "-3");
+    retype(settings.positionCountBox, "2");
+    click(settings.saveButton);
+
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown.front(), "「表示ラベル数」には 0～78 の数を入力して下さい。");
+    EXPECT_EQ(storedCasting(1).positionCount, 3);
+    EXPECT_TRUE(inside(*window->table).positionCard(3)->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), settings.labelCountBox);
+}
+
+TEST_F(CastingSettingsTest, EditsNotAppliedAreAskedAboutOnClosing) {
+    saveCasting(1);
+    struct Case {
+        SaveChoice choice;
+        bool staysOpen;
+        int storedPositions;
+    };
+    const Case cases[] = {
+        {SaveChoice::Cancel, true, 3},
+        {SaveChoice::Discard, false, 3},
+        {SaveChoice::Save, false, 2},
+    };
+    for (const Case& c : cases) {
+        CastingSettingsWindow& settings = open(1);
+        retype(settings.positionCountBox, "2");
+        messages.shown.clear();
+        messages.saveChoices = {c.choice};
+        click(settings.closeButton);
+        EXPECT_EQ(messages.shown, QStringList{"変更を保存しますか？"});
+        EXPECT_EQ(settingsWindow() != nullptr, c.staysOpen) << int(c.choice);
+        EXPECT_EQ(storedCasting(1).positionCount, c.storedPositions) << int(c.choice);
+        if (c.staysOpen) {
+            messages.saveChoices = {SaveChoice::Discard};
+            click(settings.closeButton);
+        }
+    }
+}
+
+TEST_F(CastingSettingsTest, ACardMovedOnTheTableIsAnEditToAskAbout) {
+    saveCasting(1);
+    open(1);
+    CardSurface* card = inside(*window->table).positionCard(2);
+    QTest::mousePress(card, Qt::LeftButton, {}, QPoint(2, 2));
+    QMouseEvent move(QEvent::MouseMove, QPointF(40, 50), card->mapToGlobal(QPointF(40, 50)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(card, &move);
+    QTest::mouseRelease(card, Qt::LeftButton, {}, QPoint(40, 50));
+    const QPoint dropped = card->pos();
+
+    messages.saveChoices = {SaveChoice::Save};
+    click(settingsWindow()->closeButton);
+    ASSERT_EQ(messages.shown, QStringList{"変更を保存しますか？"});
+    EXPECT_EQ(storedCasting(1).position(2).centre,
+              dropped + QPoint(card->width() / 2, card->height() / 2));
+}
+
+TEST_F(CastingSettingsTest, ChoosingAnotherCastingSettlesTheOneBeingMade) {
+    saveCasting(1);
+    saveCasting(2);
+    CastingSettingsWindow& settings = open(1);
+    retype(settings.positionCountBox, "2");
+    messages.saveChoices = {SaveChoice::Cancel};
+    window->closeCastingEditors();
+    EXPECT_TRUE(settingsWindow()) << "キャンセル keeps the casting being made";
+    messages.saveChoices = {SaveChoice::Discard};
+    EXPECT_TRUE(window->closeCastingEditors());
+    EXPECT_FALSE(settingsWindow());
+}
+
+TEST_F(CastingSettingsTest, ArrowKeysStayInTheLabelTextBoxWhileItHasTheKeys) {
+    saveCastingWithLabels(1);
+    open(1);
+    TableWindow& w = *window;
+    QTest::mouseClick(w.arrangingToolbar->partButton(ArrangedPart::Labels), Qt::LeftButton);
+    TableLabel* label = inside(*w.table).positionLabel(1);
+    ASSERT_TRUE(label->isVisible());
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(1, 1));
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(1, 1));
+    QLineEdit* text = w.cardNumberPanel->labelTextBox();
+    EXPECT_EQ(w.cardNumberPanel->labelNumber()->value(), 1);
+    EXPECT_EQ(text->text(), label->text());
+
+    const QPoint before = label->pos();
+    w.activateWindow();
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_End);
+    QTest::keyClick(text, Qt::Key_Left);
+    EXPECT_EQ(label->pos(), before);
+    w.table->setFocus();
+    QTest::keyClick(w.table, Qt::Key_Left);
+    EXPECT_EQ(label->pos(), before - QPoint(1, 0));
+}
+
+TEST_F(CastingSettingsTest, ALabelWithLoneBracketsKeepsItsRecordWhole) {
+    saveCastingWithLabels(1);
+    open(1);
+    TableWindow& w = *window;
+    QTest::mouseClick(w.arrangingToolbar->partButton(ArrangedPart::Labels), Qt::LeftButton);
+    TableLabel* label = inside(*w.table).positionLabel(1);
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(1, 1));
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(1, 1));
+    QLineEdit* text = w.cardNumberPanel->labelTextBox();
+    text->selectAll();
+    QTest::keyClicks(text, "a]b[c");
+    EXPECT_EQ(label->text(), "a]b[c");
+    const Casting before = storedCasting(1);
+    click(settingsWindow()->saveButton);
+
+    const Casting saved = storedCasting(1);
+    EXPECT_EQ(saved.position(1).label, "a］b［c");
+    EXPECT_EQ(saved.position(2).label, "位置2") << "the fields after it stay in their places";
+    EXPECT_EQ(saved.position(2).labelCentre, before.position(2).labelCentre);
+    EXPECT_EQ(saved.position(3).centre, before.position(3).centre);
+    EXPECT_EQ(saved.message, before.message);
+}
+
+TEST_F(CastingSettingsTest, ACastingIsMadeInAnEmptySlot) {
+    load();
+    CastingSettingsWindow& settings = open(11);
+    EXPECT_FALSE(QFile::exists(folder.path("DATA/SP11.DAT")));
+    for (int rune : {0, 1, 2})
+        click(settings.runeButtons[rune]);
+    retype(settings.positionCountBox, "3");
+    retype(settings.labelCountBox, "3");
+    click(settings.applyButton);
+    EXPECT_EQ(inside(*window->table).positionCard(3)->pos(), QPoint(10, 90))
+        << "a new casting starts from the reset layout";
+    click(settings.saveButton);
+    click(settings.closeButton);
+
+    const CastingRead read = loadCasting(11, program.settings, {800, 480});
+    ASSERT_EQ(read.status, CastingRead::Status::Read);
+    EXPECT_EQ(read.casting.deckKind, DeckKind::Rune);
+    EXPECT_EQ(read.casting.positionCount, 3);
+    EXPECT_EQ(read.casting.position(3).label, "3 番目のルーン");
+    EXPECT_EQ(window->startButton()->text(), "スタート");
+}
+
+TEST_F(CastingSettingsTest, ATarotCastingIsNotOpenedForRunes) {
+    saveCasting(1, {}, [](Casting& casting) { casting.deckKind = DeckKind::Tarot; });
+    const QByteArray stored = castingFile(1);
+    load();
+    QTest::mousePress(window->castingButtons[1], Qt::LeftButton);
+    settle();
+    messages.shown.clear();
+    window->openCastingSettings();
+    EXPECT_FALSE(settingsWindow());
+    EXPECT_EQ(messages.shown, QStringList{"ヴェロリンのファイルではありません。"});
+    EXPECT_TRUE(window->castingBar->isVisible());
+    EXPECT_EQ(castingFile(1), stored);
 }
 
 } // namespace
