@@ -9,12 +9,17 @@ namespace vellorin {
 // Title of every message box of the program.
 inline const QString messageTitle = QStringLiteral("Vellorin");
 
-// Message boxes: an OK box, or a Yes/No question where only Yes proceeds.
+// What the user wants done with edits not yet saved, as a window with edits closes.
+enum class SaveChoice { Save, Discard, Cancel };
+
+// Message boxes: an OK box, a Yes/No question where only Yes proceeds, or the question
+// whether to save edits before a window closes ("保存", "破棄" or "キャンセル").
 class Messages : public Replaceable<Messages> {
 public:
     virtual ~Messages() = default;
     virtual void showOk(const QString& text) = 0;
     virtual bool askYesNo(const QString& text, bool yesIsDefault) = 0;
+    virtual SaveChoice askSaveChanges(const QString& text) = 0;
 
     // The messages in use; tests install a scripted double, nullptr restores the real one.
     static Messages& current();
@@ -25,6 +30,7 @@ class WindowMessages final : public Messages {
 public:
     void showOk(const QString& text) override;
     bool askYesNo(const QString& text, bool yesIsDefault) override;
+    SaveChoice askSaveChanges(const QString& text) override;
 };
 
 // "内部関数 <name> でエラーが発生しました。": a procedure that cannot do its work says so.

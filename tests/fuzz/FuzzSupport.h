@@ -31,6 +31,10 @@ public:
         ++shown;
         return false;
     }
+    SaveChoice askSaveChanges(const QString&) override {
+        ++shown;
+        return SaveChoice::Cancel;
+    }
     int shown = 0;
 };
 

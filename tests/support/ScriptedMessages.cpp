@@ -23,4 +23,13 @@ bool ScriptedMessages::askYesNo(const QString& text, bool) {
     return answer;
 }
 
+SaveChoice ScriptedMessages::askSaveChanges(const QString& text) {
+    shown.append(text);
+    if (saveChoices.empty())
+        return SaveChoice::Cancel;
+    const SaveChoice choice = saveChoices.front();
+    saveChoices.pop_front();
+    return choice;
+}
+
 } // namespace vellorin::testing

@@ -27,6 +27,10 @@ public:
         shown += text;
         return false;
     }
+    SaveChoice askSaveChanges(const QString& text) override {
+        shown += text;
+        return SaveChoice::Cancel;
+    }
     QStringList shown;
 
 private:
