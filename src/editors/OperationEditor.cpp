@@ -152,29 +152,30 @@ void OperationEditor::placeControls() {
     closeButton->setGeometry(editorCloseButtonPlace);
 }
 
+// The description and the guidance keep the window's font.
 void OperationEditor::applyWindowFonts() {
-    for (QWidget* control : std::initializer_list<QWidget*>{saveButton,
-                                                            closeButton,
-                                                            operationListCaption,
-                                                            sequenceListCaption,
-                                                            messageCaption,
-                                                            shownAtChoiceCaption,
-                                                            addButton,
-                                                            insertButton,
-                                                            deleteButton,
-                                                            clearButton,
-                                                            createFromTemplateButton,
-                                                            saveAsTemplateButton,
-                                                            previewButton,
-                                                            messageShownBox,
-                                                            cardsShownBox,
-                                                            backgroundShownBox,
-                                                            backgroundChoice,
-                                                            operationList,
-                                                            sequenceList,
-                                                            messageBox})
+    QWidget* const controls[] = {saveButton,
+                                 closeButton,
+                                 operationListCaption,
+                                 sequenceListCaption,
+                                 messageCaption,
+                                 shownAtChoiceCaption,
+                                 addButton,
+                                 insertButton,
+                                 deleteButton,
+                                 clearButton,
+                                 createFromTemplateButton,
+                                 saveAsTemplateButton,
+                                 previewButton,
+                                 messageShownBox,
+                                 cardsShownBox,
+                                 backgroundShownBox,
+                                 backgroundChoice,
+                                 operationList,
+                                 sequenceList,
+                                 messageBox};
+    for (QWidget* control : controls)
         applySlotFont(settings, control, FontSlot::Common);
-    guidance->adjustSize();
 }
 
 void OperationEditor::open() {
