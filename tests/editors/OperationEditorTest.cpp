@@ -231,31 +231,30 @@ TEST_F(OperationEditorTest, DeletingSelectsTheEntryThatTakesTheDeletedOnesPlace)
 
 TEST_F(OperationEditorTest, ClearingAndCreatingFromTheTemplateActOnlyOnYes) {
     const struct {
-        const char* command;
-        const char* question;
+        LabelButton* OperationEditor::*button;
+        QString question;
         QString templateSequence;
         QString afterYes;
     } cases[] = {
-        {"全消去", "操作設定表をクリアします。よろしいですか？", " 1 4", ""},
-        {"雛形作成", "操作設定表に雛形を作成します。よろしいですか？", " 1 4", " 1 4"},
-        {"雛形作成", "操作設定表に雛形を作成します。よろしいですか？", "", ""},
+        {&OperationEditor::clearButton, "操作設定表をクリアします。よろしいですか？", " 1 4", ""},
+        {&OperationEditor::createFromTemplateButton,
+         "操作設定表に雛形を作成します。よろしいですか？", " 1 4", " 1 4"},
+        {&OperationEditor::createFromTemplateButton,
+         "操作設定表に雛形を作成します。よろしいですか？", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(
-            QStringLiteral("%1 from \"%2\"").arg(c.command, c.templateSequence).toStdString());
+            (c.question + " with the template \"" + c.templateSequence + "\"").toStdString());
         program.settings.templateSequence = c.templateSequence;
         program.settings.templateCount = static_cast<std::int16_t>(c.templateSequence.size() / 2);
         open({Operation::ShuffleAutomatically, Operation::DrawAtInterval});
-        LabelButton* button = QString::fromUtf8(c.command) == "全消去"
-                                  ? editor->clearButton
-                                  : editor->createFromTemplateButton;
         messages.shown.clear();
         messages.answers = {false, true};
-        click(button);
+        click(editor->*c.button);
         EXPECT_EQ(shownSequence(), "1023");
-        click(button);
+        click(editor->*c.button);
         EXPECT_EQ(shownSequence(), c.afterYes);
-        EXPECT_EQ(messages.shown, QStringList(2, QString::fromUtf8(c.question)));
+        EXPECT_EQ(messages.shown, QStringList(2, c.question));
     }
 }
 
