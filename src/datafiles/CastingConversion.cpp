@@ -91,10 +91,7 @@ Casting castingOf(const CastingDefinition& r) {
     c.keyCardCentre = pointOf(r.keyCardX, r.keyCardY);
     c.meaningCardPosition = r.meaningCardPosition;
     c.message = r.castingMessage;
-    const int codes = std::clamp<int>(r.operationCount, 0, int(r.operationSequence.size() / 2));
-    for (int i = 0; i < codes; ++i)
-        c.operations.push_back(
-            static_cast<Operation>(twoCharacterNumber(r.operationSequence.mid(2 * i, 2))));
+    c.operations = operationsOfSequenceText(r.operationSequence, r.operationCount);
     c.description1 = r.descriptionText1;
     c.description2 = r.descriptionText2;
     c.messageShownAtChoice = r.showCastingMessage == 1;
@@ -165,6 +162,14 @@ QString operationSequenceText(const std::vector<Operation>& operations) {
                                        : QStringLiteral("%1").arg(code, 2, 10, QLatin1Char('0'));
     }
     return text;
+}
+
+std::vector<Operation> operationsOfSequenceText(const QString& text, int count) {
+    const int codes = std::clamp<int>(count, 0, int(text.size() / 2));
+    std::vector<Operation> operations;
+    for (int i = 0; i < codes; ++i)
+        operations.push_back(static_cast<Operation>(twoCharacterNumber(text.mid(2 * i, 2))));
+    return operations;
 }
 
 } // namespace vellorin

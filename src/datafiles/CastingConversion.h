@@ -18,5 +18,7 @@ CastingDefinition recordOf(const Casting& casting);
 
 // The operation sequence as stored: two characters a code, 0..9 as a blank and the digit.
 QString operationSequenceText(const std::vector<Operation>& operations);
+// The first `count` codes of a stored sequence, fewer when the text holds fewer.
+std::vector<Operation> operationsOfSequenceText(const QString& text, int count);
 
 } // namespace vellorin

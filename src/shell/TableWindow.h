@@ -118,6 +118,10 @@ public:
     // The open result list, or nullptr.
     ResultListWindow* resultList() const;
 
+    // "操作設定": the operation editor of the current casting, brought forward when it is
+    // open; without a casting the user is asked to choose one first.
+    void openOperationEditor();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

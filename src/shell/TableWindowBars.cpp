@@ -143,12 +143,14 @@ void TableWindow::runCommand(Command command) {
         openVersionWindow();
         break;
     case Command::CastingSettings:
-    case Command::OperationEditor:
-        // The casting's settings and operations need a casting on the table.
+        // The casting's settings need a casting on the table.
         if (engine_->currentSlot() == 0)
             Messages::current().showOk(QStringLiteral("キャスティングを先に読み込んで下さい。"));
         else if (command == Command::CastingSettings)
             openCastingSettings();
+        break;
+    case Command::OperationEditor:
+        openOperationEditor();
         break;
     default: {
         const int deck = static_cast<int>(command) - static_cast<int>(Command::FirstDeck);

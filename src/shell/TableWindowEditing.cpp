@@ -4,10 +4,14 @@
 #include "datafiles/CastingFile.h"
 #include "datafiles/ProgramData.h"
 #include "editors/CastingEditSession.h"
+#include "editors/OperationEditor.h"
 #include "engine/CastingEngine.h"
 #include "platform/Detached.h"
+#include "platform/Messages.h"
 #include "shell/TableWindow.h"
+#include "table/LabelButton.h"
 #include "table/TableWidget.h"
+#include "table/WindowPlacement.h"
 
 namespace vellorin {
 
@@ -50,6 +54,31 @@ void TableWindow::chooseEditedCasting() {
     startDetached(engine_->chooseCasting(editSession->slot(),
                                          {CastingRead::Status::Read, editSession->casting()}),
                   QStringLiteral("Choosing the edited casting %1").arg(editSession->slot()));
+}
+
+void TableWindow::openOperationEditor() {
+    if (operationEditorWindow) {
+        bringForward(*operationEditorWindow);
+        return;
+    }
+    // The operations belong to a casting on the table.
+    if (engine_->currentSlot() == 0) {
+        Messages::current().showOk(QStringLiteral("キャスティングを先に読み込んで下さい。"));
+        return;
+    }
+    auto* editor = new OperationEditor(castingEditSession(), program.settings, this);
+    operationEditorWindow = editor;
+    // The command stays marked while its window is open.
+    LabelButton* button = commandButton(Command::OperationEditor);
+    button->showSelectedLook(true);
+    connect(editor, &OperationEditor::backgroundPreviewRequested, table,
+            &TableWidget::showBackgroundStretched);
+    connect(editor, &OperationEditor::closed, this, [this, button] {
+        button->showSelectedLook(false);
+        operationEditorWindow.clear();
+        releaseCastingEditSession();
+    });
+    editor->open();
 }
 
 } // namespace vellorin

@@ -61,6 +61,10 @@ public:
     // Picture deck d (0..4) of the "デッキ１".."デッキ５" commands; says whether it was taken.
     bool selectPictureDeck(int d);
 
+    // Table background n (1..10) stretched over the table, whatever the settings say: the
+    // preview of a casting's background. A missing picture leaves the background as it was.
+    void showBackgroundStretched(int number);
+
     const QImage& backgroundPicture() const { return shownBackground; }
     const std::vector<DrawnLine>& drawnLines() const { return lines; }
 
@@ -172,6 +176,7 @@ private:
     void centreOnTable(QWidget& item);
     bool loadFace(CardSurface& surface, DeckKind kind, int cardNumber, QChar letter);
     void setBackground(const QImage& picture, bool stretched);
+    void loadBackground(int number, bool stretched);
 
     friend class testing::TableInspection;
     friend class LayoutEditor;

@@ -342,10 +342,18 @@ void TableWidget::setMeaningBarTextsShown(bool shown) {
 }
 
 void TableWidget::showBackground(int number) {
+    loadBackground(number, settings.stretchBackground == 1);
+}
+
+void TableWidget::showBackgroundStretched(int number) {
+    loadBackground(number, true);
+}
+
+void TableWidget::loadBackground(int number, bool stretched) {
     QImage picture;
     if (loadPictureFile(QStringLiteral("PICT/BACK%1").arg(number, 2, 10, QLatin1Char('0')),
                         picture))
-        setBackground(picture, settings.stretchBackground == 1);
+        setBackground(picture, stretched);
 }
 
 void TableWidget::clearBackground() {

@@ -1,0 +1,163 @@
+// The handlers of the operation editor: building the sequence from the list of every
+// operation, the template, the preview of the background and saving.
+#include "datafiles/CastingConversion.h"
+#include "datafiles/SettingsFile.h"
+#include "editors/CastingEditSession.h"
+#include "editors/OperationEditor.h"
+#include "editors/OperationEntries.h"
+#include "engine/OperationTable.h"
+#include "platform/Messages.h"
+#include "platform/MousePointer.h"
+#include "table/Bevel.h"
+#include "table/LabelButton.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+#include <algorithm>
+
+namespace vellorin {
+
+void OperationEditor::connectControls() {
+    connect(operationList, &QListWidget::itemSelectionChanged, this,
+            &OperationEditor::showDescription);
+    connect(operationList, &QListWidget::itemDoubleClicked, this,
+            &OperationEditor::insertOrAddOperation);
+    const std::pair<LabelButton*, void (OperationEditor::*)()> commands[] = {
+        {addButton, &OperationEditor::addOperation},
+        {insertButton, &OperationEditor::insertOperation},
+        {deleteButton, &OperationEditor::deleteOperation},
+        {createFromTemplateButton, &OperationEditor::createFromTemplate},
+        {saveAsTemplateButton, &OperationEditor::saveAsTemplate},
+        {clearButton, &OperationEditor::clearSequence},
+        {previewButton, &OperationEditor::previewBackground},
+        {saveButton, &OperationEditor::saveClicked},
+        {closeButton, nullptr}};
+    for (const auto& [button, action] : commands) {
+        connectButton(button);
+        if (action)
+            connect(button, &LabelButton::clicked, this, action);
+        else
+            connect(button, &LabelButton::clicked, this, &QWidget::close);
+        drawBevel(BevelPlace::Window, this, button, BevelLook::Raised);
+    }
+}
+
+// Pressed while the mouse button is down on it, raised again when it is let go.
+void OperationEditor::connectButton(LabelButton* button) {
+    connect(button, &LabelButton::pressed, this, [this, button](Qt::MouseButton mouseButton) {
+        if (mouseButton == Qt::LeftButton)
+            drawBevel(BevelPlace::Window, this, button, BevelLook::Pressed);
+    });
+    connect(button, &LabelButton::released, this,
+            [this, button] { drawBevel(BevelPlace::Window, this, button, BevelLook::Raised); });
+}
+
+std::optional<Operation> OperationEditor::chosenOperation() const {
+    const QList<QListWidgetItem*> chosen = operationList->selectedItems();
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return operationOfEntry(*chosen.first());
+}
+
+int OperationEditor::selectedSequenceRow() const {
+    const QList<QListWidgetItem*> selected = sequenceList->selectedItems();
+    return selected.isEmpty() ? -1 : sequenceList->row(selected.first());
+}
+
+void OperationEditor::showDescription() {
+    const std::optional<Operation> chosen = chosenOperation();
+    descriptionBox->setPlainText(chosen ? withLineFeeds(operationDescription(codeOf(*chosen)))
+                                        : QString());
+}
+
+// Add, insert and the double click do nothing while no operation is chosen.
+void OperationEditor::addOperation() {
+    if (const std::optional<Operation> chosen = chosenOperation())
+        sequenceList->addItem(operationEntry(*chosen));
+}
+
+void OperationEditor::insertOperation() {
+    const std::optional<Operation> chosen = chosenOperation();
+    const int row = selectedSequenceRow();
+    if (chosen && row >= 0)
+        sequenceList->insertItem(row, operationEntry(*chosen));
+}
+
+void OperationEditor::insertOrAddOperation() {
+    const std::optional<Operation> chosen = chosenOperation();
+    if (!chosen)
+        return;
+    const int row = selectedSequenceRow();
+    if (row >= 0)
+        sequenceList->insertItem(row, operationEntry(*chosen));
+    else
+        sequenceList->addItem(operationEntry(*chosen));
+}
+
+// The entry that takes the deleted one's place is selected, or the new last one; none when
+// the list became empty.
+void OperationEditor::deleteOperation() {
+    const int row = selectedSequenceRow();
+    if (row < 0)
+        return;
+    delete sequenceList->takeItem(row);
+    if (sequenceList->count() == 0) {
+        sequenceList->clearSelection();
+        return;
+    }
+    sequenceList->setCurrentRow(std::min(row, sequenceList->count() - 1),
+                                QItemSelectionModel::ClearAndSelect);
+}
+
+void OperationEditor::clearSequence() {
+    if (Messages::current().askYesNo(QStringLiteral("操作設定表をクリアします。よろしいですか？"),
+                                     false))
+        sequenceList->clear();
+}
+
+void OperationEditor::createFromTemplate() {
+    if (Messages::current().askYesNo(
+            QStringLiteral("操作設定表に雛形を作成します。よろしいですか？"), false))
+        showSequence(operationsOfSequenceText(settings.templateSequence, settings.templateCount));
+}
+
+void OperationEditor::saveAsTemplate() {
+    if (!Messages::current().askYesNo(
+            QStringLiteral("現在の操作設定表を雛形として保存します。よろしいですか？"), false))
+        return;
+    const std::vector<Operation> operations = shownSequence();
+    settings.templateCount = static_cast<std::int16_t>(operations.size());
+    settings.templateSequence = operationSequenceText(operations);
+    saveSettings(settings);
+}
+
+void OperationEditor::previewBackground() {
+    emit backgroundPreviewRequested(backgroundChoice->currentIndex() + 1);
+}
+
+void OperationEditor::saveClicked() {
+    save();
+}
+
+bool OperationEditor::save() {
+    showHourglass();
+    const EditedPart part = shownPart();
+    session.apply([&part](Casting& casting) {
+        casting.operations = part.operations;
+        casting.message = part.message;
+        casting.messageShownAtChoice = part.messageShown;
+        casting.cardsShownAtChoice = part.cardsShown;
+        casting.backgroundShownAtChoice = part.backgroundShown;
+        casting.backgroundNumber = part.backgroundNumber;
+    });
+    // A change-forbidden casting is not written, which the session says.
+    const bool written = session.save();
+    if (written)
+        savedPart = part;
+    showDefaultPointer();
+    return written;
+}
+
+} // namespace vellorin
