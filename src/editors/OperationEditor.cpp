@@ -233,8 +233,7 @@ void OperationEditor::paintEvent(QPaintEvent*) {
 }
 
 void OperationEditor::closeEvent(QCloseEvent* event) {
-    // A change-forbidden casting cannot be saved: its edits go without a question.
-    if (!session.locked() && hasUnsavedEdits()) {
+    if (hasUnsavedEdits()) {
         switch (Messages::current().askSaveChanges(QStringLiteral("変更を保存しますか？"))) {
         case SaveChoice::Save:
             if (!save()) {

@@ -131,6 +131,8 @@ void TableWindow::openCastingSettings() {
     auto* window = new CastingSettingsWindow(program.settings, session, *layoutEditor, this);
     castingSettingsWindow = window;
     connect(window, &CastingSettingsWindow::closing, this, &TableWindow::endLayoutEditing);
+    connect(window, &CastingSettingsWindow::operationEditorRequested, this,
+            &TableWindow::openOperationEditor);
     connect(&session, &CastingEditSession::changed, this, [this] {
         if (editSession)
             cardNumberPanel->setCounts(editSession->casting().positionCount,

@@ -146,7 +146,7 @@ void TableWindow::runCommand(Command command) {
         // The casting's settings need a casting on the table.
         if (engine_->currentSlot() == 0)
             Messages::current().showOk(QStringLiteral("キャスティングを先に読み込んで下さい。"));
-        else if (command == Command::CastingSettings)
+        else
             openCastingSettings();
         break;
     case Command::OperationEditor:

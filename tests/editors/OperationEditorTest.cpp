@@ -331,10 +331,16 @@ TEST_F(OperationEditorTest, AChangeForbiddenCastingSaysSoOnOpeningAndOnSavingAnd
     EXPECT_EQ(messages.shown, QStringList(2, lockedMessage)) << "once for the save";
     EXPECT_EQ(folder.readBytes("DATA/SP1.DAT"), before);
 
-    // Edits that can never be saved go without a question.
+    // Closing asks all the same: a 保存 refused keeps the window and its edits, so that
+    // the slot can be unlocked in the registry and the edits saved after all.
+    messages.saveChoices = {SaveChoice::Save};
     click(e.closeButton);
-    EXPECT_EQ(messages.shown.size(), 2);
-    EXPECT_FALSE(e.isVisible());
+    EXPECT_EQ(messages.shown,
+              (QStringList{lockedMessage, lockedMessage, "変更を保存しますか？", lockedMessage}));
+    EXPECT_TRUE(e.isVisible());
+    program.settings.castingLocked[1] = 0;
+    click(e.saveButton);
+    EXPECT_NE(folder.readBytes("DATA/SP1.DAT"), before);
 }
 
 TEST_F(OperationEditorTest, ClosingWithUnsavedEditsAsksWhetherToSaveThem) {
