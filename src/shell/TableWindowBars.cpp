@@ -92,6 +92,7 @@ void TableWindow::finishRenaming() {
     program.castingNamesChanged = true;
     if (CastingListWindow* list = castingList())
         list->showName(renameSlot, name);
+    tellBasicSettingsOfRename(renameSlot, name);
 }
 
 void TableWindow::commandPressed(Command command) {
@@ -135,6 +136,9 @@ void TableWindow::runCommand(Command command) {
         break;
     case Command::Version:
         openVersionWindow();
+        break;
+    case Command::BasicSettings:
+        openBasicSettings();
         break;
     case Command::CastingSettings:
     case Command::OperationEditor:
@@ -188,7 +192,10 @@ void TableWindow::openCastingList() {
     connect(castingListWindow, &CastingListWindow::pageChanged, this,
             &TableWindow::refreshCastingBarCaptions);
     connect(castingListWindow, &CastingListWindow::renamed, this,
-            [this](int button, const QString& name) { castingButtons[button]->setText(name); });
+            [this](int button, const QString& name) {
+                castingButtons[button]->setText(name);
+                tellBasicSettingsOfRename(button, name);
+            });
     castingListWindow->load();
 }
 

@@ -59,6 +59,8 @@ public:
 
     // Picture deck d (0..4) of the "デッキ１".."デッキ５" commands; says whether it was taken.
     bool selectPictureDeck(int d);
+    // The same without a word: false, and the deck in use kept, when its backs are missing.
+    bool usePictureDeck(int d);
 
     const QImage& backgroundPicture() const { return shownBackground; }
     const std::vector<DrawnLine>& drawnLines() const { return lines; }
