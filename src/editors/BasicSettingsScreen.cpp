@@ -8,7 +8,6 @@
 #include "editors/ColourSample.h"
 #include "platform/MousePointer.h"
 #include "platform/StandardDialogs.h"
-#include "table/Bevel.h"
 #include "table/LabelButton.h"
 
 #include <QFontDatabase>
