@@ -1,10 +1,13 @@
 #include "datafiles/CastingFile.h"
 
 #include "datafiles/CastingConversion.h"
+#include "datafiles/FileMessages.h"
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
+#include "platform/WholeFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 
 namespace vellorin {
@@ -141,6 +144,31 @@ bool saveCasting(int slot, const Casting& casting, const SettingsRecord& setting
     if (slot >= 1 && slot <= castingSlotCount)
         record.castingName = settings.castingNames[slot];
     return writeTextFile(writeFields(castingFieldTable(), record), castingFilePath(slot));
+}
+
+bool copyCastingFile(int from, int to) {
+    const QString source = castingFilePath(from);
+    // A file too large for the reader would be no casting in its new slot either.
+    const FileRead read = readWholeFile(source, largestDataFileSize);
+    switch (read.status) {
+    case FileRead::Status::Read:
+        break;
+    case FileRead::Status::Missing:
+        reportReadFailure(source, ENOENT);
+        return false;
+    case FileRead::Status::TooLarge:
+        reportReadFailure(source, EFBIG);
+        return false;
+    case FileRead::Status::Unreadable:
+        reportReadFailure(source, read.errorCode);
+        return false;
+    }
+    const QString target = castingFilePath(to);
+    if (const auto failure = replaceWholeFile(target, read.bytes)) {
+        reportWriteFailure(target, *failure);
+        return false;
+    }
+    return true;
 }
 
 bool readCastingName(int slot, int registryPage, RegistryNames& registry) {

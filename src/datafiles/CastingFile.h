@@ -30,6 +30,10 @@ CastingRead loadCasting(int slot, const SettingsRecord& settings, QSize tableSiz
 // unless the slot is change-forbidden. False when nothing was written.
 bool saveCasting(int slot, const Casting& casting, const SettingsRecord& settings, QSize tableSize);
 
+// Copies the file of slot `from` over the file of slot `to`, whole or not at all: whatever
+// fails, the target keeps what it held, and the failure is reported with the file's name.
+bool copyCastingFile(int from, int to);
+
 // The casting registry's view of slot names: the names read, and the texts of the 50
 // labels of the page being shown.
 struct RegistryNames {

@@ -22,4 +22,8 @@ QColor colourFromNumber(std::int32_t number) {
     return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
 }
 
+QString colourNumberText(const QColor& colour) {
+    return QString::number(colour.red() + 256 * colour.green() + 65536 * colour.blue());
+}
+
 } // namespace vellorin

@@ -15,4 +15,7 @@ std::optional<QColor> colourFromNumberText(const QString& text);
 // The same for a colour number held in the program.
 QColor colourFromNumber(std::int32_t number);
 
+// The text the settings store for a colour.
+QString colourNumberText(const QColor& colour);
+
 } // namespace vellorin

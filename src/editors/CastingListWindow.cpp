@@ -82,7 +82,7 @@ void CastingListWindow::load() {
     for (LabelButton* page : pageButtons)
         drawBevel(BevelPlace::WindowBar, pageBar, page, BevelLook::Raised);
     drawBevel(BevelPlace::WindowBar, bottomBar, closeButton, BevelLook::Raised);
-    giveButtonsTheirLooks();
+    applyColours();
     showPageNames();
 }
 
@@ -100,7 +100,7 @@ void CastingListWindow::placeControls() {
     closeButton->setGeometry(closeButtonPlace);
 }
 
-void CastingListWindow::giveButtonsTheirLooks() {
+void CastingListWindow::applyColours() {
     const SettingsRecord& s = program.settings;
     const LabelLook normal{s.barButtonTextColour, s.barButtonBackColour, s.barButtonBackStyle};
     const LabelLook selected{s.barButtonSelectedTextColour, s.barButtonSelectedBackColour,

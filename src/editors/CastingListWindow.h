@@ -32,6 +32,8 @@ public:
     void load();
 
     void applyWindowFonts() override;
+    // The buttons take the bar-button colours of the settings.
+    void applyColours();
 
     // The top bar with the five page buttons.
     BarSurface* pageBar;
@@ -70,7 +72,6 @@ private:
     void connectControls();
     void placeControls();
     void keepOuterSize();
-    void giveButtonsTheirLooks();
 
     void pagePressed(int page);
     void pageReleased(int page);

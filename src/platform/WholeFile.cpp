@@ -18,6 +18,15 @@ int lastErrorOf(const QFileDevice& file) {
     return errno != 0 ? errno : static_cast<int>(file.error());
 }
 
+// A file the user made read-only stays as it is, although the folder would let a rename
+// replace it or an unlink remove it.
+std::optional<int> refusedAsReadOnly(const QString& path) {
+    const QByteArray nativePath = QFile::encodeName(path);
+    if (QFileInfo::exists(path) && ::access(nativePath.constData(), W_OK) != 0)
+        return errno;
+    return std::nullopt;
+}
+
 } // namespace
 
 FileRead readWholeFile(const QString& path, std::optional<qint64> largestSize) {
@@ -60,10 +69,8 @@ FileRead readWholeFile(const QString& path, std::optional<qint64> largestSize) {
 }
 
 std::optional<int> replaceWholeFile(const QString& path, const QByteArray& bytes) {
-    // A file the user made read-only stays as it is, although a rename could replace it.
-    const QByteArray nativePath = QFile::encodeName(path);
-    if (QFileInfo::exists(path) && ::access(nativePath.constData(), W_OK) != 0)
-        return errno;
+    if (const auto refused = refusedAsReadOnly(path))
+        return refused;
     QSaveFile file(path);
     errno = 0;
     // Unbuffered, so that a write the disk refuses fails here and not in a flush whose
@@ -98,6 +105,15 @@ std::optional<int> copyWholeFile(const QString& from, const QString& to) {
     const int code = errno != 0 ? errno : EIO;
     QFile::remove(to);
     return code;
+}
+
+std::optional<int> removeFile(const QString& path) {
+    if (const auto refused = refusedAsReadOnly(path))
+        return refused;
+    errno = 0;
+    if (std::remove(QFile::encodeName(path).constData()) != 0)
+        return errno != 0 ? errno : EIO;
+    return std::nullopt;
 }
 
 QString fileErrorReason(int errorCode) {

@@ -30,6 +30,10 @@ std::optional<int> renameOver(const QString& from, const QString& to);
 // Copies a file to a new name; a failed copy leaves no part of it behind.
 std::optional<int> copyWholeFile(const QString& from, const QString& to);
 
+// Deletes a file. A file the user made read-only stays, as it does for replaceWholeFile.
+// Returns the error number on failure.
+std::optional<int> removeFile(const QString& path);
+
 // What an error number means for a user, in a few words ("" for an unusual one).
 QString fileErrorReason(int errorCode);
 

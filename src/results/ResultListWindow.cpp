@@ -46,6 +46,7 @@ ResultListWindow::ResultListWindow(ReadingResults& results, ProgramData& program
     createControls();
     historyBar->setBackgroundPicture(topBarPicture);
     commandBar->setBackgroundPicture(bottomBarPicture);
+    applyColours();
     registerFontedWindow(WindowCode::ResultList, this);
     vellorin::applyWindowFonts(WindowCode::ResultList);
     placeControls();
@@ -80,12 +81,7 @@ void ResultListWindow::createControls() {
     boxColours.setColor(QPalette::Text, Qt::black);
     textBox->setPalette(boxColours);
 
-    const SettingsRecord& s = program.settings;
-    const LabelLook normal{s.barButtonTextColour, s.barButtonBackColour, s.barButtonBackStyle};
-    const LabelLook selected{s.barButtonSelectedTextColour, s.barButtonSelectedBackColour,
-                             s.barButtonSelectedBackStyle};
     for (int back = 0; back <= 10; ++back) {
-        historyButtons[back]->setLooks(normal, selected);
         connectButton(historyButtons[back], historyBar);
         // A history button acts as soon as it is pressed.
         connect(historyButtons[back], &LabelButton::pressed, this, [this, back](Qt::MouseButton b) {
@@ -93,7 +89,6 @@ void ResultListWindow::createControls() {
                 showHistory(back);
         });
     }
-    clearButton->setLooks(normal, selected);
     connectButton(clearButton, historyBar);
     connect(clearButton, &LabelButton::clicked, this, &ResultListWindow::clearHistory);
     const std::pair<LabelButton*, void (ResultListWindow::*)()> commands[] = {
@@ -103,13 +98,24 @@ void ResultListWindow::createControls() {
         {printImageButton, &ResultListWindow::printImage},
         {pageButton, &ResultListWindow::writePage}};
     for (const auto& [button, action] : commands) {
-        button->setLooks(normal, selected);
         connectButton(button, commandBar);
         if (action)
             connect(button, &LabelButton::clicked, this, action);
         else
             connect(button, &LabelButton::clicked, this, &QWidget::close);
     }
+}
+
+void ResultListWindow::applyColours() {
+    const SettingsRecord& s = program.settings;
+    const LabelLook normal{s.barButtonTextColour, s.barButtonBackColour, s.barButtonBackStyle};
+    const LabelLook selected{s.barButtonSelectedTextColour, s.barButtonSelectedBackColour,
+                             s.barButtonSelectedBackStyle};
+    for (LabelButton* button : historyButtons)
+        button->setLooks(normal, selected);
+    for (LabelButton* button :
+         {clearButton, closeButton, copyButton, printTextButton, printImageButton, pageButton})
+        button->setLooks(normal, selected);
 }
 
 // Pressed, a button looks pressed and selected; let go, raised and normal again.

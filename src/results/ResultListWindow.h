@@ -30,6 +30,8 @@ public:
     ~ResultListWindow() override;
 
     void applyWindowFonts() override;
+    // The buttons take the bar-button colours of the settings.
+    void applyColours();
 
     // The top bar: "今回", "1".."10" and "クリア".
     BarSurface* historyBar;

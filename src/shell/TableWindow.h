@@ -14,6 +14,7 @@
 namespace vellorin {
 
 class BarSurface;
+class BasicSettingsWindow;
 class CardNumberPanel;
 class CastingEditSession;
 class CastingEngine;
@@ -91,6 +92,8 @@ public:
 
     // The open casting list, or nullptr.
     CastingListWindow* castingList() const;
+    // The open basic settings window, or nullptr.
+    BasicSettingsWindow* basicSettings() const;
 
     // Leaves the program as the "終了" command does.
     void exitProgram();
@@ -153,6 +156,13 @@ private:
     void bringCastingListBack();
     void openVersionWindow();
     void openResultList();
+    void openBasicSettings();
+    // Every open window shows the colours of the settings.
+    void showColoursEverywhere();
+    // The table window shows what the basic settings put into the settings.
+    void takeAppliedSettings();
+    // A slot renamed here or in the casting list: an open basic settings window follows.
+    void tellBasicSettingsOfRename(int button, const QString& name);
 
     // The casting the editors of the current casting share, made when the first opens.
     CastingEditSession& castingEditSession();
@@ -175,6 +185,7 @@ private:
     QPointer<CastingListWindow> castingListWindow;
     QPointer<VersionWindow> versionWindow;
     QPointer<ResultListWindow> resultListWindow;
+    QPointer<BasicSettingsWindow> basicSettingsWindow;
     std::unique_ptr<CastingEditSession> editSession;
     // The editors that share it, while they are open.
     QPointer<QWidget> castingSettingsWindow;

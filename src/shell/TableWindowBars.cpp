@@ -98,6 +98,7 @@ void TableWindow::finishRenaming() {
     program.castingNamesChanged = true;
     if (CastingListWindow* list = castingList())
         list->showName(renameSlot, name);
+    tellBasicSettingsOfRename(renameSlot, name);
 }
 
 void TableWindow::commandPressed(Command command) {
@@ -141,6 +142,9 @@ void TableWindow::runCommand(Command command) {
         break;
     case Command::Version:
         openVersionWindow();
+        break;
+    case Command::BasicSettings:
+        openBasicSettings();
         break;
     case Command::CastingSettings:
         // The casting's settings need a casting on the table.
@@ -199,7 +203,10 @@ void TableWindow::openCastingList() {
     connect(castingListWindow, &CastingListWindow::pageChanged, this,
             &TableWindow::refreshCastingBarCaptions);
     connect(castingListWindow, &CastingListWindow::renamed, this,
-            [this](int button, const QString& name) { castingButtons[button]->setText(name); });
+            [this](int button, const QString& name) {
+                castingButtons[button]->setText(name);
+                tellBasicSettingsOfRename(button, name);
+            });
     castingListWindow->load();
 }
 

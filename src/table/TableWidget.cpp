@@ -284,19 +284,25 @@ void TableWidget::showStartupScreen() {
 }
 
 bool TableWidget::selectPictureDeck(int d) {
-    const PictureSets sets = pictureSetsOfDeck(d);
-    if (!cardBacks.loadTarotBacks(sets)) {
+    if (!usePictureDeck(d)) {
         Messages::current().showOk(
             QStringLiteral("デッキが不完全です。カード画像ファイルの存在を確認して下さい。\r\n"
                            "ファイルが無い場合は　CONVERT.EXE　にてカード画像ファイルを生成して"
                            "下さい。\r\n"));
         return false;
     }
-    pictureDeck = d;
-    pictureSets = sets;
     Messages::current().showOk(QStringLiteral("デッキ %1 のカードを読込みました。\r\n"
                                               "キャスティングを再読込みしてください。\r\n")
                                    .arg(d + 1));
+    return true;
+}
+
+bool TableWidget::usePictureDeck(int d) {
+    const PictureSets sets = pictureSetsOfDeck(d);
+    if (!cardBacks.loadTarotBacks(sets))
+        return false;
+    pictureDeck = d;
+    pictureSets = sets;
     return true;
 }
 

@@ -60,6 +60,8 @@ public:
 
     // Picture deck d (0..4) of the "デッキ１".."デッキ５" commands; says whether it was taken.
     bool selectPictureDeck(int d);
+    // The same without a word: false, and the deck in use kept, when its backs are missing.
+    bool usePictureDeck(int d);
 
     // Table background n (1..10) stretched over the table, whatever the settings say: the
     // preview of a casting's background. A missing picture leaves the background as it was.

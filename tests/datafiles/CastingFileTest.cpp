@@ -226,6 +226,20 @@ TEST(CastingConversion, MeaningDisplayModes) {
     }
 }
 
+TEST_F(CastingFile, ACopyTakesTheSourceWholeAndRefusesOneTooLargeToRead) {
+    writeCasting(3, 883, [](int n) { return QString::number(n); });
+    ASSERT_TRUE(copyCastingFile(3, 40));
+    const QByteArray copied = folder.readBytes("DATA/SP40.DAT");
+    EXPECT_EQ(copied, folder.readBytes("DATA/SP3.DAT"));
+
+    folder.writeBytes("DATA/SP4.DAT", QByteArray(largestDataFileSize + 1, ' '));
+    EXPECT_FALSE(copyCastingFile(4, 40));
+    EXPECT_EQ(folder.readBytes("DATA/SP40.DAT"), copied);
+    EXPECT_EQ(messages.shown,
+              QStringList{"ファイル読込みエラー\r\n" + folder.path("DATA/SP4.DAT") +
+                          "\r\nERROR CODE = 27（データファイルとしては大きすぎます）"});
+}
+
 TEST_F(CastingFile, RegistryNameScan) {
     RegistryNames registry;
     registry.registryNames[53] = "old";

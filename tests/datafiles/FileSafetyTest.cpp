@@ -1,5 +1,6 @@
 // What the data files survive: a full disk, a read-only folder, files in another encoding,
 // files far too large, and files cut short.
+#include "datafiles/CastingFile.h"
 #include "datafiles/HistoryFile.h"
 #include "datafiles/MeaningFile.h"
 #include "datafiles/RecordText.h"
@@ -103,6 +104,26 @@ TEST(FileSafety, AReadOnlyFolderKeepsTheSettingsAndTheHistory) {
         return;
     programFolder = testing::ownFileSystemFolder();
     expectEveryWriteRefusedAndNothingLost(EROFS);
+}
+
+TEST(FileSafety, ACopyOntoAFullDiskLeavesTheTargetAsItWasAndSaysSo) {
+    ScratchProgramFolder folder;
+    folder.writeShiftJis("DATA/SP3.DAT", "[1.3][三枚引き][" + QString(4000, u'札') + "]");
+    folder.writeShiftJis("DATA/SP40.DAT", "[1.3][元の札]");
+    if (testing::runAsChildOnOwnFileSystem(folder.path(""), 128, OwnFileSystem::Writable))
+        return;
+    programFolder = testing::ownFileSystemFolder();
+    testing::fillFileSystem(programFolder);
+    const QByteArray before = bytesOf(programFolder + "DATA/SP40.DAT");
+    ScriptedMessages messages;
+
+    EXPECT_FALSE(copyCastingFile(3, 40));
+    EXPECT_EQ(bytesOf(programFolder + "DATA/SP40.DAT"), before);
+    EXPECT_EQ(leftovers(programFolder + "DATA/"), QStringList{});
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].startsWith("ファイル書込みエラー\r\n" + programFolder +
+                                             "DATA/SP40.DAT\r\nERROR CODE = 28"))
+        << messages.shown[0].toStdString();
 }
 
 TEST(FileSafety, SettingsInAnotherEncodingAreKeptBeforeTheyAreRewritten) {

@@ -1,0 +1,70 @@
+// The basic settings window as the table window opens it: one at most, its command marked
+// while it is open; the colours it changes show at once on every window, and what it saves
+// reaches the bars, the lists and the picture deck.
+#include "datafiles/ProgramData.h"
+#include "editors/BasicSettingsWindow.h"
+#include "editors/CastingListWindow.h"
+#include "engine/CastingEngine.h"
+#include "platform/MousePointer.h"
+#include "results/ResultListWindow.h"
+#include "shell/TableWindow.h"
+#include "table/BarSurface.h"
+#include "table/LabelButton.h"
+#include "table/TableWidget.h"
+#include "table/WindowPlacement.h"
+
+namespace vellorin {
+
+// A closed window lingers until it is deleted; it no longer counts as open.
+BasicSettingsWindow* TableWindow::basicSettings() const {
+    return basicSettingsWindow && basicSettingsWindow->isVisible() ? basicSettingsWindow.data()
+                                                                   : nullptr;
+}
+
+void TableWindow::openBasicSettings() {
+    if (BasicSettingsWindow* settings = basicSettings()) {
+        bringForward(*settings);
+        return;
+    }
+    showHourglass();
+    basicSettingsWindow = new BasicSettingsWindow(program, this);
+    LabelButton* button = commandButton(Command::BasicSettings);
+    button->showSelectedLook(true);
+    connect(basicSettingsWindow, &QObject::destroyed, button,
+            [button] { button->showSelectedLook(false); });
+    connect(basicSettingsWindow, &BasicSettingsWindow::coloursChanged, this,
+            &TableWindow::showColoursEverywhere);
+    connect(basicSettingsWindow, &BasicSettingsWindow::settingsApplied, this,
+            &TableWindow::takeAppliedSettings);
+    basicSettingsWindow->load();
+}
+
+void TableWindow::showColoursEverywhere() {
+    applyColours();
+    if (CastingListWindow* list = castingList())
+        list->applyColours();
+    if (ResultListWindow* list = resultList())
+        list->applyColours();
+}
+
+// Saving the basic settings brings back the default picture deck, as a start does; the
+// empty table shows its message as it now reads, in its font.
+void TableWindow::takeAppliedSettings() {
+    refreshCastingBarCaptions();
+    if (engine_->currentSlot() == 0)
+        table->showStartupMessage(program.settings.tableTitle);
+    if (CastingListWindow* list = castingList())
+        list->showPageNames();
+    showColoursEverywhere();
+    if (table->usePictureDeck(program.settings.defaultImageDeck))
+        engine_->showSpecialFacesAgain();
+    castingBar->update();
+    commandBar->update();
+}
+
+void TableWindow::tellBasicSettingsOfRename(int button, const QString& name) {
+    if (BasicSettingsWindow* settings = basicSettings())
+        settings->castingRenamed(slotOfCastingButton(button), name);
+}
+
+} // namespace vellorin
