@@ -85,21 +85,30 @@ QPoint shifted(QPoint place, double dx, int dy) {
     return {shifted(place.x(), dx), shifted(place.y(), dy)};
 }
 
+// Every stored place of the casting; lines name positions and have none.
+template <class Visit> void forEachPlace(Casting& c, Visit visit) {
+    for (QPoint* place :
+         {&c.meaningPanelTopLeft, &c.meaningCardCentre, &c.significatorCentre, &c.keyCardCentre})
+        visit(*place);
+    for (CastingPosition& position : c.positions)
+        for (QPoint* place : {&position.centre, &position.labelCentre, &position.nameCentre})
+            visit(*place);
+}
+
 // Moves every stored place by the difference between the present table and the one the
-// casting was laid out on, so that the layout stays centred. Lines name positions and stay.
+// casting was laid out on, so that the layout stays centred.
 void centreOnTable(Casting& c, const TableGeometry& geometry) {
     const double dx = (geometry.tableWidthPx - c.savedTableSize.width()) / 2.0;
     std::int32_t dy = 0;
     assignRounded((geometry.tableHeightPx - c.savedTableSize.height()) / 2.0, dy);
-    for (QPoint* place :
-         {&c.meaningPanelTopLeft, &c.meaningCardCentre, &c.significatorCentre, &c.keyCardCentre})
-        *place = shifted(*place, dx, dy);
-    for (CastingPosition& position : c.positions)
-        for (QPoint* place : {&position.centre, &position.labelCentre, &position.nameCentre})
-            *place = shifted(*place, dx, dy);
+    forEachPlace(c, [&](QPoint& place) { place = shifted(place, dx, dy); });
 }
 
 } // namespace
+
+void moveCastingBy(Casting& casting, QPoint by) {
+    forEachPlace(casting, [&](QPoint& place) { place = shifted(place, by.x(), by.y()); });
+}
 
 const FieldTable<CastingDefinition>& castingFieldTable() {
     static const FieldTable<CastingDefinition> table = buildCastingTable();

@@ -26,6 +26,9 @@ struct CastingRead {
 // Reads slot n and, when the settings ask for it, centres its layout on the present table.
 CastingRead loadCasting(int slot, const SettingsRecord& settings, QSize tableSize);
 
+// Every place of the casting moved by `by`, within the places a casting file holds.
+void moveCastingBy(Casting& casting, QPoint by);
+
 // Writes the casting to slot n under the slot's registry name and the present table size,
 // unless the slot is change-forbidden. False when nothing was written.
 bool saveCasting(int slot, const Casting& casting, const SettingsRecord& settings, QSize tableSize);

@@ -27,7 +27,6 @@ template <class Record> struct FieldRun {
     int firstIndex = 0; // array index of the first field, for names like castingNames[51]
     std::function<FieldRef(Record&, int)> at; // the member for field firstField + offset
     QString whenEmpty;       // field text assumed when the field is empty (null: none)
-    bool readOnLoad = true;  // false: written as held, never read back
     bool hundredths = false; // a real number of seconds held as whole hundredths
     // The values the program works with; a number read from a file is brought into them.
     std::optional<std::pair<double, double>> range;
@@ -68,8 +67,6 @@ template <class Record> using FieldTable = std::vector<FieldRun<Record>>;
 template <class Record>
 void readFields(const FieldTable<Record>& table, const RecordFields& fields, Record& record) {
     for (const FieldRun<Record>& run : table) {
-        if (!run.readOnLoad)
-            continue;
         for (int offset = 0; offset < run.count; ++offset) {
             QString text = fields[run.firstField + offset];
             if (text.isEmpty() && !run.whenEmpty.isNull())

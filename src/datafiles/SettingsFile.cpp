@@ -31,9 +31,7 @@ FieldTable<S> buildSettingsTable() {
     t.push_back(field(108, "startMaximized", &S::startMaximized).within(0, 1));
     t.push_back(field(109, "keepWindowSize", &S::keepWindowSize).within(0, 1));
     t.push_back(field(110, "showCardOperations", &S::showCardOperations).within(0, 1));
-    auto operatingHelp = field(111, "showOperatingHelp", &S::showOperatingHelp);
-    operatingHelp.readOnLoad = false;
-    t.push_back(operatingHelp);
+    t.push_back(field(111, "showOperatingHelp", &S::showOperatingHelp).within(0, 1));
     t.push_back(field(112, "windowLeft", &S::windowLeft).within(-largestPlace, largestPlace));
     t.push_back(field(113, "windowTop", &S::windowTop).within(-largestPlace, largestPlace));
     t.push_back(field(114, "windowWidth", &S::windowWidth).within(0, largestPlace));
@@ -137,7 +135,6 @@ bool loadSettings(SettingsRecord& settings) {
     if (file.status != RecordFile::Status::Accepted)
         return false;
     readFields(settingsFieldTable(), file.fields, settings);
-    settings.showOperatingHelp = 0;
     settings.templateCount =
         operationCountWithin(settings.templateCount, settings.templateSequence);
     if (anyEmptyFrom(settings.tarotCaptions, 1))

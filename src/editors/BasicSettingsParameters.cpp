@@ -32,6 +32,7 @@ constexpr Switch switches[] = {
     {&W::startMaximizedCheck, &S::startMaximized, u"起動時に全画面表示する。", 1},
     {&W::keepWindowSizeCheck, &S::keepWindowSize, u"画面サイズを次回に引き継ぐ。", 2},
     {&W::showCardOperationsCheck, &S::showCardOperations, u"カードの操作項目を表示する。", 3},
+    {&W::showOperatingHelpCheck, &S::showOperatingHelp, u"操作方法を表示する。", 4},
     {&W::saveHistoryCheck, &S::saveHistory, u"終了時に結果を保存する。", 5},
     {&W::motionAndSoundCheck, &S::motionAndSound, u"カード移動表示，効果音有効", 6},
     {&W::writeResultPageCheck, &S::writeResultPage, u"結果を 結果.HTM に出力する。", 7},

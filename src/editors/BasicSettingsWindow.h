@@ -68,6 +68,7 @@ public:
     QCheckBox* startMaximizedCheck;
     QCheckBox* keepWindowSizeCheck;
     QCheckBox* showCardOperationsCheck;
+    QCheckBox* showOperatingHelpCheck;
     QCheckBox* saveHistoryCheck;
     QCheckBox* motionAndSoundCheck;
     QCheckBox* writeResultPageCheck;

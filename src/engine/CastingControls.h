@@ -18,6 +18,7 @@ public:
     virtual void showStartButtonSelected(bool selected) = 0;
 
     virtual void showCastingPressed(int slot) = 0;
+    virtual void showCastingRaised(int slot) = 0;
     // The chosen casting's button in the selected colours, every other in the normal ones;
     // 0: none.
     virtual void showChosenCasting(int slot) = 0;

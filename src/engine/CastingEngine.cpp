@@ -1,15 +1,20 @@
 #include "engine/CastingEngine.h"
 
+#include "datafiles/CastingFile.h"
 #include "datafiles/ProgramData.h"
+#include "datafiles/TableGeometry.h"
 #include "engine/CastingControls.h"
 #include "engine/CastingLayout.h"
 #include "engine/CastingRun.h"
+#include "engine/Instructions.h"
 #include "engine/Interpreter.h"
 #include "engine/SpecialCards.h"
 #include "engine/TableProcedures.h"
 #include "engine/TableView.h"
 #include "platform/Detached.h"
 #include "platform/RandomSource.h"
+
+#include <utility>
 
 namespace vellorin {
 
@@ -46,6 +51,7 @@ QCoro::Task<> CastingEngine::chooseCasting(int chosenSlot, CastingRead read) {
     if (current)
         table.clear(current->casting().deckKind);
     slot = chosenSlot;
+    castingTableSize = table.tableSize();
     // The casting goes by its slot's name in the registry, as the bar shows it.
     if (slot >= 1 && slot <= castingSlotCount)
         read.casting.name = program.settings.castingNames[slot];
@@ -66,12 +72,14 @@ QCoro::Task<> CastingEngine::chooseCasting(int chosenSlot, CastingRead read) {
             if (engine.expired())
                 co_return;
             loading = false;
+            controls.showCastingRaised(chosenSlot);
             // Only a stopped laying out leaves the casting to finish loading.
             if (run->endReason() != RunEnd::Stopped)
                 co_return;
         }
     }
     loading = false;
+    controls.showCastingRaised(chosenSlot);
     if (read.status == CastingRead::Status::Missing)
         refuseCasting(QStringLiteral("キャスティング設定ファイルが存在しません。"));
     else if (casting_->deckKind != DeckKind::Rune)
@@ -95,6 +103,7 @@ void CastingEngine::showChosenCasting(CastingRun& run) {
     controls.setStartCaption(QStringLiteral("スタート"));
     if (casting.messageShownAtChoice)
         showCastingMessage(run);
+    instruct(run, {Step::PressStart});
 }
 
 // The table runs only the rune castings of files it could read. The slot stays the one
@@ -170,6 +179,23 @@ void CastingEngine::deliver(const Input& input) {
 void CastingEngine::showSpecialFacesAgain() {
     if (current)
         vellorin::showSpecialFacesAgain(*current);
+}
+
+void CastingEngine::followTableResize() {
+    const QSize before = std::exchange(castingTableSize, table.tableSize());
+    if (!casting_ || program.settings.autoAdjustPositions != 1 || before.isEmpty())
+        return;
+    const TableGeometry from = measureTable(before);
+    const TableGeometry to = measureTable(castingTableSize);
+    const QPoint by(to.tableCentreX - from.tableCentreX, to.tableCentreY - from.tableCentreY);
+    if (by.isNull())
+        return;
+    auto moved = std::make_shared<Casting>(*casting_);
+    moveCastingBy(*moved, by);
+    casting_ = std::move(moved);
+    if (current)
+        current->moveTo(casting_);
+    table.shiftItems(by);
 }
 
 bool CastingEngine::cardsMoving() const {

@@ -56,6 +56,10 @@ public:
     // casting is chosen again when the editing ends.
     void stopForEditing();
 
+    // The table has a new size. With positions adjusted automatically, the casting and all
+    // it shows keep their places to the table's centre, as a casting chosen anew would.
+    void followTableResize();
+
     // The slot of the casting on the table (0: none) and the casting itself.
     int currentSlot() const { return slot; }
     const Casting* casting() const { return casting_.get(); }
@@ -81,6 +85,7 @@ private:
     RandomSourceMaker makeRandomSource;
     int slot = 0;
     std::shared_ptr<const Casting> casting_;
+    QSize castingTableSize; // the table's size the casting's places are meant for
     bool startPending_ = false;
     bool startable = false; // a casting of a file read, of the rune kind
     std::shared_ptr<CastingRun> current;

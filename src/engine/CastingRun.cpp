@@ -1,5 +1,6 @@
 #include "engine/CastingRun.h"
 
+#include "engine/TableView.h"
 #include "platform/Durations.h"
 #include "platform/RandomSource.h"
 
@@ -39,8 +40,11 @@ std::optional<Input> RunWait::await_resume() {
     run.throwIfEnded();
     if (!received && run.nextKept && accepted.contains(InputKind::Next)) {
         run.nextKept = false;
-        return Input{InputKind::Next};
+        received = Input{InputKind::Next};
     }
+    // The user has acted: what the step asked of them no longer holds.
+    if (received)
+        run.table().hideInstructions();
     return received;
 }
 

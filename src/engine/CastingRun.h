@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace vellorin {
 
@@ -88,6 +90,11 @@ public:
     ProgramData& program() { return program_; }
     const SettingsRecord& settings() const { return program_.settings; }
     const Casting& casting() const { return *casting_; }
+    // The same casting laid elsewhere on the table; the reading goes on with it. A step in
+    // progress may still hold the earlier one, which lives as long as the run.
+    void moveTo(std::shared_ptr<const Casting> moved) {
+        earlierCastings.push_back(std::exchange(casting_, std::move(moved)));
+    }
     Reading& reading() { return reading_; }
     const Reading& reading() const { return reading_; }
     DeckCards& deck() { return reading_.deck; }
@@ -138,6 +145,11 @@ public:
     int waitsSoFar() const { return waits; }
     void noteWait() { ++waits; }
 
+    // Whether nothing after the operation in progress waits for the user, so that its next
+    // ends the reading.
+    bool finalStep() const { return finalStep_; }
+    void setFinalStep(bool final) { finalStep_ = final; }
+
     // Where the sequence goes on after the operation, counting the implicit clear as line 1.
     void jumpTo(int line) { jumpTarget = line; }
     // The line asked for and forgets it; 0 when none was.
@@ -155,6 +167,7 @@ private:
 
     ProgramData& program_;
     std::shared_ptr<const Casting> casting_;
+    std::vector<std::shared_ptr<const Casting>> earlierCastings;
     Reading reading_;
     TableView& table_;
     CastingControls& controls_;
@@ -170,6 +183,7 @@ private:
     bool nextKept = false;
     int automaticWhirlHolds = 0;
     int jumpTarget = 0;
+    bool finalStep_ = false;
     int waits = 0;
 };
 

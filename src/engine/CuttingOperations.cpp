@@ -7,6 +7,7 @@
 #include "engine/DeckRow.h"
 #include "engine/Effects.h"
 #include "engine/Glide.h"
+#include "engine/Instructions.h"
 #include "engine/Operations.h"
 #include "engine/TableView.h"
 
@@ -101,7 +102,7 @@ QCoro::Task<> cutRounds(CastingRun& run, Cut cut) {
         table.showSelectionReadout(QStringLiteral("カット位置選択"), rowTop - readoutAboveRow);
         // Cutting above the first card would leave one part empty.
         const std::optional<int> cutPlace =
-            co_await chooseCutPlace(run, [](int card) { return card != 1; });
+            co_await chooseCutPlace(run, {Step::CutDeck}, [](int card) { return card != 1; });
         if (!cutPlace) {
             table.hideReadouts();
             co_await hideDeckRow(run, cut == Cut::Swap ? 2 : 1);
@@ -174,6 +175,7 @@ QCoro::Task<> reverseDeckOperation(CastingRun& run, Operation) {
         table.showReverseButton(reverseCaption(count, fromTheLast),
                                 rowTop + cardHeight(run) + buttonBelowRow);
         fromTheLast = !fromTheLast;
+        instruct(run, {Step::ReverseDeck});
         const std::optional<Input> input =
             co_await run.input(InputKind::ReversePressed | InputKind::Next);
         table.hideReverseButton();

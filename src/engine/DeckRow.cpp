@@ -4,6 +4,7 @@
 #include "datafiles/TableGeometry.h"
 #include "engine/CastingRun.h"
 #include "engine/Effects.h"
+#include "engine/Instructions.h"
 #include "engine/TableProcedures.h"
 #include "engine/TableView.h"
 
@@ -41,8 +42,10 @@ QCoro::Task<int> layDeckRow(CastingRun& run) {
     co_return top;
 }
 
-QCoro::Task<std::optional<int>> chooseCutPlace(CastingRun& run, std::function<bool(int)> allowed) {
+QCoro::Task<std::optional<int>> chooseCutPlace(CastingRun& run, Instruction asked,
+                                               std::function<bool(int)> allowed) {
     for (;;) {
+        instruct(run, asked);
         const std::optional<Input> input =
             co_await run.input(InputKind::CardClick | InputKind::Next);
         if (input->kind == InputKind::Next)

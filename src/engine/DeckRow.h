@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datafiles/Casting.h"
+#include "engine/Instructions.h"
 
 #include <QCoro/QCoroTask>
 #include <QSize>
@@ -34,8 +35,10 @@ int placeDeckRow(TableView& table, int count, DeckKind kind, QSize centredFor);
 QCoro::Task<int> layDeckRow(CastingRun& run);
 
 // The place the user clicks in the row to cut the deck, among those `allowed` accepts;
-// other clicks are ignored. None when next comes first.
-QCoro::Task<std::optional<int>> chooseCutPlace(CastingRun& run, std::function<bool(int)> allowed);
+// other clicks are ignored; the instruction line asks for it meanwhile. None when next
+// comes first.
+QCoro::Task<std::optional<int>> chooseCutPlace(CastingRun& run, Instruction asked,
+                                               std::function<bool(int)> allowed);
 
 // The row's cards vanish one by one from place 1, each after the card delay and effect
 // `effect`.

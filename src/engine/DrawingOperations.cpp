@@ -10,6 +10,7 @@
 #include "engine/DeckRow.h"
 #include "engine/Effects.h"
 #include "engine/Glide.h"
+#include "engine/Instructions.h"
 #include "engine/Operations.h"
 #include "engine/ResultKeeper.h"
 #include "engine/SpecialCards.h"
@@ -213,6 +214,7 @@ QCoro::Task<> finishDrawing(CastingRun& run, Row& row) {
 QCoro::Task<> drawAtInterval(CastingRun& run, Operation) {
     Row row(run, co_await layDeckRow(run));
     showReadouts(run, QStringLiteral("等間隔でカードを引く"), row.top - readoutAboveRow);
+    instruct(run, {Step::DrawAtInterval});
     const std::optional<Input> start = co_await run.input(InputKind::CardClick | InputKind::Next);
     run.controls().showStartButtonPressed();
     if (start->kind == InputKind::CardClick) {
@@ -235,6 +237,7 @@ QCoro::Task<> drawFreely(CastingRun& run, Operation) {
     const int wanted = run.casting().positionCount;
     std::vector<int> picked;
     for (;;) {
+        instruct(run, {Step::DrawFreely, static_cast<int>(picked.size()), wanted});
         const std::optional<Input> input =
             co_await run.input(InputKind::CardClick | InputKind::Next);
         if (input->kind == InputKind::Next)
@@ -264,10 +267,14 @@ QCoro::Task<> drawAtRandom(CastingRun& run, Operation) {
         run.table().showOperationReadout(QStringLiteral("乱数でカードを引く"));
     run.table().showSelectButton(row.bottom() + buttonBelowRow);
     std::vector<int> chosen;
-    while ((co_await run.input(InputKind::SelectPressed | InputKind::Next))->kind !=
-           InputKind::Next)
+    for (;;) {
+        instruct(run, {Step::DrawAtRandom, chosen.empty() ? 0 : 1});
+        if ((co_await run.input(InputKind::SelectPressed | InputKind::Next))->kind ==
+            InputKind::Next)
+            break;
         // Each press throws the earlier pick away and picks a whole new set.
         chosen = co_await pickAtRandom(run, row);
+    }
     run.controls().showStartButtonPressed();
     run.table().hideSelectButton();
     if (static_cast<int>(chosen.size()) == run.casting().positionCount) {
@@ -288,6 +295,7 @@ QCoro::Task<> chooseSignificator(CastingRun& run, Operation) {
         run.casting().deckKind == DeckKind::Rune ? runeCardCount : castingPositionCount;
     Row row(run, co_await layTheCardSet(run, count));
     showReadouts(run, QStringLiteral("象徴札を選択"), row.top - readoutAboveRaisedRow);
+    instruct(run, {Step::ChooseSignificator});
     const std::optional<Input> choice = co_await run.input(InputKind::CardClick | InputKind::Next);
     run.controls().showStartButtonPressed();
     const int chosen = choice->kind == InputKind::CardClick ? choice->card : 0;

@@ -1,5 +1,6 @@
 // The course of the sequence: jumps back, the pause until next, the end of the casting.
 #include "engine/CastingRun.h"
+#include "engine/Instructions.h"
 #include "engine/Operations.h"
 #include "engine/TableProcedures.h"
 
@@ -11,6 +12,7 @@ QCoro::Task<> jumpBack(CastingRun& run, Operation operation) {
 }
 
 QCoro::Task<> pauseUntilNext(CastingRun& run, Operation) {
+    instruct(run, {Step::Pause});
     co_await run.next();
 }
 

@@ -2,8 +2,14 @@
 
 #include "engine/CastingControls.h"
 #include "engine/CastingRun.h"
+#include "engine/Instructions.h"
 #include "engine/OperationTable.h"
+#include "engine/Operations.h"
 #include "engine/TableProcedures.h"
+#include "engine/TableView.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace vellorin {
 
@@ -26,9 +32,27 @@ QCoro::Task<> performOperation(CastingRun& run, Operation operation) {
 
 // Every operation ends with the start button in its normal look and without a caption.
 void afterOperation(CastingRun& run) {
+    run.table().hideInstructions();
     run.controls().setStartCaption(QString());
     run.controls().showStartButtonSelected(false);
     run.controls().showStartButtonRaised();
+}
+
+// Whether a line after `line` asks the user for anything: a step that waits, or a jump back
+// that goes round again.
+bool laterLinesWait(const Casting& casting, int line) {
+    static const Perform waiting[] = {
+        shuffleAutomatically,   shuffleByMouse,  reverseDeckOperation, cutAndSwapOperation,
+        cutAndReverseOperation, turnWholeDeck,   turnTwoPiles,         turnThreePiles,
+        drawAtInterval,         drawFreely,      drawAtRandom,         chooseSignificator,
+        openAutomatically,      openCardsByHand, pauseUntilNext,       jumpBack};
+    const int lines = static_cast<int>(casting.operations.size());
+    for (int later = line + 1; later <= lines; ++later) {
+        const OperationInfo* info = operationInfo(operationAt(casting, later));
+        if (info && std::ranges::find(waiting, info->perform) != std::end(waiting))
+            return true;
+    }
+    return false;
 }
 
 bool deckCannotFillThePositions(CastingRun& run) {
@@ -41,6 +65,7 @@ QCoro::Task<> pauseIfItWentRoundWithoutWaiting(CastingRun& run, int& waitsAtLast
     if (run.waitsSoFar() == waitsAtLastJump) {
         if (const auto& caption = operationInfo(Operation::Pause)->caption)
             run.controls().setStartCaption(*caption);
+        instruct(run, {Step::Pause});
         co_await run.next();
         afterOperation(run);
     }
@@ -64,6 +89,7 @@ QCoro::Task<int> runSequence(std::shared_ptr<CastingRun> run) {
                 clearTable(*run);
                 co_return 0;
             }
+            run->setFinalStep(!laterLinesWait(run->casting(), line));
             co_await performOperation(*run, operationAt(run->casting(), line));
             if (run->hasEnded())
                 co_return 0;
@@ -75,8 +101,12 @@ QCoro::Task<int> runSequence(std::shared_ptr<CastingRun> run) {
             }
             ++line;
             co_await run->eventTurn();
-            if (line > lines)
+            if (line > lines) {
+                // The reading is over: its casting button looks as the others again.
+                run->controls().showChosenCasting(0);
+                instruct(*run, {Step::ReadingEnded});
                 co_return -1;
+            }
         }
     } catch (const RunEnded&) {
         // Stopped, replaced by a new run or closed with the table: what the run left on the

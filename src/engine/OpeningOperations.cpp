@@ -4,6 +4,7 @@
 #include "engine/CastingControls.h"
 #include "engine/CastingRun.h"
 #include "engine/Effects.h"
+#include "engine/Instructions.h"
 #include "engine/MeaningDisplay.h"
 #include "engine/Operations.h"
 #include "engine/ResultKeeper.h"
@@ -87,6 +88,23 @@ void writeResultPicture(CastingRun& run) {
         run.results().writeResultPicture(run.casting(), run.reading());
 }
 
+// The cards that count, open so far.
+int openedPositions(CastingRun& run) {
+    int opened = 0;
+    for (int position = 1; position <= run.casting().positionCount; ++position)
+        opened += isOpen(run, position) && !isDisabled(run, position) ? 1 : 0;
+    return opened;
+}
+
+void askToOpenOrRead(CastingRun& run) {
+    const int opened = openedPositions(run);
+    const int counted = countedPositions(run);
+    if (opened < counted)
+        instruct(run, {Step::OpenCards, opened, counted});
+    else
+        instruct(run, {.step = Step::ReadOpenCards, .last = run.finalStep()});
+}
+
 // A card clicked while the cards are opened: its face and name show, and a card not yet
 // open is opened by hand and its meaning shown. True when it was opened now.
 bool openByHand(CastingRun& run, int position) {
@@ -111,6 +129,7 @@ bool openByHand(CastingRun& run, int position) {
 QCoro::Task<int> readTheCards(CastingRun& run) {
     int openedByHand = 0;
     for (;;) {
+        askToOpenOrRead(run);
         const std::optional<Input> input =
             co_await run.input(InputKind::Next | InputKind::CardClick | InputKind::CardPointed |
                                InputKind::CardDoubleClick);

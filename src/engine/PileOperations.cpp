@@ -9,6 +9,7 @@
 #include "engine/DeckRow.h"
 #include "engine/Effects.h"
 #include "engine/Glide.h"
+#include "engine/Instructions.h"
 #include "engine/Operations.h"
 #include "engine/Piles.h"
 #include "engine/TableProcedures.h"
@@ -125,6 +126,9 @@ QCoro::Task<> turnAndSwapPiles(CastingRun& run, PileSlots& piles, PileMode mode)
     if (mode == PileMode::SeparatePiles)
         movable.emplace(run.table());
     for (;;) {
+        instruct(run, {.step = Step::TurnPiles,
+                       .canTurn = endMarksOffered(run),
+                       .canSwap = mode == PileMode::SeparatePiles});
         const std::optional<Input> input = co_await run.input(
             InputKind::Next | InputKind::PileEndMarksClicked | InputKind::PileDropped);
         if (input->kind == InputKind::Next)
@@ -216,7 +220,8 @@ QCoro::Task<> turnTwoPiles(CastingRun& run, Operation) {
     const int count = run.deckCount();
     const DeckCards cards = run.deck();
     co_await layTheRowToCut(run, QStringLiteral("２分割してパイルの天地を選択"));
-    const std::optional<int> cut = co_await chooseCutPlace(run, [](int card) { return card != 1; });
+    const std::optional<int> cut = co_await chooseCutPlace(run, {Step::CutIntoPiles, 0, 1},
+                                                           [](int card) { return card != 1; });
     if (!cut) {
         co_await abandonThePiles(run);
         co_return;
@@ -236,8 +241,8 @@ QCoro::Task<> turnThreePiles(CastingRun& run, Operation) {
     const DeckCards cards = run.deck();
     const int rowTop = co_await layTheRowToCut(run, QStringLiteral("３分割してパイルの天地を選択"));
     // Each cut leaves at least one card on both sides of it.
-    const std::optional<int> first =
-        co_await chooseCutPlace(run, [count](int card) { return card != 1 && card != count; });
+    const std::optional<int> first = co_await chooseCutPlace(
+        run, {Step::CutIntoPiles, 0, 2}, [count](int card) { return card != 1 && card != count; });
     if (!first) {
         co_await abandonThePiles(run);
         co_return;
@@ -246,8 +251,8 @@ QCoro::Task<> turnThreePiles(CastingRun& run, Operation) {
     PileSlots piles;
     co_await formPile(run, piles, upperSlot, {1, *first - 1}, placesFromTo(*first - 1, 1));
     askForACut(run, rowTop);
-    const std::optional<int> second =
-        co_await chooseCutPlace(run, [&](int card) { return card > *first && card <= count; });
+    const std::optional<int> second = co_await chooseCutPlace(
+        run, {Step::CutIntoPiles, 1, 2}, [&](int card) { return card > *first && card <= count; });
     if (!second) {
         co_await abandonThePiles(run);
         co_return;

@@ -8,6 +8,7 @@
 #include "engine/CastingRun.h"
 #include "engine/Effects.h"
 #include "engine/Glide.h"
+#include "engine/Instructions.h"
 #include "engine/Operations.h"
 #include "engine/Shuffle.h"
 #include "engine/TableProcedures.h"
@@ -61,6 +62,7 @@ QCoro::Task<> waitForTheStart(CastingRun& run) {
     run.table().showCard(1);
     run.controls().showStartButtonSelected(false);
     run.controls().showStartButtonRaised();
+    instruct(run, {Step::StartShuffle});
     QElapsedTimer waited;
     waited.start();
     co_await run.next();
@@ -118,6 +120,14 @@ bool endsTheShow(CastingRun& run, const std::optional<Input>& input) {
     return input.has_value();
 }
 
+// Whole seconds until the whirl stops by itself, counted up; 0 without a limit.
+int secondsLeft(const QElapsedTimer& clock, std::optional<milliseconds> limit) {
+    if (!limit)
+        return 0;
+    const std::int64_t left = std::max<std::int64_t>(limit->count() - clock.elapsed(), 0);
+    return static_cast<int>((left + 999) / 1000);
+}
+
 // One card step every shuffle delay, a frame between passes; the user ends the show with
 // next or a click on a card or on the table, the time limit at the start of a pass. The
 // pass in progress is finished either way.
@@ -131,12 +141,16 @@ QCoro::Task<> whirlAutomatically(CastingRun& run, std::optional<milliseconds> li
     for (bool ended = false; !ended;) {
         if (limit && clock.elapsed() >= limit->count())
             ended = true;
+        else
+            instruct(run, {Step::StopWhirl, 0, secondsLeft(clock, limit)});
         for (int card = 1; card <= run.deckCount(); ++card) {
             ended |= endsTheShow(run, co_await run.input(stoppers, cardStep));
             whirl.step(card);
         }
         ended |= endsTheShow(run, co_await run.input(stoppers, frameInterval));
     }
+    // Stopped by its time, the whirl leaves nothing for the user to do.
+    run.table().hideInstructions();
 }
 
 // Each movement of the mouse moves exactly one card, 1, 2, .. n, 1, ...; next, a click on
@@ -144,6 +158,7 @@ QCoro::Task<> whirlAutomatically(CastingRun& run, std::optional<milliseconds> li
 QCoro::Task<> whirlWithTheMouse(CastingRun& run) {
     Whirl whirl(run);
     for (int card = 1;;) {
+        instruct(run, {Step::StirWithMouse});
         const std::optional<Input> input =
             co_await run.input(InputKind::PointerMove | InputKind::Next | InputKind::CardClick |
                                InputKind::TableClick);

@@ -64,6 +64,11 @@ public:
     virtual void showSelectionReadout(const QString& text, int top) = 0;
     virtual void hideSelectionReadout() = 0;
     virtual void hideReadouts() = 0;
+    // One line along the bottom of the table saying what the user is to do at a step that
+    // waits for them.
+    virtual void showInstructions(const QString& text) = 0;
+    virtual void hideInstructions() = 0;
+
     // The "　選択　" button of the random draw, centred with its top at `top`.
     virtual void showSelectButton(int top) = 0;
     virtual void hideSelectButton() = 0;
@@ -112,6 +117,11 @@ public:
     virtual void setMeaningBarCaption(MeaningBar bar, const QString& caption) = 0;
     virtual void setMeaningBarText(MeaningBar bar, const QString& text) = 0;
     virtual void setMeaningBarTextsShown(bool shown) = 0;
+
+    // Everything laid on the table (cards, labels, names, lines, piles, the special cards,
+    // the meaning panel, the messages and read-outs) moves by `by`; what is docked to the
+    // table's edges stays.
+    virtual void shiftItems(QPoint by) = 0;
 
     // Table background n (1..10) of the program folder, or none.
     virtual void showBackground(int number) = 0;

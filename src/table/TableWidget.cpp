@@ -93,6 +93,8 @@ void TableWidget::createTexts() {
     selectionReadout = new TableLabel(this);
     castingMessage = new TableLabel(this);
     operationReadout = new TableLabel(this);
+    instructionLine = new TableLabel(this);
+    instructionLine->hide();
     for (auto& mark : pileEndMarks) {
         mark = new LabelButton(QStringLiteral("　天　　　地　"), this);
         mark->hide();
@@ -197,8 +199,8 @@ void TableWidget::connectInput() {
         onRightClick(cardNames[i], &TableWidget::advanceRequested);
     }
     onRightClick(castingMessage, &TableWidget::advanceRequested);
-    for (TableLabel* readout : {selectionReadout, operationReadout, cardRangeCaptions[0],
-                                cardRangeCaptions[1], cardRangeCaptions[2]})
+    for (TableLabel* readout : {selectionReadout, operationReadout, instructionLine,
+                                cardRangeCaptions[0], cardRangeCaptions[1], cardRangeCaptions[2]})
         onRightClick(readout, &TableWidget::nextRequested);
 }
 
@@ -213,6 +215,7 @@ void TableWidget::applyFonts() {
              cardRangeCaptions[0], cardRangeCaptions[1], cardRangeCaptions[2], pileEndMarks[0],
              pileEndMarks[1], pileEndMarks[2]})
         applySlotFont(settings, readout, FontSlot::OperationReadout);
+    applySlotFont(settings, instructionLine, FontSlot::OperationHelp);
     applySlotFont(settings, upperMeaningCaption, FontSlot::UpperMeaningBar);
     applySlotFont(settings, lowerMeaningCaption, FontSlot::LowerMeaningBar);
     for (TableLabel* panelText :
@@ -238,6 +241,8 @@ void TableWidget::applyColours() {
     for (TableLabel* readout : {operationReadout, selectionReadout, cardRangeCaptions[0],
                                 cardRangeCaptions[1], cardRangeCaptions[2]})
         readout->setLook(readouts);
+    instructionLine->setLook(
+        {s.operationHelpTextColour, s.operationHelpBackColour, s.operationHelpBackStyle});
     for (LabelButton* caption :
          {reverseCaption, selectCaption, pileEndMarks[0], pileEndMarks[1], pileEndMarks[2]})
         caption->setLooks(readouts, readouts);
@@ -357,6 +362,17 @@ void TableWidget::resizeEvent(QResizeEvent* event) {
         shownBackground = stretchedPicture(background, size());
     if (startupMessage->isVisibleTo(this))
         centreOnTable(*startupMessage);
+    if (instructionLine->isVisibleTo(this))
+        placeInstructionLine();
+}
+
+// Centred just above the lower meaning bar, where it covers no spread the shipped
+// castings lay out.
+void TableWidget::placeInstructionLine() {
+    constexpr int gapAboveMeaningBar = 6;
+    instructionLine->move(tableCentreX() - instructionLine->width() / 2,
+                          height() - barHeight - meaningBarHeight - gapAboveMeaningBar -
+                              instructionLine->height());
 }
 
 void TableWidget::mousePressEvent(QMouseEvent* event) {

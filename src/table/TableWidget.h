@@ -95,6 +95,8 @@ public:
     void showSelectionReadout(const QString& text, int top) override;
     void hideSelectionReadout() override;
     void hideReadouts() override;
+    void showInstructions(const QString& text) override;
+    void hideInstructions() override;
     void showSelectButton(int top) override;
     void hideSelectButton() override;
     void showReverseButton(const QString& caption, int top) override;
@@ -121,6 +123,7 @@ public:
     void setMeaningBarCaption(MeaningBar bar, const QString& caption) override;
     void setMeaningBarText(MeaningBar bar, const QString& text) override;
     void setMeaningBarTextsShown(bool shown) override;
+    void shiftItems(QPoint by) override;
     void showBackground(int number) override;
     void clearBackground() override;
 
@@ -158,6 +161,7 @@ private:
     void createMeaningBarsAndPanel();
     void connectInput();
     void dockMeaningBars();
+    void placeInstructionLine();
     CardSurface* cardAt(int card) const;
     CardSurface* specialCard(SpecialCard card) const;
     // The position 1..78 or special slot 79..81 a surface shows; 0 for other widgets.
@@ -197,6 +201,7 @@ private:
     TableLabel* selectionReadout;
     TableLabel* castingMessage;
     TableLabel* operationReadout;
+    TableLabel* instructionLine;
     std::array<LabelButton*, 3> pileEndMarks{};
     std::array<TableLabel*, 3> cardRangeCaptions{};
     LabelButton* reverseCaption;

@@ -100,8 +100,8 @@ void TableWidget::clear(DeckKind backs) {
     }
     for (QWidget* item : std::initializer_list<QWidget*>{
              meaningPanel, upperMeaningBar, lowerMeaningBar, meaningCard, significatorCard, keyCard,
-             selectionReadout, castingMessage, operationReadout, startupMessage, reverseCaption,
-             selectCaption, selectionFrame})
+             selectionReadout, castingMessage, operationReadout, instructionLine, startupMessage,
+             reverseCaption, selectCaption, selectionFrame})
         item->hide();
     for (int i = 0; i < 3; ++i) {
         piles[i]->hide();
@@ -219,6 +219,29 @@ void TableWidget::showOperationReadout(const QString& text) {
     operationReadout->move(tableCentreX() - operationReadout->width() / 2, readoutTop);
     operationReadout->show();
     operationReadout->raise();
+}
+
+void TableWidget::shiftItems(QPoint by) {
+    for (QWidget* item : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (item != upperMeaningBar && item != lowerMeaningBar && item != instructionLine &&
+            item != startupMessage)
+            item->move(item->pos() + by);
+    for (DrawnLine& line : lines)
+        line.line.translate(by);
+    update();
+}
+
+void TableWidget::showInstructions(const QString& text) {
+    if (instructionLine->isVisibleTo(this) && instructionLine->text() == text)
+        return;
+    instructionLine->setCaption(text);
+    placeInstructionLine();
+    instructionLine->show();
+    instructionLine->raise();
+}
+
+void TableWidget::hideInstructions() {
+    instructionLine->hide();
 }
 
 void TableWidget::showSelectionReadout(const QString& text, int top) {

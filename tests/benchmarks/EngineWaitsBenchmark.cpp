@@ -47,6 +47,7 @@ public:
     void showStartButtonRaised() override {}
     void showStartButtonSelected(bool) override {}
     void showCastingPressed(int) override {}
+    void showCastingRaised(int) override {}
     void showChosenCasting(int) override {}
     void recordResult(const Casting&, const Reading&) override {}
     void writeResultPicture(const Casting&, const Reading&) override {}

@@ -80,7 +80,7 @@ TEST_F(SettingsFile, SpecialFieldsLoadAndSaveAsTheFileExpects) {
                          }));
     ASSERT_TRUE(loadSettings(settings));
     EXPECT_EQ(settings.backgroundNumber, 5);
-    EXPECT_EQ(settings.showOperatingHelp, 0);
+    EXPECT_EQ(settings.showOperatingHelp, 1);
     EXPECT_EQ(settings.shuffleTimeLimit, 12);
     EXPECT_EQ(settings.tarotCaptionsDirty, 0);
     EXPECT_EQ(settings.runeCaptionsDirty, 0);

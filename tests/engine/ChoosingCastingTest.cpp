@@ -38,6 +38,7 @@ TEST_F(ChoosingCasting, PutsTheCastingOnTheTableReadyToStart) {
         EXPECT_EQ(table.castingMessage, "心を静めて");
         EXPECT_EQ(table.chosenCasting, 53);
         EXPECT_EQ(table.castingsPressed.back(), 53);
+        EXPECT_EQ(table.castingsRaised.back(), 53) << "pressed only while it is laid out";
     }
 }
 

@@ -50,7 +50,7 @@ void FakeTable::clear(DeckKind backs) {
         name.shown = false;
     meaningPanelShown = false;
     meaningBarShown = {};
-    operationReadout = selectionReadout = QString();
+    operationReadout = selectionReadout = instructions = QString();
     selectButtonShown = false;
     reverseButton = QString();
     for (Pile& pile : piles)

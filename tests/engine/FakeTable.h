@@ -56,6 +56,7 @@ public:
     std::array<Label, 79> names{};
     QString operationReadout;
     QString selectionReadout;
+    QString instructions; // empty while hidden
     int selectionReadoutTop = 0;
     bool selectButtonShown = false;
     int selectButtonTop = 0;
@@ -82,6 +83,8 @@ public:
     bool startSelected = false;
     int chosenCasting = 0;
     std::vector<int> castingsPressed;
+    std::vector<int> castingsRaised;
+    std::vector<QPoint> shifts;
 
     int shownCards() const;
     static QString backName(DeckKind kind, Placement placement);
@@ -115,6 +118,8 @@ public:
     }
     void hideSelectionReadout() override { selectionReadout = QString(); }
     void hideReadouts() override { operationReadout = selectionReadout = QString(); }
+    void showInstructions(const QString& text) override { instructions = text; }
+    void hideInstructions() override { instructions = QString(); }
     void showReverseButton(const QString& caption, int top) override {
         reverseButton = caption;
         reverseButtonTop = top;
@@ -159,6 +164,7 @@ public:
         meaningBarText[int(bar)] = text;
     }
     void setMeaningBarTextsShown(bool shown) override { meaningBarTextsShown = shown; }
+    void shiftItems(QPoint by) override { shifts.push_back(by); }
     void showBackground(int number) override { background = number; }
     void clearBackground() override { background = 0; }
 
@@ -167,6 +173,7 @@ public:
     void showStartButtonRaised() override { startPressed = false; }
     void showStartButtonSelected(bool selected) override { startSelected = selected; }
     void showCastingPressed(int slot) override { castingsPressed.push_back(slot); }
+    void showCastingRaised(int slot) override { castingsRaised.push_back(slot); }
     void showChosenCasting(int slot) override { chosenCasting = slot; }
 
     // What the engine asked of the results: each draw's positions as recorded, the

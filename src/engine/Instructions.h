@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+namespace vellorin {
+
+class CastingRun;
+class TableView;
+
+// The steps at which a reading waits for the user, as the instruction line names them.
+enum class Step {
+    PressStart,         // a casting is chosen
+    StartShuffle,       // the deck waits for シャッフルスタート
+    StopWhirl,          // the deck whirls by itself; `total`: seconds until it stops, 0: never
+    StirWithMouse,      // the deck follows the mouse
+    ReverseDeck,        // the リバース button
+    CutDeck,            // cut rounds
+    CutIntoPiles,       // `done` + 1: the cut asked for, `total`: the cuts of the operation
+    TurnPiles,          // `canTurn`: end marks offered, `canSwap`: piles may be swapped
+    ChooseSignificator, //
+    DrawAtInterval,     //
+    DrawFreely,         // `done` of `total` cards picked
+    DrawAtRandom,       // `done` 1: a set is chosen
+    OpenCards,          // `done` of `total` cards opened
+    ReadOpenCards,      // every card open; `last`: next ends the reading
+    Pause,              //
+    ReadingEnded,       // the sequence has run out
+};
+
+struct Instruction {
+    Step step = Step::Pause;
+    int done = 0;
+    int total = 0;
+    bool canTurn = false;
+    bool canSwap = false;
+    bool last = false;
+};
+
+// What the user is to do at the step, and what 次へ does there, in one line.
+QString instructionText(const Instruction& instruction);
+
+// Shows the line when the settings ask for operating instructions.
+void instruct(CastingRun& run, const Instruction& instruction);
+void instruct(TableView& table, bool shown, const Instruction& instruction);
+
+} // namespace vellorin
