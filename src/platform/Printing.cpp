@@ -1,10 +1,14 @@
 #include "platform/Printing.h"
 
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
 #include <QTextLayout>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace vellorin {
 
@@ -27,9 +31,22 @@ QStringList linesWithin(const QString& line, const QFont& font, QPaintDevice& de
     return pieces.isEmpty() ? QStringList{QString()} : pieces;
 }
 
+// Text printed up to what the printer reaches is hard to read and cut off by many
+// printers: the lines keep at least 15 mm from every edge of the paper.
+void keepTextMargins(QPrinter& printer) {
+    constexpr double leastMillimetres = 15.0;
+    const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
+    printer.setPageMargins(QMarginsF(std::max(margins.left(), leastMillimetres),
+                                     std::max(margins.top(), leastMillimetres),
+                                     std::max(margins.right(), leastMillimetres),
+                                     std::max(margins.bottom(), leastMillimetres)),
+                           QPageLayout::Millimeter);
+}
+
 } // namespace
 
 void printLines(QPrinter& printer, const QFont& font, const QStringList& lines) {
+    keepTextMargins(printer);
     QPainter painter;
     if (!painter.begin(&printer))
         return;

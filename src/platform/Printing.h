@@ -8,7 +8,8 @@ class QWidget;
 
 namespace vellorin {
 
-// Prints the lines one under another in the font, from the top of the printable area,
+// Prints the lines one under another in the font, from the top of the printable area
+// within margins of at least 15 mm,
 // a line too wide for the page going on over the next lines, starting a new page when one
 // is full; ends the document.
 void printLines(QPrinter& printer, const QFont& font, const QStringList& lines);

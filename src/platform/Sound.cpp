@@ -12,9 +12,22 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <utility>
+
 namespace vellorin {
 
 namespace {
+
+// Without an audio output the toolkit warns at every sound played; the program says so
+// once and plays nothing.
+bool audioOutputPresent() {
+    if (!QMediaDevices::audioOutputs().isEmpty())
+        return true;
+    static bool told = false;
+    if (!std::exchange(told, true))
+        qWarning("No audio device detected: the sounds stay silent.");
+    return false;
+}
 
 void start(QSoundEffect& effect, const QString& path) {
     effect.setSource(QUrl::fromLocalFile(path));
@@ -37,6 +50,12 @@ QCoro::Task<> SoundEffectSound::play(QString path, bool wait) {
     const auto length = wavPlayLength(file.bytes);
     if (!length)
         co_return;
+    if (!audioOutputPresent()) {
+        // The table keeps the pace the sound would give it.
+        if (wait)
+            co_await QCoro::sleepFor(longestSoundWait(*length, false));
+        co_return;
+    }
     if (!wait) {
         delete unwaited;
         unwaited = new QSoundEffect(QCoreApplication::instance());
@@ -49,7 +68,7 @@ QCoro::Task<> SoundEffectSound::play(QString path, bool wait) {
     // the event loop once the effect stops playing or fails.
     QTimer end;
     end.setSingleShot(true);
-    end.setInterval(longestSoundWait(*length, !QMediaDevices::audioOutputs().isEmpty()));
+    end.setInterval(longestSoundWait(*length, true));
     const auto endSoon = [&] {
         if (!effect->isPlaying() || effect->status() == QSoundEffect::Error)
             end.start(0);

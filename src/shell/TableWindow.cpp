@@ -25,6 +25,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace vellorin {
 
 namespace {
@@ -32,6 +34,10 @@ namespace {
 constexpr QColor barBackColour(0, 0, 64);
 constexpr QSize barButtonSize(121, 15);
 constexpr int barButtonTop = 6;
+// The bars' five columns lie a sixth of the width apart; below this width their buttons
+// would touch.
+constexpr int leastGapBetweenBarButtons = 6;
+constexpr int leastWidthForBarButtons = 6 * (barButtonSize.width() + leastGapBetweenBarButtons);
 
 const QString commandCaptions[commandCount] = {
     "終了",       "結果一覧表示",       "",         "キャスティング説明", "ヘルプ",   "基本設定",
@@ -76,6 +82,10 @@ TableWindow::TableWindow(ProgramData& program) : program(program) {
     connectArrangingBars();
     addHelpKey(this);
     resize(designedClientSize);
+    // The shipped castings are laid out for the designed size; smaller, their spreads and the
+    // bars' buttons would not fit.
+    setMinimumSize(std::max(designedClientSize.width(), leastWidthForBarButtons),
+                   designedClientSize.height());
     registerFontedWindow(WindowCode::Table, this);
 }
 
@@ -87,12 +97,16 @@ TableWindow::~TableWindow() {
 void TableWindow::createBars() {
     castingBar = new BarSurface(this);
     castingBar->setBackColour(barBackColour);
-    castingBar->setToolTip(QStringLiteral("キャスティング一覧選択"));
-    for (int i = 1; i <= 50; ++i)
+    castingBar->setToolTip(
+        QStringLiteral("キャスティング一覧選択（右クリック・ホイール：次のページ）"));
+    for (int i = 1; i <= 50; ++i) {
         castingButtons[i] = new LabelButton(QString(), castingBar);
+        castingButtons[i]->setToolTip(QStringLiteral("右クリック：名前の変更"));
+    }
     renameBox = new RenameBox(castingBar);
     commandBar = new BarSurface(this);
     commandBar->setBackColour(barBackColour);
+    commandBar->setToolTip(QStringLiteral("クリック・右クリック・ホイール：次のページ"));
     for (int i = 0; i < commandCount; ++i)
         commandButtons[i] = new LabelButton(commandCaptions[i], commandBar);
 }
@@ -213,6 +227,9 @@ void TableWindow::resizeEvent(QResizeEvent* event) {
     dockBars();
     dockArrangingBars();
     placeBarButtons();
+    // A layout being arranged stays where the user puts it.
+    if (!layoutEditing && engine_)
+        engine_->followTableResize();
     for (int i = 5 * castingBarPage_ + 1; i <= 5 * castingBarPage_ + 5; ++i)
         drawBevel(BevelPlace::Bar, castingBar, castingButtons[i], BevelLook::Raised);
     for (int i = 0; i < raisedCommandCount; ++i)

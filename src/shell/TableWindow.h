@@ -110,6 +110,7 @@ public:
     void showStartButtonRaised() override;
     void showStartButtonSelected(bool selected) override;
     void showCastingPressed(int slot) override;
+    void showCastingRaised(int slot) override;
     void showChosenCasting(int slot) override;
 
     // What the engine asks of the results.

@@ -43,6 +43,13 @@ void TableWindow::connectBars() {
     });
     connect(commandBar, &BarSurface::pressed, this,
             [this](Qt::MouseButton) { showCommandSet((commandSet_ + 1) % 3); });
+    // The wheel pages both bars either way, as a right click pages them forward.
+    connect(castingBar, &BarSurface::wheelTurned, this, [this](int notches) {
+        renameBox->hide();
+        showCastingBarPage(((castingBarPage_ + notches) % 10 + 10) % 10);
+    });
+    connect(commandBar, &BarSurface::wheelTurned, this,
+            [this](int notches) { showCommandSet(((commandSet_ + notches) % 3 + 3) % 3); });
     connect(renameBox, &RenameBox::accepted, this, &TableWindow::finishRenaming);
     connect(renameBox, &QLineEdit::editingFinished, renameBox, &QWidget::hide);
 }

@@ -44,6 +44,11 @@ void TableWindow::showCastingPressed(int slot) {
         drawBevel(BevelPlace::Bar, castingBar, castingButtons[button], BevelLook::Pressed);
 }
 
+void TableWindow::showCastingRaised(int slot) {
+    if (const int button = castingButtonOf(slot))
+        drawBevel(BevelPlace::Bar, castingBar, castingButtons[button], BevelLook::Raised);
+}
+
 void TableWindow::showChosenCasting(int slot) {
     const int chosen = castingButtonOf(slot);
     for (int i = 1; i <= castingButtonsPerPage; ++i)

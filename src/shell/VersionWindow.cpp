@@ -9,6 +9,7 @@
 #include "table/SlotFonts.h"
 #include "table/WindowPlacement.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -64,6 +65,19 @@ void VersionWindow::applyWindowFonts() {
     for (QWidget* text :
          std::initializer_list<QWidget*>{programVersion, dataVersionText, closeButton})
         applySlotFont(settings, text, FontSlot::Common);
+}
+
+// OK is the window's one button: Enter presses it, and Esc closes as it does.
+void VersionWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        close();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void VersionWindow::paintEvent(QPaintEvent*) {

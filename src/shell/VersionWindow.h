@@ -28,6 +28,7 @@ public:
     LabelButton* closeButton;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

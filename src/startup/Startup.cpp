@@ -11,6 +11,7 @@
 #include "platform/Messages.h"
 #include "platform/MousePointer.h"
 #include "platform/ProgramFolder.h"
+#include "platform/QtTranslations.h"
 #include "platform/SingleCopy.h"
 #include "shell/TableWindow.h"
 #include "startup/SplashWindow.h"
@@ -49,6 +50,7 @@ QCoro::Task<> finishStartUp(ProgramData& program, QPointer<SplashWindow> splash)
 int runProgram(int argc, char** argv) {
     QApplication application(argc, argv);
     installJapaneseFontSubstitutes();
+    installJapaneseQtTranslations();
     ProgramData program;
     if (!startProgram(program))
         return 0;

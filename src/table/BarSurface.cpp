@@ -2,8 +2,11 @@
 
 #include "table/BevelPainting.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
+#include <QWheelEvent>
 
 namespace vellorin {
 
@@ -20,6 +23,17 @@ void BarSurface::setBackgroundPicture(const QImage& picture) {
     update();
 }
 
+// The bar's tip is about the bar itself: over a button it does not show.
+bool BarSurface::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip &&
+        childAt(static_cast<QHelpEvent*>(event)->pos()) != nullptr) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void BarSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), backColour_);
@@ -30,6 +44,18 @@ void BarSurface::paintEvent(QPaintEvent*) {
 void BarSurface::mousePressEvent(QMouseEvent* event) {
     event->accept();
     emit pressed(event->button());
+}
+
+// Touchpads turn in small steps; a page turns once they add up to a notch.
+void BarSurface::wheelEvent(QWheelEvent* event) {
+    constexpr int notch = 120;
+    event->accept();
+    wheelTurn -= event->angleDelta().y();
+    const int notches = wheelTurn / notch;
+    if (notches == 0)
+        return;
+    wheelTurn -= notches * notch;
+    emit wheelTurned(notches);
 }
 
 } // namespace vellorin

@@ -23,14 +23,20 @@ public:
 signals:
     // A press on the bar itself, not on one of its buttons.
     void pressed(Qt::MouseButton button);
+    // The mouse wheel turned over the bar or its buttons: +1 a notch towards the user (the
+    // next page), -1 a notch away.
+    void wheelTurned(int notches);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     QColor backColour_;
     QImage picture_;
+    int wheelTurn = 0; // eighths of a degree not yet counted as a notch
 };
 
 } // namespace vellorin

@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -57,6 +60,28 @@ TEST(Printing, ALineWiderThanThePageGoesOnOverTheNextLines) {
     const QString printed = QString::fromUtf8(pdftotext.readAllStandardOutput());
     EXPECT_TRUE(printed.contains("最後の言葉")) << "nothing is cut off at the page's edge";
     EXPECT_GE(printed.count('\n'), 3) << "printed over several lines";
+}
+
+// The printed text keeps 15 mm (42.5 points) from the paper's edges, even when the
+// printer's own margins are narrower; wider ones stay as the user set them.
+TEST(Printing, TextKeepsMarginsOfAtLeastFifteenMillimetres) {
+    for (const double given : {3.0, 25.0}) {
+        SCOPED_TRACE(given);
+        PdfPrinter pdf;
+        pdf.printer.setPageSize(QPageSize(QPageSize::A4));
+        pdf.printer.setPageMargins(QMarginsF(given, given, given, given), QPageLayout::Millimeter);
+        printLines(pdf.printer, QFont("ＭＳ 明朝", 12), {"ルーン占いの結果"});
+        QProcess pdftotext;
+        pdftotext.start("pdftotext", {"-bbox", pdf.dir.filePath("printed.pdf"), "-"});
+        ASSERT_TRUE(pdftotext.waitForFinished());
+        const QString boxes = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        const QRegularExpressionMatch word =
+            QRegularExpression(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)")re").match(boxes);
+        ASSERT_TRUE(word.hasMatch()) << boxes.toStdString();
+        const double points = std::max(given, 15.0) * 72 / 25.4;
+        EXPECT_NEAR(word.captured(1).toDouble(), points, 1.0);
+        EXPECT_GE(word.captured(2).toDouble(), points - 1.0);
+    }
 }
 
 TEST(Printing, AWindowImageFillsOnePage) {

@@ -89,6 +89,16 @@ TEST_F(Help, F1AnywhereInTheTableWindowOpensTheHelp) {
     EXPECT_TRUE(openHelpWindow()->browser->toPlainText().contains("目次"));
 }
 
+TEST_F(Help, EscapeFromThePageClosesTheWindow) {
+    writeHelp();
+    pressHelpCommand();
+    HelpWindow* help = openHelpWindow();
+    ASSERT_NE(help, nullptr);
+    QTest::keyClick(help->browser, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(openHelpWindow(), nullptr);
+}
+
 TEST_F(Help, ASecondCallBringsTheOpenWindowForward) {
     writeHelp();
     pressHelpCommand();

@@ -18,6 +18,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QTest>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 namespace vellorin {
 namespace {
@@ -93,7 +96,7 @@ TEST_F(TableWindowTest, ClicksOnTheCommandBarShowTheNextSetOfFive) {
 // The buttons follow the window's width, so that all five columns stay in reach.
 TEST_F(TableWindowTest, TheBarColumnsSpreadOverTheWindow) {
     TableWindow& w = load();
-    for (int width : {600, 1024, 1600}) {
+    for (int width : {900, 1024, 1600}) {
         w.resize(width, 500);
         const BarColumns columns = barColumns(width);
         EXPECT_EQ(w.castingButtons[5]->x(), columns.left(5)) << width;
@@ -140,6 +143,62 @@ TEST_F(TableWindowTest, CastingCommandsAskForACastingFirstAndTheirButtonsComeBac
     QTest::mousePress(w.commandButton(Command::FirstDeck), Qt::LeftButton);
     ASSERT_EQ(messages.shown.size(), 2) << "deck 1 has no card backs here";
     EXPECT_EQ(w.commandButton(Command::FirstDeck)->bevel()->look, BevelLook::Raised);
+}
+
+// However small the user makes the window, the bars' buttons stand apart and the shipped
+// castings' table still fits.
+TEST_F(TableWindowTest, AtItsLeastSizeTheBarsButtonsStandApart) {
+    TableWindow& w = load();
+    w.resize(100, 100);
+    EXPECT_GE(w.width(), 792);
+    EXPECT_GE(w.height(), 452);
+    for (int set = 0; set < 3; ++set) {
+        w.showCommandSet(set);
+        std::vector<QRect> shown;
+        for (LabelButton* button : w.commandButtons)
+            if (button->isVisibleTo(&w))
+                shown.push_back(button->geometry());
+        std::sort(shown.begin(), shown.end(),
+                  [](const QRect& a, const QRect& b) { return a.x() < b.x(); });
+        ASSERT_EQ(shown.size(), 5u);
+        for (std::size_t k = 1; k < shown.size(); ++k)
+            EXPECT_GT(shown[k].left(), shown[k - 1].right() + 1) << set << " " << k;
+        EXPECT_LE(shown.back().right(), w.width());
+    }
+    for (int i = 2; i <= 5; ++i)
+        EXPECT_GT(w.castingButtons[i]->x(), w.castingButtons[i - 1]->geometry().right() + 1);
+}
+
+// A notch towards the user pages forward as a right click does, away from the user back.
+TEST_F(TableWindowTest, TheWheelPagesBothBars) {
+    TableWindow& w = load();
+    const auto turn = [](QWidget* bar, int degreesEighths) {
+        QWheelEvent wheel(QPointF(2, 2), bar->mapToGlobal(QPointF(2, 2)), QPoint(),
+                          QPoint(0, degreesEighths), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(bar, &wheel);
+    };
+    turn(w.castingBar, -120);
+    EXPECT_EQ(visibleCastingButtons(), (std::vector<int>{6, 7, 8, 9, 10}));
+    turn(w.castingBar, 60);
+    turn(w.castingBar, 60); // half notches of a touchpad add up
+    turn(w.castingBar, 120);
+    EXPECT_EQ(visibleCastingButtons(), (std::vector<int>{46, 47, 48, 49, 50}));
+    turn(w.commandBar, -120);
+    EXPECT_TRUE(w.commandButton(Command::Version)->isVisibleTo(&w));
+}
+
+TEST_F(TableWindowTest, EnterOrEscapeClosesTheVersionWindow) {
+    TableWindow& w = load();
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        w.showCommandSet(1);
+        QTest::mouseClick(w.commandButton(Command::Version), Qt::LeftButton);
+        VersionWindow* version = versionWindow();
+        ASSERT_NE(version, nullptr);
+        QTest::keyClick(version, key);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(versionWindow(), nullptr) << key;
+    }
 }
 
 TEST_F(TableWindowTest, TheVersionWindowOpensOnceAndKeepsItsCommandSelected) {

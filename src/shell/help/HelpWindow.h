@@ -19,6 +19,9 @@ public:
     QPushButton* backButton;
     QPushButton* forwardButton;
     QPushButton* homeButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The first page of the help document, below the program folder.
