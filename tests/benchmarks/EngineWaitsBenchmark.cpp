@@ -48,6 +48,7 @@ public:
     void showStartButtonSelected(bool) override {}
     void showCastingPressed(int) override {}
     void showChosenCasting(int) override {}
+    void showCastingDescription() override {}
     void recordResult(const Casting&, const Reading&) override {}
     void writeResultPicture(const Casting&, const Reading&) override {}
     void showResultList() override {}
