@@ -200,7 +200,10 @@ QString CastingDescriptionWindow::typedText(int item) const {
     return textBoxes[item]->toPlainText().replace(QStringLiteral("\n"), newLine);
 }
 
+// Without a casting there is nothing the texts could be saved to.
 bool CastingDescriptionWindow::hasUnsavedEdits() const {
+    if (!session)
+        return false;
     for (int item = 0; item < 2; ++item)
         if (textBoxes[item]->toPlainText() != withLineFeeds(savedTexts[item]))
             return true;
@@ -257,8 +260,6 @@ void CastingDescriptionWindow::saveClicked() {
 // Both texts become the casting's, which is written whole; a change-forbidden casting is
 // not written, which the session says, and the texts stay unsaved here.
 bool CastingDescriptionWindow::save() {
-    if (!session)
-        return false;
     showHourglass();
     const std::array<QString, 2> texts{typedText(0), typedText(1)};
     session->apply([&texts](Casting& casting) {

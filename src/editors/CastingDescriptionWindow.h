@@ -39,7 +39,8 @@ public:
     // The buttons take the bar-button colours of the settings.
     void applyColours();
 
-    // Typed, pasted or outlined since the texts were last shown from the casting or saved.
+    // Typed, pasted or outlined since the texts were last shown from the casting or saved;
+    // never without a casting.
     bool hasUnsavedEdits() const;
     // Asks whether to save such edits; false when the user keeps them where they are.
     bool settleEdits();
