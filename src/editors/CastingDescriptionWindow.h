@@ -81,6 +81,7 @@ private:
     bool save();
 
     ProgramData& program;
+    // The casting the editors share, owned by the table window; none without a casting.
     QPointer<CastingEditSession> session;
     int shown = 0;
     // The texts as last shown from the casting or saved.

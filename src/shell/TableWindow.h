@@ -183,8 +183,8 @@ private:
     // The casting the editors of the current casting share, made when the first opens.
     CastingEditSession& castingEditSession();
     CastingEditSession& makeCastingEditSession(int slot, CastingRead read);
-    // The description window shows the casting just chosen (read as `read`).
-    void describeChosenCasting(CastingRead read);
+    // The description window shows the casting just chosen in `slot`, read as `read`.
+    void describeChosenCasting(int slot, CastingRead read);
     // Lets the session go once no editor of the casting is open.
     void releaseCastingEditSession();
     bool castingEditorsOpen() const;

@@ -82,7 +82,7 @@ void TableWindow::chooseCasting(int button) {
                   QStringLiteral("Choosing casting %1").arg(slot));
     // A choice while another casting is laid out only stops the laying out.
     if (engine_->currentSlot() == slot)
-        describeChosenCasting(std::move(read));
+        describeChosenCasting(slot, std::move(read));
 }
 
 void TableWindow::chooseSlot(int slot) {

@@ -116,15 +116,12 @@ void TableWindow::openCastingDescription() {
 
 // The other editors of the casting before were closed as it was chosen; the description
 // window stays and takes the new casting.
-void TableWindow::describeChosenCasting(CastingRead read) {
+void TableWindow::describeChosenCasting(int slot, CastingRead read) {
     CastingDescriptionWindow* window = castingDescription();
     if (!window)
         return;
-    window->describe(nullptr);
     editSession.reset();
-    const int slot = engine_->currentSlot();
-    if (slot != 0)
-        window->describe(&makeCastingEditSession(slot, std::move(read)));
+    window->describe(&makeCastingEditSession(slot, std::move(read)));
 }
 
 } // namespace vellorin
