@@ -18,6 +18,7 @@ struct MeaningTables {
     Entries runeCommonMeanings;
 
     Entries& table(int fileNumber);
+    const Entries& table(int fileNumber) const;
 };
 
 } // namespace vellorin

@@ -26,7 +26,6 @@ bool CastingEditSession::save() {
     casting_.savedTableSize = tableSize;
     if (slot_ >= 1 && slot_ <= castingSlotCount)
         casting_.name = program.settings.castingNames[slot_];
-    emit saved();
     return true;
 }
 

@@ -42,8 +42,6 @@ public:
 
 signals:
     void changed();
-    // The casting's file now holds the applied casting.
-    void saved();
 
 private:
     ProgramData& program;

@@ -74,6 +74,9 @@ public:
 signals:
     // The table is to show background n (1..10) stretched over it.
     void backgroundPreviewRequested(int number);
+    // The casting was written with the editor's part: the table is to make it ready to
+    // start again.
+    void castingSaved();
     // The window closed; it is deleted soon after and never touches the session again.
     void closed();
 

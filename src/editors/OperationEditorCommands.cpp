@@ -154,9 +154,11 @@ bool OperationEditor::save() {
     });
     // A change-forbidden casting is not written, which the session says.
     const bool written = session.save();
-    if (written)
-        savedPart = part;
     showDefaultPointer();
+    if (written) {
+        savedPart = part;
+        emit castingSaved();
+    }
     return written;
 }
 

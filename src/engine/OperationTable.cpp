@@ -41,7 +41,10 @@ std::array<OperationInfo, operationCodeCount> buildTable() {
     std::array<OperationInfo, operationCodeCount> t;
     t[0] = {" 0. 画面クリア", {"画面表示をクリアします。", next}, cleared, clearTableOperation};
     t[1] = {" 1. メッセージ表示", {"メッセージを表示します。", next}, cleared, showMessage};
-    t[2] = {" 2. キャスティングの説明を表示", {"キャスティング説明を表示します。", next}, cleared};
+    t[2] = {" 2. キャスティングの説明を表示",
+            {"キャスティング説明を表示します。", next},
+            cleared,
+            showCastingDescription};
     t[3] = {" 3. " + QString(45, u'-'), {reserved}, std::nullopt};
     t[4] = {" 4. キャスティング表示（カード、ラベル、名称）",
             {"カード、ラベル、名称を表示します。", next},

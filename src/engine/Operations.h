@@ -49,7 +49,8 @@ QCoro::Task<> showMeaningAreaOperation(CastingRun& run, Operation operation);
 QCoro::Task<> showMeaningCard(CastingRun& run, Operation operation);
 QCoro::Task<> showKeyCard(CastingRun& run, Operation operation);
 
-// The result list opened or brought forward.
+// The casting's description and the result list opened or brought forward.
+QCoro::Task<> showCastingDescription(CastingRun& run, Operation operation);
 QCoro::Task<> showResultList(CastingRun& run, Operation operation);
 
 // The table's background pictures and the operation sounds.

@@ -28,4 +28,9 @@ constexpr std::chrono::milliseconds splashShowWait = 2s;
 // reports the end; without an audio output the wait lasts the sound's length.
 constexpr std::chrono::milliseconds soundEndGrace = 500ms;
 
+// A picture turned in the card editor grows on the screen one frame at a time: a card
+// picture row by row, and no picture in more frames than a second holds.
+constexpr std::chrono::milliseconds pictureTurnFrame{10};
+constexpr int pictureTurnFramesAtMost = 1000 / pictureTurnFrame.count();
+
 } // namespace vellorin

@@ -15,7 +15,9 @@ namespace vellorin {
 
 class BarSurface;
 class BasicSettingsWindow;
+class CardEditor;
 class CardNumberPanel;
+class CastingDescriptionWindow;
 class CastingEditSession;
 class CastingEngine;
 class CastingListWindow;
@@ -26,6 +28,7 @@ class RenameBox;
 class ResultListWindow;
 class TableWidget;
 class VersionWindow;
+struct CastingRead;
 struct ProgramData;
 
 // The commands of the command bar, shown five at a time in three sets.
@@ -100,8 +103,9 @@ public:
 
     // "キャスティング設定": the casting settings window over the table in layout editing.
     void openCastingSettings();
-    // Closes the editors of the current casting, each asking about edits it holds; false
-    // when one stays open.
+    // Closes the editors of the current casting, each asking about edits it holds, and asks
+    // the description window about its own, which stays open; false when the user keeps an
+    // editor open or its edits where they are.
     bool closeCastingEditors();
 
     // What the engine asks of the bars.
@@ -112,6 +116,7 @@ public:
     void showCastingPressed(int slot) override;
     void showCastingRaised(int slot) override;
     void showChosenCasting(int slot) override;
+    void showCastingDescription() override;
 
     // What the engine asks of the results.
     void recordResult(const Casting& casting, const Reading& reading) override;
@@ -125,6 +130,16 @@ public:
     // "操作設定": the operation editor of the current casting, brought forward when it is
     // open; without a casting the user is asked to choose one first.
     void openOperationEditor();
+
+    // "キャスティング説明": the description of the casting on the table, once, brought forward
+    // when it is open; and the open one, or nullptr.
+    void openCastingDescription();
+    CastingDescriptionWindow* castingDescription() const;
+
+    // "カード設定": the card editor, once, brought forward when it is open; and the open one,
+    // or nullptr.
+    void openCardEditor();
+    CardEditor* cardEditor() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -143,6 +158,7 @@ private:
     void applyColours();
     void restoreWindowPlace();
     void saveOnClosing(bool clampNegativePlace);
+    bool closeEditorsBeforeExit();
 
     void castingButtonPressed(int button, Qt::MouseButton mouseButton);
     void chooseCasting(int button);
@@ -167,6 +183,9 @@ private:
 
     // The casting the editors of the current casting share, made when the first opens.
     CastingEditSession& castingEditSession();
+    CastingEditSession& makeCastingEditSession(int slot, CastingRead read);
+    // The description window shows the casting just chosen in `slot`, read as `read`.
+    void describeChosenCasting(int slot, CastingRead read);
     // Lets the session go once no editor of the casting is open.
     void releaseCastingEditSession();
     bool castingEditorsOpen() const;
@@ -191,6 +210,8 @@ private:
     // The editors that share it, while they are open.
     QPointer<QWidget> castingSettingsWindow;
     QPointer<QWidget> operationEditorWindow;
+    QPointer<CastingDescriptionWindow> descriptionWindow;
+    QPointer<CardEditor> cardEditorWindow;
     // The casting's layout is edited on the table: the table belongs to the editors.
     bool layoutEditing = false;
     int castingBarPage_ = 0;

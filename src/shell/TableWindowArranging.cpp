@@ -2,6 +2,7 @@
 // editing, the arranging toolbar and the card-number panel take the place of the bars, and
 // closing the window gives the table back to the castings.
 #include "datafiles/ProgramData.h"
+#include "editors/CastingDescriptionWindow.h"
 #include "editors/CastingEditSession.h"
 #include "editors/CastingSettingsWindow.h"
 #include "engine/CastingEngine.h"
@@ -196,7 +197,8 @@ bool TableWindow::closeCastingEditors() {
     for (QWidget* editor : {castingSettingsWindow.data(), operationEditorWindow.data()})
         if (editor && editor->isVisible() && !editor->close())
             return false;
-    return true;
+    CastingDescriptionWindow* description = castingDescription();
+    return !description || description->settleEdits();
 }
 
 } // namespace vellorin

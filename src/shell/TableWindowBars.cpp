@@ -81,8 +81,15 @@ void TableWindow::castingButtonPressed(int button, Qt::MouseButton mouseButton) 
     renameBox->hide();
 }
 
+// The casting is read once, for the table and for the description window.
 void TableWindow::chooseCasting(int button) {
-    chooseSlot(slotOfCastingButton(button));
+    const int slot = slotOfCastingButton(button);
+    CastingRead read = loadCasting(slot, program.settings, table->tableSize());
+    startDetached(engine_->chooseCasting(slot, read),
+                  QStringLiteral("Choosing casting %1").arg(slot));
+    // A choice while another casting is laid out only stops the laying out.
+    if (engine_->currentSlot() == slot)
+        describeChosenCasting(slot, std::move(read));
 }
 
 void TableWindow::chooseSlot(int slot) {
@@ -162,6 +169,12 @@ void TableWindow::runCommand(Command command) {
         break;
     case Command::OperationEditor:
         openOperationEditor();
+        break;
+    case Command::CastingDescription:
+        openCastingDescription();
+        break;
+    case Command::CardEditor:
+        openCardEditor();
         break;
     default: {
         const int deck = static_cast<int>(command) - static_cast<int>(Command::FirstDeck);

@@ -4,6 +4,7 @@
 #include "datafiles/HistoryFile.h"
 #include "datafiles/ProgramData.h"
 #include "datafiles/SettingsFile.h"
+#include "editors/CardEditor.h"
 #include "engine/CastingEngine.h"
 #include "platform/MousePointer.h"
 #include "platform/Twips.h"
@@ -67,9 +68,15 @@ void TableWindow::saveOnClosing(bool clampNegativePlace) {
         saveHistory(program.history);
 }
 
+// The editors' edits are settled before anything ends, and the card editor keeps its
+// captions.
+bool TableWindow::closeEditorsBeforeExit() {
+    CardEditor* cards = cardEditor();
+    return closeCastingEditors() && (!cards || cards->close());
+}
+
 void TableWindow::closeEvent(QCloseEvent* event) {
-    // A casting being made is settled before anything ends.
-    if (!closingSaved && !closeCastingEditors()) {
+    if (!closingSaved && !closeEditorsBeforeExit()) {
         event->ignore();
         return;
     }
@@ -80,7 +87,7 @@ void TableWindow::closeEvent(QCloseEvent* event) {
 }
 
 void TableWindow::exitProgram() {
-    if (!closeCastingEditors())
+    if (!closeEditorsBeforeExit())
         return;
     engine_->close();
     saveOnClosing(false);

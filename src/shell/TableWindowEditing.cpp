@@ -1,8 +1,10 @@
 // The casting editors' shared casting: the table window makes it when the first editor of the
-// current casting opens and lets it go when the last one closes; a saved casting is chosen
-// again, so that the table is ready to start it.
+// current casting opens and lets it go when the last one closes; a casting saved by the
+// operation editor is chosen again, so that the table is ready to start it. The description
+// window writes its texts into the same casting, but leaves a reading on the table alone.
 #include "datafiles/CastingFile.h"
 #include "datafiles/ProgramData.h"
+#include "editors/CastingDescriptionWindow.h"
 #include "editors/CastingEditSession.h"
 #include "editors/OperationEditor.h"
 #include "engine/CastingEngine.h"
@@ -18,10 +20,13 @@ namespace vellorin {
 CastingEditSession& TableWindow::castingEditSession() {
     if (editSession)
         return *editSession;
+    // The editors start from the file as it is stored.
     const int slot = engine_->currentSlot();
-    // The editors start from the file as it is stored; a slot without one starts a new
-    // casting of runes.
-    CastingRead read = loadCasting(slot, program.settings, table->tableSize());
+    return makeCastingEditSession(slot, loadCasting(slot, program.settings, table->tableSize()));
+}
+
+// A slot without a casting file starts a new casting of runes.
+CastingEditSession& TableWindow::makeCastingEditSession(int slot, CastingRead read) {
     const bool stored = read.status == CastingRead::Status::Read;
     if (!stored) {
         read.casting = Casting{};
@@ -30,16 +35,12 @@ CastingEditSession& TableWindow::castingEditSession() {
     editSession = std::make_unique<CastingEditSession>(
         program, slot, std::move(read.casting), table->tableSize(),
         stored ? CastingEditSession::Origin::Stored : CastingEditSession::Origin::New);
-    connect(editSession.get(), &CastingEditSession::saved, this, [this] {
-        if (!layoutEditing)
-            chooseEditedCasting();
-    });
     return *editSession;
 }
 
 bool TableWindow::castingEditorsOpen() const {
     return (castingSettingsWindow && castingSettingsWindow->isVisible()) ||
-           (operationEditorWindow && operationEditorWindow->isVisible());
+           (operationEditorWindow && operationEditorWindow->isVisible()) || castingDescription();
 }
 
 void TableWindow::releaseCastingEditSession() {
@@ -73,12 +74,54 @@ void TableWindow::openOperationEditor() {
     button->showSelectedLook(true);
     connect(editor, &OperationEditor::backgroundPreviewRequested, table,
             &TableWidget::showBackgroundStretched);
+    connect(editor, &OperationEditor::castingSaved, this, [this] {
+        if (!layoutEditing)
+            chooseEditedCasting();
+    });
     connect(editor, &OperationEditor::closed, this, [this, button] {
         button->showSelectedLook(false);
         operationEditorWindow.clear();
         releaseCastingEditSession();
     });
     editor->open();
+}
+
+// A closed window lingers until it is deleted; it no longer counts as open.
+CastingDescriptionWindow* TableWindow::castingDescription() const {
+    return descriptionWindow && descriptionWindow->isVisible() ? descriptionWindow.data() : nullptr;
+}
+
+void TableWindow::showCastingDescription() {
+    openCastingDescription();
+}
+
+void TableWindow::openCastingDescription() {
+    if (CastingDescriptionWindow* window = castingDescription()) {
+        bringForward(*window);
+        return;
+    }
+    auto* window = new CastingDescriptionWindow(program, this, castingBar->backgroundPicture(),
+                                                commandBar->backgroundPicture());
+    descriptionWindow = window;
+    LabelButton* button = commandButton(Command::CastingDescription);
+    button->showSelectedLook(true);
+    connect(window, &CastingDescriptionWindow::closed, this, [this, button] {
+        button->showSelectedLook(false);
+        descriptionWindow.clear();
+        releaseCastingEditSession();
+    });
+    window->describe(engine_->currentSlot() != 0 ? &castingEditSession() : nullptr);
+    window->show();
+}
+
+// The other editors of the casting before were closed as it was chosen; the description
+// window stays and takes the new casting.
+void TableWindow::describeChosenCasting(int slot, CastingRead read) {
+    CastingDescriptionWindow* window = castingDescription();
+    if (!window)
+        return;
+    editSession.reset();
+    window->describe(&makeCastingEditSession(slot, std::move(read)));
 }
 
 } // namespace vellorin

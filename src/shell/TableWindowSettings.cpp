@@ -3,6 +3,7 @@
 // reaches the bars, the lists and the picture deck.
 #include "datafiles/ProgramData.h"
 #include "editors/BasicSettingsWindow.h"
+#include "editors/CastingDescriptionWindow.h"
 #include "editors/CastingListWindow.h"
 #include "engine/CastingEngine.h"
 #include "platform/MousePointer.h"
@@ -45,6 +46,8 @@ void TableWindow::showColoursEverywhere() {
         list->applyColours();
     if (ResultListWindow* list = resultList())
         list->applyColours();
+    if (CastingDescriptionWindow* description = castingDescription())
+        description->applyColours();
 }
 
 // Saving the basic settings brings back the default picture deck, as a start does; the

@@ -27,14 +27,18 @@ const QImage& CardBacks::back(DeckKind kind, QChar letter) const {
 }
 
 bool CardBacks::loadAtStartup() {
+    loadRuneBacks();
+    return loadPictureFile(cardPictureName(DeckKind::Rune, {}, u'P', runeBackNumber),
+                           backs[indexOf(DeckKind::Tarot, u'P')]);
+}
+
+void CardBacks::loadRuneBacks() {
     // All GIF files first, then all JPG, then all BMP: the last format found wins.
     for (const char* extension : {".GIF", ".JPG", ".BMP"})
         for (QChar letter : letters)
             loadPicture(programFile(cardPictureName(DeckKind::Rune, {}, letter, runeBackNumber) +
                                     QLatin1String(extension)),
                         backs[indexOf(DeckKind::Rune, letter)]);
-    return loadPictureFile(cardPictureName(DeckKind::Rune, {}, u'P', runeBackNumber),
-                           backs[indexOf(DeckKind::Tarot, u'P')]);
 }
 
 bool CardBacks::loadTarotBacks(const PictureSets& sets) {

@@ -25,6 +25,10 @@ public:
     // when it is missing.
     bool loadAtStartup();
 
+    // The four rune backs read again, after the card editor wrote one; a back without a
+    // file keeps the picture it had.
+    void loadRuneBacks();
+
     // The tarot backs of a picture deck; all four or none are taken.
     bool loadTarotBacks(const PictureSets& sets);
 

@@ -53,6 +53,8 @@ public:
     void applyFonts();
     void applyColours();
     void loadPictures();
+    // The rune backs as their files now hold them, from the next casting laid out on.
+    void reloadRuneBacks() { cardBacks.loadRuneBacks(); }
 
     // The start-up screen: the table's background when the settings show one and its
     // title in the middle.

@@ -49,6 +49,7 @@ public:
     void showCastingPressed(int) override {}
     void showCastingRaised(int) override {}
     void showChosenCasting(int) override {}
+    void showCastingDescription() override {}
     void recordResult(const Casting&, const Reading&) override {}
     void writeResultPicture(const Casting&, const Reading&) override {}
     void showResultList() override {}

@@ -85,6 +85,46 @@ TEST_F(DataFiles, RefusedMeaningFileKeepsTableAndOthersStillLoad) {
               QStringList{"ルーンカード意味データ [ RUNE1.DAT ] のバージョンが違います。"});
 }
 
+// The file is read afresh: a card's entry changed by hand since the start is kept.
+TEST_F(DataFiles, SavingOneEntryKeepsWhatTheFileHoldsForTheOtherCards) {
+    folder.writeShiftJis("RUNE/RUNE3.DAT", "[1.3][逆1][逆2]");
+    MeaningTables meanings;
+    meanings.runeReversedMeanings[2] = "起動時の値";
+    ASSERT_TRUE(saveMeaningEntry(3, 7, "新しい\r\n逆位置", meanings));
+    MeaningTables loaded;
+    loadMeanings(3, loaded);
+    EXPECT_EQ(loaded.runeReversedMeanings[2], "逆2");
+    EXPECT_EQ(loaded.runeReversedMeanings[7], "新しい\r\n逆位置");
+    EXPECT_EQ(meanings.runeReversedMeanings, loaded.runeReversedMeanings) << "read back";
+
+    ASSERT_TRUE(saveMeaningEntry(1, 25, "ブランク", meanings)) << "a missing file is made";
+    loadMeanings(1, loaded);
+    EXPECT_EQ(loaded.runeNames[25], "ブランク");
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+// Writing the table over a file the program cannot read would lose what the file holds.
+TEST_F(DataFiles, AnEntryIsNotSavedOverAFileThatCannotBeRead) {
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"another version", "[3.0][x]"},
+        {"too large", QByteArray(largestDataFileSize + 1, 'x')},
+    };
+    for (const Case& c : cases) {
+        folder.writeBytes("RUNE/RUNE2.DAT", c.bytes);
+        messages.shown.clear();
+        MeaningTables meanings;
+        EXPECT_FALSE(saveMeaningEntry(2, 1, "正1", meanings)) << c.what;
+        EXPECT_EQ(folder.readBytes("RUNE/RUNE2.DAT"), c.bytes) << c.what;
+        EXPECT_EQ(meanings.runeUprightMeanings[1], "") << c.what;
+        EXPECT_TRUE(messages.shown.contains("RUNE2.DAT を読み込めないため、保存しませんでした。"))
+            << c.what;
+    }
+}
+
 TEST_F(DataFiles, HistoryIsWrittenNewestFirstThenOldestOnwards) {
     HistoryRing history;
     for (int slot = 0; slot < 11; ++slot)

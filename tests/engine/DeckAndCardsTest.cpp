@@ -200,7 +200,7 @@ TEST(OperationTable, NamesDescriptionsAndCaptions) {
 // window's code have none.
 TEST(OperationTable, EveryOperationButTheReservedOnesHasItsPerformer) {
     for (int code = 0; code < operationCodeCount; ++code) {
-        const bool reserved = code == 2 || code == 3 || code == 16 || code == 17 || code == 29;
+        const bool reserved = code == 3 || code == 16 || code == 17 || code == 29;
         EXPECT_EQ(operationTable()[code].perform == nullptr, reserved) << code;
     }
     EXPECT_EQ(operationInfo(static_cast<Operation>(60)), nullptr);

@@ -175,6 +175,8 @@ public:
     void showCastingPressed(int slot) override { castingsPressed.push_back(slot); }
     void showCastingRaised(int slot) override { castingsRaised.push_back(slot); }
     void showChosenCasting(int slot) override { chosenCasting = slot; }
+    void showCastingDescription() override { ++descriptionsShown; }
+    int descriptionsShown = 0;
 
     // What the engine asked of the results: each draw's positions as recorded, the
     // pictures taken, the result list shown.

@@ -46,6 +46,13 @@ TEST_F(Interpreter, DisplayOperationsRunToTheEnd) {
     EXPECT_EQ(table.startCaption, "") << "every operation ends with the caption cleared";
 }
 
+// The description window opens beside the table; the sequence does not wait for it.
+TEST_F(Interpreter, OperationTwoOpensTheDescriptionAndGoesOnAtOnce) {
+    EXPECT_EQ(runToTheEnd(" 2 1"), -1);
+    EXPECT_EQ(table.descriptionsShown, 1);
+    EXPECT_TRUE(table.castingMessageShown);
+}
+
 TEST_F(Interpreter, ADeckTooSmallForThePositionsStopsTheRun) {
     const Casting casting = castingWith(" 1", [](Casting& c) { c.cardSet = {1, 2}; });
     EXPECT_EQ(QCoro::waitFor(runSequence(ownRunOn(casting))), 0);

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "table/WindowFonts.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+class QTextEdit;
+
+namespace vellorin {
+
+class BarSurface;
+class CastingEditSession;
+class LabelButton;
+struct ProgramData;
+
+// "キャスティング説明": the two description texts of the casting on the table, "１項" and
+// "２項", one shown at a time. They come and go through the clipboard, one of them may be
+// filled with an outline made from the casting, and "保存" writes them with the casting
+// that the editors share. The window keeps its width; its height is the user's.
+class CastingDescriptionWindow final : public QWidget, public FontedWindow {
+    Q_OBJECT
+
+public:
+    // The bars show the pictures of the table window's bars.
+    CastingDescriptionWindow(ProgramData& program, QWidget* owner, const QImage& topBarPicture,
+                             const QImage& bottomBarPicture);
+    ~CastingDescriptionWindow() override;
+
+    // The casting whose texts the window shows, or none when no casting is on the table;
+    // the texts shown are dropped.
+    void describe(CastingEditSession* session);
+
+    void applyWindowFonts() override;
+    // The buttons take the bar-button colours of the settings.
+    void applyColours();
+
+    // Typed, pasted or outlined since the texts were last shown from the casting or saved;
+    // never without a casting.
+    bool hasUnsavedEdits() const;
+    // Asks whether to save such edits; false when the user keeps them where they are.
+    bool settleEdits();
+
+    // The text shown: 0 for "１項", 1 for "２項".
+    int shownItem() const { return shown; }
+
+    BarSurface* itemBar;
+    std::array<LabelButton*, 2> itemButtons{};
+    BarSurface* commandBar;
+    LabelButton* pasteButton;
+    LabelButton* copyButton;
+    LabelButton* templateButton;
+    LabelButton* saveButton;
+    LabelButton* closeButton;
+    std::array<QTextEdit*, 2> textBoxes{};
+
+signals:
+    // The window closed; it is deleted soon after and never touches the session again.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void createControls();
+    void placeControls();
+    void connectButton(LabelButton* button);
+    void showItem(int item);
+    void showTexts(const QString& first, const QString& second);
+    QString typedText(int item) const;
+    void paste();
+    void copy();
+    void fillWithTemplate();
+    void saveClicked();
+    bool save();
+
+    ProgramData& program;
+    // The casting the editors share, owned by the table window; none without a casting.
+    QPointer<CastingEditSession> session;
+    int shown = 0;
+    // The texts as last shown from the casting or saved.
+    std::array<QString, 2> savedTexts;
+};
+
+} // namespace vellorin

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+
+namespace vellorin {
+
+// How the card editor turns a picture: half a turn, or a quarter turn clockwise or
+// counter-clockwise. The reversed and horizontal pictures of a card are its upright picture
+// turned so.
+enum class PictureTurn { Half, RightQuarter, LeftQuarter };
+
+// The size of a picture once turned: a quarter turn swaps width and height.
+QSize turnedSize(QSize size, PictureTurn turn);
+
+// Where pixel `pixel` of a picture of `size` lies once the picture is turned.
+QPoint turnedPixel(QPoint pixel, QSize size, PictureTurn turn);
+
+// A black picture of the turned size, in a format whose pixels can be set one by one, for
+// turnRows to fill.
+QImage turnCanvas(const QImage& source, PictureTurn turn);
+
+// Copies rows [first, first + count) of `source` to their places on `canvas`: a turn grows
+// on the screen a band of rows at a time.
+void turnRows(const QImage& source, int first, int count, PictureTurn turn, QImage& canvas);
+
+// The whole picture turned at once.
+QImage turnedPicture(const QImage& source, PictureTurn turn);
+
+// How many source rows each frame of a shown turn copies: one for a picture of up to
+// `frames` rows, so that a card grows row by row, and more for a taller one, so that no
+// turn takes more than `frames` frames.
+int turnRowsPerFrame(int rows, int frames);
+
+} // namespace vellorin
