@@ -120,6 +120,9 @@ public:
 
     // The user's input, for the wait in progress; input nothing waits for is dropped.
     void deliver(const Input& input);
+    // Whether the wait in progress takes this input: false while the run moves, pauses or
+    // plays a sound, whatever the user does.
+    bool waitsFor(InputKind kind) const { return waiting && waiting->accepted.contains(kind); }
 
     // Ends every wait for good. A later reason weighs more: a stopped run that is then
     // replaced counts as replaced.

@@ -117,9 +117,9 @@ int main(int argc, char** argv) {
     ProgramData program;
     SettingsRecord& settings = program.settings;
     // The shipped pace.
-    settings.cardDelay = 3000;
+    settings.cardDelay = 1000;
     settings.shuffleDelay = 2000;
-    settings.moveFrames = 24;
+    settings.moveFrames = 3;
     settings.motionAndSound = 1;
     auto casting = std::make_shared<Casting>();
     casting->deckKind = DeckKind::Rune;

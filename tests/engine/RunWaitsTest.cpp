@@ -60,6 +60,23 @@ TEST_F(RunWaits, AWaitTakesOnlyTheInputItAwaits) {
     EXPECT_FALSE(timedOut.ended);
 }
 
+// What the user may do now: only what the wait in progress takes, nothing while it pauses.
+TEST_F(RunWaits, SayWhichInputTheWaitInProgressTakes) {
+    const std::shared_ptr<CastingRun> run = newRun();
+    EXPECT_FALSE(run->waitsFor(InputKind::Next)) << "no wait";
+    auto choosing = outcomeOf(run->input(InputKind::CardClick | InputKind::Next));
+    EXPECT_TRUE(run->waitsFor(InputKind::CardClick));
+    EXPECT_TRUE(run->waitsFor(InputKind::Next));
+    EXPECT_FALSE(run->waitsFor(InputKind::SelectPressed));
+    run->deliver({InputKind::CardClick, 4});
+    EXPECT_FALSE(run->waitsFor(InputKind::CardClick)) << "taken";
+    QCoro::waitFor(choosing);
+
+    auto pausing = outcomeOf(run->pause(20ms));
+    EXPECT_FALSE(run->waitsFor(InputKind::Next));
+    QCoro::waitFor(pausing);
+}
+
 TEST_F(RunWaits, TheInputResumesTheRunAfterItsHandlerReturned) {
     const std::shared_ptr<CastingRun> run = newRun();
     bool resumed = false;

@@ -145,5 +145,26 @@ TEST_F(PictureGenerator, EveryRuneDeckAndBackgroundLooksDifferent) {
     EXPECT_TRUE(allDistinct(backgrounds));
 }
 
+// A rune lies on a tile of its own that frames the stone all round, so that it reads as a
+// card on every table: the corners beside the rounded stone look like the tile along its
+// sides, not like a patch of another colour.
+TEST_F(PictureGenerator, RunesLieOnATileWithoutCornersOfAnotherColour) {
+    const auto near = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) <= 12 && std::abs(qGreen(a) - qGreen(b)) <= 12 &&
+               std::abs(qBlue(a) - qBlue(b)) <= 12;
+    };
+    for (int card = 1; card <= 26; ++card) {
+        SCOPED_TRACE(card);
+        const QImage rune = picture(QStringLiteral("RUNE/RUNE_P/RUNE_P") + twoDigits(card));
+        const int right = rune.width() - 3, bottom = rune.height() - 3;
+        const QRgb sides[] = {rune.pixel(2, rune.height() / 2), rune.pixel(rune.width() / 2, 2)};
+        for (const QPoint corner :
+             {QPoint(2, 2), QPoint(right, 2), QPoint(2, bottom), QPoint(right, bottom)})
+            for (const QRgb side : sides)
+                EXPECT_TRUE(near(rune.pixel(corner), side))
+                    << "corner " << corner.x() << "," << corner.y();
+    }
+}
+
 } // namespace
 } // namespace vellorin

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QRect>
 #include <QRegularExpression>
 
@@ -203,11 +205,14 @@ TEST_P(ShippedCasting, IsNamedSoInTheShippedRegistry) {
     EXPECT_LE(shipped.casting().name.size(), 24);
 }
 
-// What the table shows of a casting at one step, as rectangles: the cards and the texts
-// (labels, names, the message, the meaning panel and bars), which no other item may cover.
+// What the table shows of a casting at one step: the cards and the texts (labels, names,
+// the message, the meaning panel and bars) as rectangles, which no other item may cover,
+// and the lines between the cards as the strokes they are drawn with, which no text may lie
+// under.
 struct TableShows {
     std::vector<std::pair<std::string, QRect>> cards;
     std::vector<std::pair<std::string, QRect>> texts;
+    std::vector<std::pair<std::string, QPainterPath>> lines;
 
     // Every text that lies under another item or another text over it.
     std::vector<std::string> overlaps() const {
@@ -219,6 +224,9 @@ struct TableShows {
             for (const auto& card : cards)
                 if (texts[i].second.intersects(card.second))
                     found.push_back(texts[i].first + " / " + card.first);
+            for (const auto& line : lines)
+                if (line.second.intersects(QRectF(texts[i].second)))
+                    found.push_back(texts[i].first + " / " + line.first);
         }
         return found;
     }
@@ -284,6 +292,18 @@ public:
                 {"lower meaning bar", QRect(0, table.height() - barHeight - meaningBarHeight,
                                             table.width(), meaningBarHeight)});
     }
+    void addLines(TableShows& shows) const {
+        QPainterPathStroker stroke;
+        stroke.setWidth(std::max(casting.lineWidth, 1));
+        for (std::size_t k = 0; k < casting.lines.size(); ++k) {
+            const CastingLine& line = casting.lines[k];
+            if (!line.enabled)
+                continue;
+            QPainterPath path(casting.position(line.from).centre);
+            path.lineTo(casting.position(line.to).centre);
+            shows.lines.push_back({"line " + std::to_string(k), stroke.createStroke(path)});
+        }
+    }
     void addSpecialCard(TableShows& shows, const char* name, QPoint centre) const {
         shows.cards.push_back({name, stone(centre, false)});
     }
@@ -306,7 +326,7 @@ private:
 // Step by step through the sequence as the user sees it: the first screen (the message and,
 // when the casting shows them, its cards and labels), then every operation, up to the
 // cards read open with their names, the meaning area and the special cards.
-TEST_P(ShippedCasting, LeavesNoTextUnderACardALabelOrAnotherText) {
+TEST_P(ShippedCasting, LeavesNoTextUnderACardALabelALineOrAnotherText) {
     LoadedCasting shipped(GetParam(), QSize(792, 452));
     const Casting& casting = shipped.casting();
     ScratchFolderWithMeanings meanings;
@@ -338,6 +358,8 @@ TEST_P(ShippedCasting, LeavesNoTextUnderACardALabelOrAnotherText) {
             table.addCards(shows);
         if (code == 4 || code == 5 || code == 7)
             table.addLabels(shows);
+        if (code == 5 || code == 9)
+            table.addLines(shows);
         if (code == 4 || code == 6)
             namesEnabled = true;
         if (code == 31)
@@ -357,12 +379,25 @@ TEST_P(ShippedCasting, LeavesNoTextUnderACardALabelOrAnotherText) {
     }
 }
 
+// A reading ends with its cards: they stay open until the user goes on, and then the
+// casting ends instead of going back to shuffle again.
+TEST_P(ShippedCasting, EndsOnceItsCardsWereReadInsteadOfStartingAgain) {
+    LoadedCasting shipped(GetParam(), QSize(792, 452));
+    const std::vector<int> codes = operationCodes(shipped.casting());
+    ASSERT_GE(codes.size(), 2u);
+    EXPECT_EQ(codes[codes.size() - 2], 37) << "a pause over the open cards";
+    EXPECT_EQ(codes.back(), 38);
+    for (int jump : {34, 35, 36})
+        EXPECT_EQ(std::count(codes.begin(), codes.end(), jump), 0) << "jumps back with " << jump;
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedCasting, ::testing::ValuesIn(shippedSlots()),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "SP" + std::to_string(info.param);
                          });
 
-TEST(ShippedCastings, AreAtLeastEightAndTogetherUseEveryOperation) {
+// The jumps back (34..36) are left to the user's own castings: a shipped reading ends.
+TEST(ShippedCastings, AreAtLeastEightAndTogetherUseEveryOperationButTheJumpsBack) {
     const std::vector<int> found = shippedSlots();
     EXPECT_GE(found.size(), 8u);
     std::set<int> used;
@@ -371,8 +406,8 @@ TEST(ShippedCastings, AreAtLeastEightAndTogetherUseEveryOperation) {
         for (int code : operationCodes(shipped.casting()))
             used.insert(code);
     }
-    for (int code : {1,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 18, 19, 20, 21,
-                     22, 23, 24, 25, 26, 27, 28, 31, 32, 33, 34, 35, 36, 37, 38, 39})
+    for (int code : {1,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 18, 19,
+                     20, 21, 22, 23, 24, 25, 26, 27, 28, 31, 32, 33, 37, 38, 39})
         EXPECT_TRUE(used.count(code)) << "no shipped casting uses operation " << code;
     EXPECT_NE(used.lower_bound(40), used.lower_bound(50)) << "no background operation";
     EXPECT_NE(used.lower_bound(50), used.lower_bound(60)) << "no sound operation";

@@ -66,7 +66,7 @@ TEST_F(ShippedSettings, FillEveryCaptionInCardOrder) {
 
 TEST_F(ShippedSettings, StartWithUsableBehaviourFontsAndTemplate) {
     EXPECT_EQ(settings.saveHistory, 1);
-    EXPECT_EQ(settings.moveFrames, 24);
+    EXPECT_EQ(settings.moveFrames, 3);
     EXPECT_EQ(settings.shuffleTimeLimit, 6000);
     EXPECT_EQ(settings.lineDrawMode, QStringLiteral("13"));
     EXPECT_GT(settings.windowWidth, 0);

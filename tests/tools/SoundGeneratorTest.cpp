@@ -19,7 +19,7 @@ struct ExpectedSound {
     double seconds;
 };
 const ExpectedSound expectedSounds[] = {
-    {"EF01.WAV", 0.12}, {"EF02.WAV", 0.25}, {"EF03.WAV", 0.2},  {"SD01.WAV", 0.8},
+    {"EF01.WAV", 0.03}, {"EF02.WAV", 0.03}, {"EF03.WAV", 0.05}, {"SD01.WAV", 0.8},
     {"SD02.WAV", 0.9},  {"SD03.WAV", 0.9},  {"SD04.WAV", 1.5},  {"SD05.WAV", 1.5},
     {"SD06.WAV", 0.25}, {"SD07.WAV", 0.7},  {"SD08.WAV", 0.75}, {"SD09.WAV", 0.75},
     {"SD10.WAV", 0.6},

@@ -15,21 +15,42 @@ namespace vellorin::picturegen {
 namespace {
 
 const QColor stoneColour(158, 148, 132);
-const QColor tableShadow(24, 22, 20);
-constexpr double pebbleRadius = 13;
+// The stone lies on a tile of dark felt framed in bronze: dark enough for the pale stone to
+// stand out, framed so that the tile reads as a card on dark and on light tables alike.
+const QColor feltColour(44, 38, 34);
+const QColor frameColour(150, 118, 70);
+const QColor shadowColour(14, 12, 10);
+constexpr double stoneInset = 3.5;
+constexpr double pebbleRadius = 12;
 
-// The pebble with its speckled grain, lit from the top left; each seed grains differently.
+// The tile without the stone, the same under every rune.
+QRgb tile(int x, int y) {
+    static const ValueNoise grain(2000);
+    const int fromEdge = std::min({x, y, runeTileWidth - 1 - x, runeTileHeight - 1 - y});
+    if (fromEdge == 0)
+        return frameColour.rgb();
+    if (fromEdge == 1)
+        return shaded(frameColour, 0.55);
+    return shaded(feltColour, 0.92 + 0.16 * grain.at(x / 1.5, y / 1.5));
+}
+
+// The pebble with its speckled grain, lit from the top left and casting a soft shadow to the
+// lower right; each seed grains differently.
 QImage pebble(std::uint32_t seed) {
     QImage image(runeTileWidth, runeTileHeight, QImage::Format_RGB32);
     const ValueNoise grain(seed);
     const ValueNoise speckle(seed + 1000);
-    const QSizeF halfSize(runeTileWidth / 2.0 - 1, runeTileHeight / 2.0 - 1);
+    const QSizeF halfSize(runeTileWidth / 2.0 - stoneInset, runeTileHeight / 2.0 - stoneInset);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const double px = x + 0.5 - runeTileWidth / 2.0;
             const double py = y + 0.5 - runeTileHeight / 2.0;
             const double distance = roundedBoxDistance(px, py, halfSize, pebbleRadius);
+            const double shadowDistance =
+                roundedBoxDistance(px - 1.2, py - 1.6, halfSize, pebbleRadius);
+            const QRgb under = blended(tile(x, y), shadowColour.rgb(),
+                                       std::clamp(0.7 - shadowDistance / 2.5, 0.0, 0.7));
             // The slope of the rim faces the light on the top left and turns away below.
             const double nx = roundedBoxDistance(px + 0.5, py, halfSize, pebbleRadius) -
                               roundedBoxDistance(px - 0.5, py, halfSize, pebbleRadius);
@@ -46,7 +67,7 @@ QImage pebble(std::uint32_t seed) {
             else if (dot < 0.12)
                 brightness *= 1.08;
             const QRgb stone = shaded(stoneColour, brightness);
-            line[x] = blended(tableShadow.rgb(), stone, 0.5 - distance);
+            line[x] = blended(under, stone, 0.5 - distance);
         }
     }
     return image;

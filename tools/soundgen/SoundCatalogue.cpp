@@ -32,18 +32,21 @@ std::vector<Note> motif(std::vector<double> pitches) {
 //   noise   {level, attack, decay, highpass, lowpass at the start, lowpass at the end}
 const std::vector<SoundDescription>& soundCatalogue() {
     static const std::vector<SoundDescription> catalogue{
+        // The effects accompany every card a step moves, and the table waits for each to end:
+        // they are kept to a few hundredths of a second, so that a round of 25 cards passes
+        // in a few seconds.
         // A card laid on cloth: a low, quickly damped knock under a brush of noise.
         {"EF01.WAV",
-         0.12,
-         {{0.0, 95.0, 1.0, 0.002, {{1.0, 1.0, 0.035}, {2.3, 0.3, 0.02}}, 0.6, 0.02}},
-         {0.35, 0.002, 0.02, 100.0, 1800.0, 600.0}},
+         0.03,
+         {{0.0, 95.0, 1.0, 0.002, {{1.0, 1.0, 0.012}, {2.3, 0.3, 0.008}}, 0.6, 0.008}},
+         {0.35, 0.002, 0.008, 100.0, 1800.0, 600.0}},
         // A card slid across the cloth: noise that swells and brightens, then fades.
-        {"EF02.WAV", 0.25, {}, {1.0, 0.12, 0.05, 400.0, 1200.0, 4500.0}},
+        {"EF02.WAV", 0.03, {}, {1.0, 0.006, 0.007, 400.0, 1200.0, 4500.0}},
         // A card opened: a light high tick with a faint fifth above it.
         {"EF03.WAV",
-         0.2,
-         {{0.0, C7, 1.0, 0.002, {{1.0, 1.0, 0.05}, {2.76, 0.4, 0.02}}},
-          {0.0, G7, 0.5, 0.002, {{1.0, 1.0, 0.06}}}},
+         0.05,
+         {{0.0, C7, 1.0, 0.002, {{1.0, 1.0, 0.015}, {2.76, 0.4, 0.008}}},
+          {0.0, G7, 0.5, 0.002, {{1.0, 1.0, 0.018}}}},
          {0.2, 0.001, 0.004, 2000.0, 9000.0, 9000.0}},
         // A small bell.
         {"SD01.WAV", 0.8, {{0.0, E6, 1.0, 0.003, bellPartials}}, {}},
