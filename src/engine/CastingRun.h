@@ -152,6 +152,9 @@ public:
     // ends the reading.
     bool finalStep() const { return finalStep_; }
     void setFinalStep(bool final) { finalStep_ = final; }
+    // Whether the line after the operation in progress ends the casting, clearing the table.
+    bool castingEndsNext() const { return castingEndsNext_; }
+    void setCastingEndsNext(bool ends) { castingEndsNext_ = ends; }
 
     // Where the sequence goes on after the operation, counting the implicit clear as line 1.
     void jumpTo(int line) { jumpTarget = line; }
@@ -187,6 +190,7 @@ private:
     int automaticWhirlHolds = 0;
     int jumpTarget = 0;
     bool finalStep_ = false;
+    bool castingEndsNext_ = false;
     int waits = 0;
 };
 

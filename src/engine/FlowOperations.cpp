@@ -12,7 +12,8 @@ QCoro::Task<> jumpBack(CastingRun& run, Operation operation) {
 }
 
 QCoro::Task<> pauseUntilNext(CastingRun& run, Operation) {
-    instruct(run, {Step::Pause});
+    instruct(run,
+             {.step = Step::Pause, .last = run.finalStep(), .clearsTable = run.castingEndsNext()});
     co_await run.next();
 }
 

@@ -88,7 +88,11 @@ QString instructionText(const Instruction& i) {
                               "逆の向きの意味が出ます。次へ：") +
                (i.last ? QStringLiteral("占いを終えます。") : QStringLiteral("次に進みます。"));
     case Step::Pause:
-        return QStringLiteral("次へを押すか右クリックで先に進みます。");
+        if (!i.last)
+            return QStringLiteral("次へを押すか右クリックで先に進みます。");
+        return QStringLiteral("占いが終わりました。結果は「結果一覧表示」で見られます。次へ：") +
+               (i.clearsTable ? QStringLiteral("最初の画面に戻ります。")
+                              : QStringLiteral("占いを終えます。"));
     case Step::ReadingEnded:
         return QStringLiteral("占いが終わりました。結果は「結果一覧表示」で見られます。"
                               "もう一度占うには上のバーのキャスティングを押して下さい。");

@@ -23,7 +23,7 @@ enum class Step {
     DrawAtRandom,       // `done` 1: a set is chosen
     OpenCards,          // `done` of `total` cards opened
     ReadOpenCards,      // every card open; `last`: next ends the reading
-    Pause,              //
+    Pause,              // `last`: nothing after it waits; `clearsTable`: the casting ends next
     ReadingEnded,       // the sequence has run out
 };
 
@@ -34,6 +34,7 @@ struct Instruction {
     bool canTurn = false;
     bool canSwap = false;
     bool last = false;
+    bool clearsTable = false;
 };
 
 // What the user is to do at the step, and what 次へ does there, in one line.

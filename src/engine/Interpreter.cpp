@@ -39,13 +39,14 @@ void afterOperation(CastingRun& run) {
 }
 
 // Whether a line after `line` asks the user for anything: a step that waits, or a jump back
-// that goes round again.
+// that goes round again. A pause only holds what the table shows.
 bool laterLinesWait(const Casting& casting, int line) {
     static const Perform waiting[] = {
-        shuffleAutomatically,   shuffleByMouse,  reverseDeckOperation, cutAndSwapOperation,
-        cutAndReverseOperation, turnWholeDeck,   turnTwoPiles,         turnThreePiles,
-        drawAtInterval,         drawFreely,      drawAtRandom,         chooseSignificator,
-        openAutomatically,      openCardsByHand, pauseUntilNext,       jumpBack};
+        shuffleAutomatically, shuffleByMouse,         reverseDeckOperation,
+        cutAndSwapOperation,  cutAndReverseOperation, turnWholeDeck,
+        turnTwoPiles,         turnThreePiles,         drawAtInterval,
+        drawFreely,           drawAtRandom,           chooseSignificator,
+        openAutomatically,    openCardsByHand,        jumpBack};
     const int lines = static_cast<int>(casting.operations.size());
     for (int later = line + 1; later <= lines; ++later) {
         const OperationInfo* info = operationInfo(operationAt(casting, later));
@@ -90,6 +91,8 @@ QCoro::Task<int> runSequence(std::shared_ptr<CastingRun> run) {
                 co_return 0;
             }
             run->setFinalStep(!laterLinesWait(run->casting(), line));
+            run->setCastingEndsNext(line < lines &&
+                                    operationAt(run->casting(), line + 1) == Operation::EndCasting);
             co_await performOperation(*run, operationAt(run->casting(), line));
             if (run->hasEnded())
                 co_return 0;

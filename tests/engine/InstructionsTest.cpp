@@ -58,6 +58,10 @@ const InstructionCase instructionCases[] = {
      u"全てのカードが開きました。カードを指すと意味が、ダブルクリックで逆の向きの意味が出ます。次"
      u"へ：次に進みます。"},
     {{Step::Pause}, u"次へを押すか右クリックで先に進みます。"},
+    {{.step = Step::Pause, .last = true, .clearsTable = true},
+     u"占いが終わりました。結果は「結果一覧表示」で見られます。次へ：最初の画面に戻ります。"},
+    {{.step = Step::Pause, .last = true, .clearsTable = false},
+     u"占いが終わりました。結果は「結果一覧表示」で見られます。次へ：占いを終えます。"},
     {{Step::ReadingEnded},
      u"占いが終わりました。結果は「結果一覧表示」で見られます。もう一度占うには上のバーのキャステ"
      u"ィングを押して下さい。"},
@@ -102,16 +106,26 @@ TEST_F(Instructions, FollowTheReadingFromTheChoiceToItsEnd) {
     EXPECT_EQ(table.instructions, instructionText({Step::PressStart}));
 }
 
-TEST_F(Instructions, OpeningCardsBeforeAPauseLeadsOnToIt) {
-    keepCasting(1, "242737");
+// The shipped castings end with a pause and the end of the casting; a step that waits
+// after the opening makes its next lead on.
+TEST_F(Instructions, TheEndingSaysTheReadingIsDoneAndWhatNextDoes) {
+    keepCasting(1, "24273738");
     choose(1);
     engine.startOrAdvance();
     settle();
     next(); // the default draw
-    EXPECT_EQ(table.instructions, instructionText({.step = Step::ReadOpenCards, .last = false}))
+    EXPECT_EQ(table.instructions, instructionText({.step = Step::ReadOpenCards, .last = true}))
         << "the automatic opening shows every card at once";
     next();
-    EXPECT_EQ(table.instructions, instructionText({Step::Pause}));
+    EXPECT_EQ(table.instructions,
+              instructionText({.step = Step::Pause, .last = true, .clearsTable = true}));
+
+    keepCasting(2, "242710");
+    choose(2);
+    engine.startOrAdvance();
+    settle();
+    next();
+    EXPECT_EQ(table.instructions, instructionText({.step = Step::ReadOpenCards, .last = false}));
 }
 
 TEST_F(Instructions, ARefusedCutKeepsTheLineAndACutHidesItWhileTheDeckMoves) {
