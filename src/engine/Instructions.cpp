@@ -100,13 +100,9 @@ QString instructionText(const Instruction& i) {
     return QString();
 }
 
-void instruct(TableView& table, bool shown, const Instruction& instruction) {
-    if (shown)
-        table.showInstructions(instructionText(instruction));
-}
-
 void instruct(CastingRun& run, const Instruction& instruction) {
-    instruct(run.table(), run.settings().showOperatingHelp == 1, instruction);
+    if (run.settings().showOperatingHelp == 1)
+        run.table().showInstructions(instructionText(instruction));
 }
 
 } // namespace vellorin

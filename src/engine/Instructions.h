@@ -5,7 +5,6 @@
 namespace vellorin {
 
 class CastingRun;
-class TableView;
 
 // The steps at which a reading waits for the user, as the instruction line names them.
 enum class Step {
@@ -42,6 +41,5 @@ QString instructionText(const Instruction& instruction);
 
 // Shows the line when the settings ask for operating instructions.
 void instruct(CastingRun& run, const Instruction& instruction);
-void instruct(TableView& table, bool shown, const Instruction& instruction);
 
 } // namespace vellorin
