@@ -50,33 +50,35 @@ QCoro::Task<> SoundEffectSound::play(QString path, bool wait) {
     const auto length = wavPlayLength(file.bytes);
     if (!length)
         co_return;
-    if (!audioOutputPresent()) {
-        // The table keeps the pace the sound would give it.
-        if (wait)
-            co_await QCoro::sleepFor(longestSoundWait(*length, false));
-        co_return;
-    }
+    const bool audible = audioOutputPresent();
     if (!wait) {
+        if (!audible)
+            co_return;
         delete unwaited;
         unwaited = new QSoundEffect(QCoreApplication::instance());
         start(*unwaited, path);
         co_return;
     }
-    const auto effect = std::make_unique<QSoundEffect>();
-    start(*effect, path);
-    // One timer ends the wait: at the sound's length plus a grace, or on the next turn of
-    // the event loop once the effect stops playing or fails.
+    // One timer ends the wait: at the sound's length (plus a grace for an output that
+    // reports the end late), or on the next turn of the event loop once the effect stops
+    // playing or fails. Without an output nothing plays, and the table keeps the pace the
+    // sound would give it.
     QTimer end;
     end.setSingleShot(true);
-    end.setInterval(longestSoundWait(*length, true));
-    const auto endSoon = [&] {
-        if (!effect->isPlaying() || effect->status() == QSoundEffect::Error)
-            end.start(0);
-    };
-    QObject::connect(effect.get(), &QSoundEffect::playingChanged, &end, endSoon);
-    QObject::connect(effect.get(), &QSoundEffect::statusChanged, &end, endSoon);
+    end.setInterval(longestSoundWait(*length, audible));
     end.start();
-    endSoon();
+    std::unique_ptr<QSoundEffect> effect;
+    if (audible) {
+        effect = std::make_unique<QSoundEffect>();
+        start(*effect, path);
+        const auto endSoon = [&] {
+            if (!effect->isPlaying() || effect->status() == QSoundEffect::Error)
+                end.start(0);
+        };
+        QObject::connect(effect.get(), &QSoundEffect::playingChanged, &end, endSoon);
+        QObject::connect(effect.get(), &QSoundEffect::statusChanged, &end, endSoon);
+        endSoon();
+    }
     co_await end;
 }
 
