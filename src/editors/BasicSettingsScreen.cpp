@@ -66,6 +66,13 @@ QStringList surveyedFontNames(const QStringList& families) {
     return names;
 }
 
+// The row the user chose. Focus alone makes a row current without selecting it, and must
+// not choose an item that a palette click would then change.
+int selectedRow(const QListWidget& list) {
+    const QList<QListWidgetItem*> selected = list.selectedItems();
+    return selected.isEmpty() ? -1 : list.row(selected.first());
+}
+
 } // namespace
 
 void BasicSettingsWindow::createScreenPage() {
@@ -73,8 +80,8 @@ void BasicSettingsWindow::createScreenPage() {
     colourList->setGeometry(colourListPlace);
     for (const ColourItem& item : colourItems())
         colourList->addItem(QString::fromUtf16(item.caption));
-    connect(colourList, &QListWidget::currentRowChanged, this,
-            &BasicSettingsWindow::chooseColourItem);
+    connect(colourList, &QListWidget::itemSelectionChanged, this,
+            [this] { chooseColourItem(selectedRow(*colourList)); });
     colourSample = new ColourSample(screenPage);
     colourSample->setGeometry(colourSamplePlace);
     for (int box = 0; box < paletteBoxCount; ++box) {
@@ -104,17 +111,16 @@ void BasicSettingsWindow::createScreenPage() {
     fontSlotList->setGeometry(fontSlotListPlace);
     for (const char16_t* slot : fontSlotCaptions)
         fontSlotList->addItem(QString::fromUtf16(slot));
-    connect(fontSlotList, &QListWidget::currentRowChanged, this,
-            &BasicSettingsWindow::chooseFontSlot);
+    connect(fontSlotList, &QListWidget::itemSelectionChanged, this,
+            [this] { chooseFontSlot(selectedRow(*fontSlotList)); });
     fontNameList = new QListWidget(screenPage);
     fontNameList->setGeometry(fontNameListPlace);
     connect(fontNameList, &QListWidget::itemClicked, this,
             [this](const QListWidgetItem* item) { chooseFontName(item->text()); });
-    connect(fontNameList, &QListWidget::currentItemChanged, this,
-            [this](const QListWidgetItem* item) {
-                if (item)
-                    chooseFontName(item->text());
-            });
+    connect(fontNameList, &QListWidget::itemSelectionChanged, this, [this] {
+        if (const int row = selectedRow(*fontNameList); row >= 0)
+            chooseFontName(fontNameList->item(row)->text());
+    });
     addCaption(QStringLiteral("現在のフォント"), screenPage, currentFontCaptionPlace);
     currentFontName = addCaption(QString(), screenPage, currentFontNamePlace);
     addCaption(QStringLiteral("サイズ"), screenPage, fontSizeCaptionPlace);

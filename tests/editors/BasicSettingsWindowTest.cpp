@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -235,8 +236,16 @@ TEST_F(BasicSettings, APaletteColourMakesABackgroundOpaqueAndTransparentTakesItB
     BasicSettingsWindow& w = open();
     QSignalSpy coloursChanged(&w, &BasicSettingsWindow::coloursChanged);
     press(w.screenPageButton);
+    // The page gives the colour list the focus, which makes its first row current.
+    for (QListWidget* list : {w.colourList, w.fontSlotList}) {
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(list, &focusIn);
+    }
     press(w.paletteBoxes[0]);
+    press(w.fontSizeUpButton);
     EXPECT_TRUE(coloursChanged.isEmpty()) << "no item chosen: nothing happens";
+    EXPECT_EQ(program.settings.tableBackColour, "0");
+    EXPECT_TRUE(w.currentFontSize->text().isEmpty()) << "no font slot chosen";
     choose(w.colourList, 2); // ラベル（　背景色　）
     EXPECT_EQ(w.colourList->currentItem()->text(), "ラベル（　背景色　）");
     EXPECT_TRUE(w.transparentToggle->isVisible());
