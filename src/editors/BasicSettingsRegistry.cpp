@@ -163,7 +163,7 @@ void BasicSettingsWindow::deleteSelectedFile() {
                 deleted = true;
                 showHourglass();
                 registryLocked[selectedSlot] = 0;
-                readAllCastingNames();
+                readCastingNameOf(selectedSlot);
             }
         }
     }
@@ -191,6 +191,15 @@ void BasicSettingsWindow::readAllCastingNames() {
         readCastingName(slot, shownRegistryPage, registry);
     for (int i = 1; i <= slotsPerPage; ++i)
         showSlotButton(i, registry.labelTexts[i]);
+}
+
+// Only the slot whose file changed takes the name its file holds: the names the user gave
+// other slots, which live in the settings alone, stay as they are.
+void BasicSettingsWindow::readCastingNameOf(int slot) {
+    readCastingName(slot, shownRegistryPage, registry);
+    const int button = slot - slotsPerPage * shownRegistryPage;
+    if (button >= 1 && button <= slotsPerPage)
+        showSlotButton(button, registry.labelTexts[button]);
 }
 
 void BasicSettingsWindow::fillCopyLists() {
@@ -234,10 +243,12 @@ void BasicSettingsWindow::copyChosenFile() {
                   (overwriting ? QStringLiteral("に上書きコピーします。")
                                : QStringLiteral("にコピーします。")) +
                   QStringLiteral("よろしいですか？");
-    if (Messages::current().askYesNo(question, !overwriting && registryLocked[target] != 1))
+    const bool copied =
+        Messages::current().askYesNo(question, !overwriting && registryLocked[target] != 1) &&
         copyCastingFile(source, target);
     showHourglass();
-    readAllCastingNames();
+    if (copied)
+        readCastingNameOf(target);
     applyAndSave();
     fillCopyLists();
     copySourceList->setCurrentIndex(source - 1);

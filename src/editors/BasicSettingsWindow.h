@@ -178,6 +178,7 @@ private:
     void surveyCastings();
     void copyChosenFile();
     void readAllCastingNames();
+    void readCastingNameOf(int slot);
     void fillCopyLists();
 
     ProgramData& program;

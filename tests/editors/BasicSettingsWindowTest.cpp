@@ -411,7 +411,7 @@ TEST_F(BasicSettings, ChangeableRenamesTheSelectedSlotAndUnlocksIt) {
     EXPECT_EQ(w.copySourceList->itemText(7), "[8] 三枚引き");
 }
 
-TEST_F(BasicSettings, DeletingAsksWithTheLockAndEveryAnswerSavesThePendingEdits) {
+TEST_F(BasicSettings, DeletingAsksWithTheLockAndEveryAnswerSavesThePendingEditsAndOtherNames) {
     saveCastingIn(5);
     saveCastingIn(6);
     program.settings.castingLocked[5] = 1;
@@ -441,7 +441,8 @@ TEST_F(BasicSettings, DeletingAsksWithTheLockAndEveryAnswerSavesThePendingEdits)
     EXPECT_EQ(savedSettings().castingNames[6], "");
     EXPECT_EQ(w.copyTargetList->itemText(5), "[6] ");
     EXPECT_EQ(w.slotButtons[5]->text(), "占5") << "the names of the files";
-    EXPECT_EQ(w.slotButtons[9]->text(), "") << "a slot without a file has no name";
+    EXPECT_EQ(w.slotButtons[9]->text(), "占9") << "a name given in the settings alone stays";
+    EXPECT_EQ(savedSettings().castingNames[9], "占9");
 
     messages.shown.clear();
     press(w.slotButtons[6]);
@@ -518,6 +519,7 @@ TEST_F(BasicSettings, CopyingOntoAnEmptySlotAsksAndTheTargetTakesTheSourcesName)
     EXPECT_EQ(w.copySourceList->currentText(), "[3] 占3");
     EXPECT_EQ(w.copyTargetList->currentText(), "[40] 占3");
     EXPECT_EQ(w.copyButton->bevel()->look, BevelLook::Raised);
+    EXPECT_EQ(savedSettings().castingNames[41], "占41") << "a name given in the settings alone";
 
     messages.shown.clear();
     press(w.slotButtons[41]);
@@ -538,6 +540,7 @@ TEST_F(BasicSettings, CopyingOntoALockedSlotSaysSoAndKeepsTheLock) {
               QStringList{
                   "[40] 占40は変更禁止になっています。[3] 占3 を上書きコピーしてよろしいですか？"});
     EXPECT_EQ(program.settings.castingNames[40], "占40") << "No copies nothing";
+    EXPECT_EQ(program.settings.castingNames[41], "占41") << "nor rereads any name";
 
     program.settings.castingLocked[40] = 0;
     delete window;
