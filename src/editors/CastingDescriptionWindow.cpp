@@ -262,11 +262,10 @@ void CastingDescriptionWindow::saveClicked() {
 bool CastingDescriptionWindow::save() {
     showHourglass();
     const std::array<QString, 2> texts{typedText(0), typedText(1)};
-    session->apply([&texts](Casting& casting) {
+    const bool written = session->saveWith([&texts](Casting& casting) {
         casting.description1 = texts[0];
         casting.description2 = texts[1];
     });
-    const bool written = session->save();
     if (written)
         savedTexts = texts;
     showDefaultPointer();

@@ -21,11 +21,27 @@ void CastingEditSession::apply(const std::function<void(Casting&)>& change) {
 }
 
 bool CastingEditSession::save() {
-    if (!saveCasting(slot_, casting_, program.settings, tableSize))
+    return write(casting_);
+}
+
+bool CastingEditSession::saveWith(const std::function<void(Casting&)>& change) {
+    Casting edited = casting_;
+    change(edited);
+    if (!write(edited))
         return false;
-    casting_.savedTableSize = tableSize;
+    casting_ = std::move(edited);
+    applied_ = true;
+    emit changed();
+    return true;
+}
+
+// The file holds the slot's registry name and the table size it was written at.
+bool CastingEditSession::write(Casting& casting) const {
+    if (!saveCasting(slot_, casting, program.settings, tableSize))
+        return false;
+    casting.savedTableSize = tableSize;
     if (slot_ >= 1 && slot_ <= castingSlotCount)
-        casting_.name = program.settings.castingNames[slot_];
+        casting.name = program.settings.castingNames[slot_];
     return true;
 }
 

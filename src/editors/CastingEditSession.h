@@ -39,11 +39,17 @@ public:
     // present size. False when nothing was written (a change-forbidden slot, which is said,
     // or a failed write, which is reported).
     bool save();
+    // Writes the casting with an editor's part applied. The part becomes the casting's only
+    // when it was written: an editor that applies only by saving leaves nothing behind when
+    // its save is refused or fails and the user then discards the edits.
+    bool saveWith(const std::function<void(Casting&)>& change);
 
 signals:
     void changed();
 
 private:
+    bool write(Casting& casting) const;
+
     ProgramData& program;
     int slot_;
     Casting casting_;

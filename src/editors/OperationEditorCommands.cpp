@@ -144,7 +144,8 @@ void OperationEditor::saveClicked() {
 bool OperationEditor::save() {
     showHourglass();
     const EditedPart part = shownPart();
-    session.apply([&part](Casting& casting) {
+    // A change-forbidden casting is not written, which the session says.
+    const bool written = session.saveWith([&part](Casting& casting) {
         casting.operations = part.operations;
         casting.message = part.message;
         casting.messageShownAtChoice = part.messageShown;
@@ -152,8 +153,6 @@ bool OperationEditor::save() {
         casting.backgroundShownAtChoice = part.backgroundShown;
         casting.backgroundNumber = part.backgroundNumber;
     });
-    // A change-forbidden casting is not written, which the session says.
-    const bool written = session.save();
     showDefaultPointer();
     if (written) {
         savedPart = part;

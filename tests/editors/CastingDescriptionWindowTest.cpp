@@ -190,6 +190,8 @@ TEST_F(CastingDescriptionWindowTest, AChangeForbiddenCastingIsNotWritten) {
     EXPECT_EQ(folder.readBytes("DATA/SP1.DAT"), file);
     EXPECT_TRUE(messages.shown.contains("このキャスティングは変更禁止になっています。"));
     EXPECT_TRUE(w.hasUnsavedEdits());
+    EXPECT_FALSE(session->applied()) << "a text that was not written is the window's alone";
+    EXPECT_NE(session->casting().description1, "変更");
 }
 
 TEST_F(CastingDescriptionWindowTest, ClosingWithUnsavedTextsAsks) {

@@ -330,6 +330,8 @@ TEST_F(OperationEditorTest, AChangeForbiddenCastingSaysSoOnOpeningAndOnSavingAnd
     click(e.saveButton);
     EXPECT_EQ(messages.shown, QStringList(2, lockedMessage)) << "once for the save";
     EXPECT_EQ(folder.readBytes("DATA/SP1.DAT"), before);
+    EXPECT_FALSE(session->applied()) << "an edit that was not written is the editor's alone";
+    EXPECT_EQ(session->casting().operations, std::vector<Operation>{Operation::Pause});
 
     // Closing asks all the same: a 保存 refused keeps the window and its edits, so that
     // the slot can be unlocked in the registry and the edits saved after all.
