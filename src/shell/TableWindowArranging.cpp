@@ -10,6 +10,7 @@
 #include "shell/TableWindow.h"
 #include "table/ArrangingToolbar.h"
 #include "table/BarSurface.h"
+#include "table/Bevel.h"
 #include "table/CardNumberPanel.h"
 #include "table/LabelButton.h"
 #include "table/LabelLook.h"
@@ -183,7 +184,10 @@ void TableWindow::endLayoutEditing() {
     cardNumberPanel->hide();
     castingBar->show();
     commandBar->show();
-    commandButton(Command::CastingSettings)->showSelectedLook(false);
+    // The command was pressed on a bar that its window then hid, so its release drew nothing.
+    LabelButton* command = commandButton(Command::CastingSettings);
+    command->showSelectedLook(false);
+    drawBevel(BevelPlace::Bar, commandBar, command, BevelLook::Raised);
     // The table shows the casting as the editors left it, ready to start; a slot that is
     // still without a casting says so again.
     if (editSession && (editSession->applied() || !editSession->isNew()))

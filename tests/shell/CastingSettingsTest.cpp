@@ -2,6 +2,7 @@
 #include "editors/CastingSettingsWindow.h"
 #include "engine/CastingEngine.h"
 #include "support/TableInspection.h"
+#include "table/Bevel.h"
 #include "table/CardNumberPanel.h"
 #include "table/CardSurface.h"
 #include "table/LabelButton.h"
@@ -103,6 +104,8 @@ TEST_F(CastingSettingsTest, OpensTheTableForArrangingAndGivesItBackOnClosing) {
     EXPECT_TRUE(w.castingBar->isVisible());
     EXPECT_FALSE(w.arrangingToolbar->isVisible());
     EXPECT_FALSE(w.commandButton(Command::CastingSettings)->showsSelectedLook());
+    EXPECT_EQ(w.commandButton(Command::CastingSettings)->bevel()->look, BevelLook::Raised)
+        << "released while its bar was hidden";
     EXPECT_TRUE(inside(*w.table).positionCard(1)->mark().isEmpty());
     EXPECT_EQ(w.startButton()->text(), "スタート") << "the casting is ready to start again";
     EXPECT_EQ(castingFile(1), stored);
