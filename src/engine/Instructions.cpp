@@ -53,7 +53,7 @@ QString instructionText(const Instruction& i) {
         return QStringLiteral(
             "マウスを動かしてカードを混ぜて下さい。シャッフルストップかクリックで止まります。");
     case Step::ReverseDeck:
-        return QStringLiteral("リバースを押すとカードの順番が反転します（何度でも）。"
+        return QStringLiteral("「反転」のボタンを押すとカードの順番が反転します（何度でも）。"
                               "次へ：この順番で次に進みます。");
     case Step::CutDeck:
         return QStringLiteral("カットする位置のカードをクリックして下さい（何度でも）。"

@@ -12,7 +12,7 @@ enum class Step {
     StartShuffle,       // the deck waits for シャッフルスタート
     StopWhirl,          // the deck whirls by itself; `total`: seconds until it stops, 0: never
     StirWithMouse,      // the deck follows the mouse
-    ReverseDeck,        // the リバース button
+    ReverseDeck,        // the 反転 button under the row
     CutDeck,            // cut rounds
     CutIntoPiles,       // `done` + 1: the cut asked for, `total`: the cuts of the operation
     TurnPiles,          // `canTurn`: end marks offered, `canSwap`: piles may be swapped

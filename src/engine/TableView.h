@@ -73,7 +73,7 @@ public:
     virtual void showSelectButton(int top) = 0;
     virtual void hideSelectButton() = 0;
 
-    // The "リバース" button of the deck reversal with its caption, centred with its top at
+    // The button of the deck reversal ("反転 1 ～ 25"), centred with its top at
     // `top`.
     virtual void showReverseButton(const QString& caption, int top) = 0;
     virtual void hideReverseButton() = 0;
