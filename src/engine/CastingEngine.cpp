@@ -35,9 +35,12 @@ void CastingEngine::close() {
 std::shared_ptr<CastingRun> CastingEngine::replaceRun() {
     if (current)
         current->end(RunEnd::Replaced);
+    // A run that ended with its deck laid out leaves its casting to follow the table now.
+    applyPendingShift();
     current = std::make_shared<CastingRun>(program, casting_, table, controls, results,
                                            makeRandomSource());
     current->setWhenCastingEnds([this] { forgetCasting(); });
+    current->setWhenOperationDone([this] { applyPendingShift(); });
     return current;
 }
 
@@ -52,6 +55,7 @@ QCoro::Task<> CastingEngine::chooseCasting(int chosenSlot, CastingRead read) {
         table.clear(current->casting().deckKind);
     slot = chosenSlot;
     castingTableSize = table.tableSize();
+    pendingShift = {};
     // The casting goes by its slot's name in the registry, as the bar shows it.
     if (slot >= 1 && slot <= castingSlotCount)
         read.casting.name = program.settings.castingNames[slot];
@@ -123,6 +127,7 @@ void CastingEngine::refuseCasting(const QString& message) {
 void CastingEngine::forgetCasting() {
     slot = 0;
     casting_.reset();
+    pendingShift = {};
     startPending_ = false;
     startable = false;
 }
@@ -187,8 +192,17 @@ void CastingEngine::followTableResize() {
         return;
     const TableGeometry from = measureTable(before);
     const TableGeometry to = measureTable(castingTableSize);
-    const QPoint by(to.tableCentreX - from.tableCentreX, to.tableCentreY - from.tableCentreY);
-    if (by.isNull())
+    pendingShift +=
+        QPoint(to.tableCentreX - from.tableCentreX, to.tableCentreY - from.tableCentreY);
+    // A row or piles on the table keep the places their operation knows them by.
+    if (current && !current->hasEnded() && current->deckLaidOut())
+        return;
+    applyPendingShift();
+}
+
+void CastingEngine::applyPendingShift() {
+    const QPoint by = std::exchange(pendingShift, QPoint());
+    if (by.isNull() || !casting_)
         return;
     auto moved = std::make_shared<Casting>(*casting_);
     moveCastingBy(*moved, by);

@@ -77,6 +77,7 @@ private:
     void forgetCasting();
     void refuseCasting(const QString& message);
     std::shared_ptr<CastingRun> replaceRun();
+    void applyPendingShift();
 
     ProgramData& program;
     TableView& table;
@@ -86,6 +87,7 @@ private:
     int slot = 0;
     std::shared_ptr<const Casting> casting_;
     QSize castingTableSize; // the table's size the casting's places are meant for
+    QPoint pendingShift;    // a resize the casting follows once the deck is off the table
     bool startPending_ = false;
     bool startable = false; // a casting of a file read, of the rune kind
     std::shared_ptr<CastingRun> current;

@@ -133,6 +133,12 @@ int CastingRun::takeJump() {
     return std::exchange(jumpTarget, 0);
 }
 
+void CastingRun::operationDone() {
+    deckLaidOut_ = false;
+    if (whenOperationDone)
+        whenOperationDone();
+}
+
 void CastingRun::castingEnded() {
     if (whenCastingEnds)
         whenCastingEnds();

@@ -161,6 +161,14 @@ public:
     // The line asked for and forgets it; 0 when none was.
     int takeJump();
 
+    // While the operation in progress has the deck laid out in a row or in piles, the places
+    // it keeps are those of the table as it was: a resize moves the casting only once the
+    // operation is done.
+    void noteDeckLaidOut() { deckLaidOut_ = true; }
+    bool deckLaidOut() const { return deckLaidOut_; }
+    void setWhenOperationDone(std::function<void()> done) { whenOperationDone = std::move(done); }
+    void operationDone();
+
     // The casting ends: whoever started the run forgets the casting.
     void setWhenCastingEnds(std::function<void()> ended) { whenCastingEnds = std::move(ended); }
     void castingEnded();
@@ -180,6 +188,7 @@ private:
     ResultKeeper& results_;
     std::unique_ptr<RandomSource> random_;
     std::function<void()> whenCastingEnds;
+    std::function<void()> whenOperationDone;
 
     QTimer deadline;
     RunWait* waiting = nullptr;
@@ -191,6 +200,7 @@ private:
     int jumpTarget = 0;
     bool finalStep_ = false;
     bool castingEndsNext_ = false;
+    bool deckLaidOut_ = false;
     int waits = 0;
 };
 

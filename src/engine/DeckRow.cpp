@@ -34,6 +34,7 @@ QCoro::Task<int> layDeckRow(CastingRun& run) {
     const DeckKind kind = run.casting().deckKind;
     const int count = run.deckCount();
     const int top = placeDeckRow(table, count, kind, table.backSize(kind, Placement::Vertical));
+    run.noteDeckLaidOut();
     for (int j = count; j >= 1; --j) {
         co_await run.pauseCounts(run.settings().cardDelay);
         co_await playEffect(run, 1);

@@ -162,6 +162,7 @@ QCoro::Task<int> layTheCardSet(CastingRun& run, int count) {
     clearTable(run);
     const int top = placeDeckRow(table, count, run.casting().deckKind,
                                  table.backSize(DeckKind::Tarot, Placement::Vertical));
+    run.noteDeckLaidOut();
     const int meaningCard =
         reading.meaningCardArmed && reading.meaningCard ? reading.meaningCard->card.card : 0;
     for (int card = count; card >= 1; --card) {

@@ -96,6 +96,7 @@ QCoro::Task<int> runSequence(std::shared_ptr<CastingRun> run) {
             co_await performOperation(*run, operationAt(run->casting(), line));
             if (run->hasEnded())
                 co_return 0;
+            run->operationDone();
             afterOperation(*run);
             if (const int jump = run->takeJump()) {
                 co_await pauseIfItWentRoundWithoutWaiting(*run, waitsAtLastJump);

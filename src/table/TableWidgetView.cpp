@@ -224,8 +224,10 @@ void TableWidget::showOperationReadout(const QString& text) {
 void TableWidget::shiftItems(QPoint by) {
     for (QWidget* item : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (item != upperMeaningBar && item != lowerMeaningBar && item != instructionLine &&
-            item != startupMessage)
+            item != startupMessage && item != operationReadout)
             item->move(item->pos() + by);
+    // The operation's name keeps its place under the top of the table.
+    operationReadout->move(operationReadout->pos() + QPoint(by.x(), 0));
     for (DrawnLine& line : lines)
         line.line.translate(by);
     update();

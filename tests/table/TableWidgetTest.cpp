@@ -357,6 +357,12 @@ TEST_F(Table, ReadoutsAndTheSelectButtonAreCentredAndTheButtonReports) {
               centre - testing::inside(t).selectCaption()->width() / 2);
     QTest::mousePress(testing::inside(t).selectCaption(), Qt::LeftButton);
     EXPECT_EQ(select.size(), 1);
+
+    // A resize that moves the casting keeps the operation's name under the top.
+    const QPoint readout = testing::inside(t).operationReadout()->pos();
+    t.shiftItems({-60, -80});
+    EXPECT_EQ(testing::inside(t).operationReadout()->pos(), readout + QPoint(-60, 0));
+    EXPECT_EQ(testing::inside(t).selectCaption()->y(), 220);
     t.hideReadouts();
     t.hideSelectButton();
     EXPECT_FALSE(testing::inside(t).operationReadout()->isVisible());
