@@ -6,8 +6,8 @@
 #include "datafiles/SettingsFile.h"
 #include "editors/CardEditorPlaces.h"
 #include "editors/OperationEntries.h"
+#include "editors/UnsavedEdits.h"
 #include "platform/Clipboard.h"
-#include "platform/Messages.h"
 #include "platform/MousePointer.h"
 #include "table/BarSurface.h"
 #include "table/Bevel.h"
@@ -282,20 +282,15 @@ bool CardEditor::settleEdits(Edits edits) {
     const bool pictureUnsaved = edits != Edits::Text && hasUnsavedPicture();
     if (!textUnsaved && !pictureUnsaved)
         return true;
-    switch (Messages::current().askSaveChanges(QStringLiteral("変更を保存しますか？"))) {
-    case SaveChoice::Save:
-        return (!textUnsaved || saveMeaning()) && (!pictureUnsaved || savePicture());
-    case SaveChoice::Discard:
-        if (pictureUnsaved) {
-            pictureEdited = false;
-            showPicture(stored);
-            showSize();
-        }
-        return true;
-    case SaveChoice::Cancel:
-        break;
-    }
-    return false;
+    return settleUnsavedEdits(
+        [&] { return (!textUnsaved || saveMeaning()) && (!pictureUnsaved || savePicture()); },
+        [&] {
+            if (pictureUnsaved) {
+                pictureEdited = false;
+                showPicture(stored);
+                showSize();
+            }
+        });
 }
 
 // The back has no texts: its box stays empty and takes no typing.

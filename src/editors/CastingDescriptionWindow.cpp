@@ -5,6 +5,7 @@
 #include "editors/CastingEditSession.h"
 #include "editors/DescriptionTemplate.h"
 #include "editors/OperationEntries.h"
+#include "editors/UnsavedEdits.h"
 #include "platform/Clipboard.h"
 #include "platform/Messages.h"
 #include "platform/MousePointer.h"
@@ -211,17 +212,7 @@ bool CastingDescriptionWindow::hasUnsavedEdits() const {
 }
 
 bool CastingDescriptionWindow::settleEdits() {
-    if (!hasUnsavedEdits())
-        return true;
-    switch (Messages::current().askSaveChanges(QStringLiteral("変更を保存しますか？"))) {
-    case SaveChoice::Save:
-        return save();
-    case SaveChoice::Discard:
-        return true;
-    case SaveChoice::Cancel:
-        break;
-    }
-    return false;
+    return !hasUnsavedEdits() || settleUnsavedEdits([this] { return save(); });
 }
 
 // An empty clipboard empties the text.

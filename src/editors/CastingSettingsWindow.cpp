@@ -2,6 +2,7 @@
 
 #include "datafiles/RuneCaptions.h"
 #include "editors/CastingEditSession.h"
+#include "editors/UnsavedEdits.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "table/BarSurface.h"
@@ -334,17 +335,7 @@ bool CastingSettingsWindow::hasUnappliedEdits() const {
 }
 
 bool CastingSettingsWindow::settleUnappliedEdits() {
-    if (!hasUnappliedEdits())
-        return true;
-    switch (Messages::current().askSaveChanges(QStringLiteral("変更を保存しますか？"))) {
-    case SaveChoice::Save:
-        return save();
-    case SaveChoice::Discard:
-        return true;
-    case SaveChoice::Cancel:
-        break;
-    }
-    return false;
+    return !hasUnappliedEdits() || settleUnsavedEdits([this] { return save(); });
 }
 
 void CastingSettingsWindow::closeEvent(QCloseEvent* event) {

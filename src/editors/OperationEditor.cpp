@@ -5,6 +5,7 @@
 #include "editors/CastingEditSession.h"
 #include "editors/OperationEditorPlaces.h"
 #include "editors/OperationEntries.h"
+#include "editors/UnsavedEdits.h"
 #include "platform/Messages.h"
 #include "table/Bevel.h"
 #include "table/BevelPainting.h"
@@ -233,20 +234,9 @@ void OperationEditor::paintEvent(QPaintEvent*) {
 }
 
 void OperationEditor::closeEvent(QCloseEvent* event) {
-    if (hasUnsavedEdits()) {
-        switch (Messages::current().askSaveChanges(QStringLiteral("変更を保存しますか？"))) {
-        case SaveChoice::Save:
-            if (!save()) {
-                event->ignore();
-                return;
-            }
-            break;
-        case SaveChoice::Discard:
-            break;
-        case SaveChoice::Cancel:
-            event->ignore();
-            return;
-        }
+    if (hasUnsavedEdits() && !settleUnsavedEdits([this] { return save(); })) {
+        event->ignore();
+        return;
     }
     event->accept();
     emit closed();
