@@ -80,14 +80,7 @@ LabelButton* CardEditor::addButton(const QString& caption, QWidget* surface,
     const BevelPlace place = surface == this ? BevelPlace::Window : BevelPlace::Toolbar;
     drawBevel(place, surface, button, BevelLook::Raised);
     if (action) {
-        // Pressed while the mouse holds it, raised when it is let go.
-        connect(button, &LabelButton::pressed, this,
-                [surface, button, place](Qt::MouseButton mouseButton) {
-                    if (mouseButton == Qt::LeftButton)
-                        drawBevel(place, surface, button, BevelLook::Pressed);
-                });
-        connect(button, &LabelButton::released, this,
-                [surface, button, place] { drawBevel(place, surface, button, BevelLook::Raised); });
+        bevelFollowsPress(button, place, surface);
         connect(button, &LabelButton::clicked, this, action);
     }
     return button;

@@ -109,28 +109,13 @@ void CastingDescriptionWindow::createControls() {
         {saveButton, &CastingDescriptionWindow::saveClicked},
         {closeButton, nullptr}};
     for (const auto& [button, action] : commands) {
-        connectButton(button);
+        bevelFollowsPress(button, BevelPlace::WindowBar, commandBar,
+                          WhilePressed::SunkenAndSelected);
         if (action)
             connect(button, &LabelButton::clicked, this, action);
         else
             connect(button, &LabelButton::clicked, this, &QWidget::close);
     }
-}
-
-// Pressed, a command looks pressed and selected; let go, raised and normal again.
-void CastingDescriptionWindow::connectButton(LabelButton* button) {
-    connect(button, &LabelButton::pressed, this, [this, button](Qt::MouseButton mouseButton) {
-        if (mouseButton != Qt::LeftButton)
-            return;
-        drawBevel(BevelPlace::WindowBar, commandBar, button, BevelLook::Pressed);
-        button->showSelectedLook(true);
-    });
-    connect(button, &LabelButton::released, this, [this, button] {
-        if (!button->isVisible())
-            return;
-        drawBevel(BevelPlace::WindowBar, commandBar, button, BevelLook::Raised);
-        button->showSelectedLook(false);
-    });
 }
 
 void CastingDescriptionWindow::placeControls() {

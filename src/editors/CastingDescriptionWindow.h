@@ -70,7 +70,6 @@ protected:
 private:
     void createControls();
     void placeControls();
-    void connectButton(LabelButton* button);
     void showItem(int item);
     void showTexts(const QString& first, const QString& second);
     QString typedText(int item) const;

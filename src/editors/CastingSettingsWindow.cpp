@@ -195,12 +195,7 @@ void CastingSettingsWindow::createTexts() {
 
 void CastingSettingsWindow::connectButton(LabelButton* button,
                                           const std::function<void()>& action) {
-    connect(button, &LabelButton::pressed, this, [this, button](Qt::MouseButton mouseButton) {
-        if (mouseButton == Qt::LeftButton)
-            drawBevel(BevelPlace::Window, this, button, BevelLook::Pressed);
-    });
-    connect(button, &LabelButton::released, this,
-            [this, button] { drawBevel(BevelPlace::Window, this, button, BevelLook::Raised); });
+    bevelFollowsPress(button, BevelPlace::Window, this);
     connect(button, &LabelButton::clicked, this, action);
 }
 

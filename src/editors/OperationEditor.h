@@ -99,7 +99,6 @@ private:
     void createControls();
     void placeControls();
     void connectControls();
-    void connectButton(LabelButton* button);
     void showPart(const EditedPart& part);
     EditedPart shownPart() const;
     std::vector<Operation> shownSequence() const;

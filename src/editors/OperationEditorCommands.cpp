@@ -35,23 +35,13 @@ void OperationEditor::connectControls() {
         {saveButton, &OperationEditor::saveClicked},
         {closeButton, nullptr}};
     for (const auto& [button, action] : commands) {
-        connectButton(button);
+        bevelFollowsPress(button, BevelPlace::Window, this);
         if (action)
             connect(button, &LabelButton::clicked, this, action);
         else
             connect(button, &LabelButton::clicked, this, &QWidget::close);
         drawBevel(BevelPlace::Window, this, button, BevelLook::Raised);
     }
-}
-
-// Pressed while the mouse button is down on it, raised again when it is let go.
-void OperationEditor::connectButton(LabelButton* button) {
-    connect(button, &LabelButton::pressed, this, [this, button](Qt::MouseButton mouseButton) {
-        if (mouseButton == Qt::LeftButton)
-            drawBevel(BevelPlace::Window, this, button, BevelLook::Pressed);
-    });
-    connect(button, &LabelButton::released, this,
-            [this, button] { drawBevel(BevelPlace::Window, this, button, BevelLook::Raised); });
 }
 
 std::optional<Operation> OperationEditor::chosenOperation() const {

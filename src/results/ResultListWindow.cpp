@@ -82,14 +82,16 @@ void ResultListWindow::createControls() {
     textBox->setPalette(boxColours);
 
     for (int back = 0; back <= 10; ++back) {
-        connectButton(historyButtons[back], historyBar);
+        bevelFollowsPress(historyButtons[back], BevelPlace::WindowBar, historyBar,
+                          WhilePressed::SunkenAndSelected);
         // A history button acts as soon as it is pressed.
         connect(historyButtons[back], &LabelButton::pressed, this, [this, back](Qt::MouseButton b) {
             if (b == Qt::LeftButton)
                 showHistory(back);
         });
     }
-    connectButton(clearButton, historyBar);
+    bevelFollowsPress(clearButton, BevelPlace::WindowBar, historyBar,
+                      WhilePressed::SunkenAndSelected);
     connect(clearButton, &LabelButton::clicked, this, &ResultListWindow::clearHistory);
     const std::pair<LabelButton*, void (ResultListWindow::*)()> commands[] = {
         {closeButton, nullptr},
@@ -98,7 +100,8 @@ void ResultListWindow::createControls() {
         {printImageButton, &ResultListWindow::printImage},
         {pageButton, &ResultListWindow::writePage}};
     for (const auto& [button, action] : commands) {
-        connectButton(button, commandBar);
+        bevelFollowsPress(button, BevelPlace::WindowBar, commandBar,
+                          WhilePressed::SunkenAndSelected);
         if (action)
             connect(button, &LabelButton::clicked, this, action);
         else
@@ -116,22 +119,6 @@ void ResultListWindow::applyColours() {
     for (LabelButton* button :
          {clearButton, closeButton, copyButton, printTextButton, printImageButton, pageButton})
         button->setLooks(normal, selected);
-}
-
-// Pressed, a button looks pressed and selected; let go, raised and normal again.
-void ResultListWindow::connectButton(LabelButton* button, BarSurface* bar) {
-    connect(button, &LabelButton::pressed, this, [button, bar](Qt::MouseButton b) {
-        if (b != Qt::LeftButton)
-            return;
-        drawBevel(BevelPlace::WindowBar, bar, button, BevelLook::Pressed);
-        button->showSelectedLook(true);
-    });
-    connect(button, &LabelButton::released, this, [button, bar] {
-        if (!button->isVisible())
-            return;
-        drawBevel(BevelPlace::WindowBar, bar, button, BevelLook::Raised);
-        button->showSelectedLook(false);
-    });
 }
 
 void ResultListWindow::placeControls() {

@@ -58,7 +58,6 @@ protected:
 private:
     void createControls();
     void placeControls();
-    void connectButton(LabelButton* button, BarSurface* bar);
     void showText(const QString& text);
     void showHistory(int back);
     void clearHistory();

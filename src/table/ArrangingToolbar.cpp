@@ -67,13 +67,7 @@ ArrangingToolbar::ArrangingToolbar(QWidget* parent) : BarSurface(parent) {
         auto* button = new LabelButton(QString::fromUtf8(actionCaptions[action]), this);
         actionButtons[action] = button;
         place(button);
-        connect(button, &LabelButton::pressed, this, [this, button](Qt::MouseButton b) {
-            if (b == Qt::LeftButton)
-                drawBevel(BevelPlace::Toolbar, this, button, BevelLook::Pressed);
-        });
-        connect(button, &LabelButton::released, this, [this, button] {
-            drawBevel(BevelPlace::Toolbar, this, button, BevelLook::Raised);
-        });
+        bevelFollowsPress(button, BevelPlace::Toolbar, this);
         connect(button, &LabelButton::clicked, this,
                 [this, action] { emit actionChosen(static_cast<Action>(action)); });
     }

@@ -40,4 +40,22 @@ bool drawBevel(BevelPlace place, QWidget* surface, LabelButton* button, BevelLoo
     return true;
 }
 
+void bevelFollowsPress(LabelButton* button, BevelPlace place, QWidget* surface, WhilePressed look) {
+    const bool selected = look == WhilePressed::SunkenAndSelected;
+    QObject::connect(button, &LabelButton::pressed, button, [=](Qt::MouseButton mouseButton) {
+        if (mouseButton != Qt::LeftButton)
+            return;
+        drawBevel(place, surface, button, BevelLook::Pressed);
+        if (selected)
+            button->showSelectedLook(true);
+    });
+    QObject::connect(button, &LabelButton::released, button, [=] {
+        if (selected && !button->isVisible())
+            return;
+        drawBevel(place, surface, button, BevelLook::Raised);
+        if (selected)
+            button->showSelectedLook(false);
+    });
+}
+
 } // namespace vellorin

@@ -22,4 +22,17 @@ enum class BevelPlace {
 bool drawBevel(BevelPlace place, QWidget* surface, LabelButton* button, BevelLook look,
                BevelFrame frame = BevelFrame::Single);
 
+// How a button looks while the left mouse button holds it down.
+enum class WhilePressed {
+    Sunken,
+    // Sunken in its selected look, as the commands of a window's bars; a button that is no
+    // longer shown when it is let go is left as it is.
+    SunkenAndSelected,
+};
+
+// The button's bevel follows the mouse: sunken while the left button holds it down, raised
+// again once it is let go.
+void bevelFollowsPress(LabelButton* button, BevelPlace place, QWidget* surface,
+                       WhilePressed look = WhilePressed::Sunken);
+
 } // namespace vellorin
