@@ -4,12 +4,8 @@
 #include "engine/CastingRun.h"
 #include "engine/Instructions.h"
 #include "engine/OperationTable.h"
-#include "engine/Operations.h"
 #include "engine/TableProcedures.h"
 #include "engine/TableView.h"
-
-#include <algorithm>
-#include <iterator>
 
 namespace vellorin {
 
@@ -41,16 +37,10 @@ void afterOperation(CastingRun& run) {
 // Whether a line after `line` asks the user for anything: a step that waits, or a jump back
 // that goes round again. A pause only holds what the table shows.
 bool laterLinesWait(const Casting& casting, int line) {
-    static const Perform waiting[] = {
-        shuffleAutomatically, shuffleByMouse,         reverseDeckOperation,
-        cutAndSwapOperation,  cutAndReverseOperation, turnWholeDeck,
-        turnTwoPiles,         turnThreePiles,         drawAtInterval,
-        drawFreely,           drawAtRandom,           chooseSignificator,
-        openAutomatically,    openCardsByHand,        jumpBack};
     const int lines = static_cast<int>(casting.operations.size());
     for (int later = line + 1; later <= lines; ++later) {
         const OperationInfo* info = operationInfo(operationAt(casting, later));
-        if (info && std::ranges::find(waiting, info->perform) != std::end(waiting))
+        if (info && info->asksTheUser)
             return true;
     }
     return false;

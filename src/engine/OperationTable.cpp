@@ -18,6 +18,8 @@ const QString beforeOpening = QStringLiteral("この操作は　カードを開�
 const QString nextCaption = QStringLiteral("次へ");
 const QString shuffleCaption = QStringLiteral("シャッフルスタート");
 const QString cleared = QString(""); // not null: the caption is cleared
+// The operation waits for the user, or goes round again to where the user is asked.
+constexpr bool asksTheUser = true;
 
 QString fullWidthNumber(int n) {
     QString text = QString::number(n);
@@ -69,11 +71,13 @@ std::array<OperationInfo, operationCodeCount> buildTable() {
     t[10] = {"10. シャッフル（自動）",
              {"プログラムで乱数を発生させてカードをシャッフルします。", clears, waits},
              shuffleCaption,
-             shuffleAutomatically};
+             shuffleAutomatically,
+             asksTheUser};
     t[11] = {"11. シャッフル（手動）",
              {"マウスの動きで乱数を発生させてカードをシャッフルします。", clears, waits},
              shuffleCaption,
-             shuffleByMouse};
+             shuffleByMouse,
+             asksTheUser};
     t[12] = {"12. シャッフル（内部）",
              {"プログラムで乱数を発生させてカードをシャッフルします。", "表示は行いません。", next},
              cleared,
@@ -83,42 +87,47 @@ std::array<OperationInfo, operationCodeCount> buildTable() {
               "７８枚使用した場合、カードの並びを", "１　～　７８　を", "７８　～　１　にします。",
               "", clears, waits},
              nextCaption,
-             reverseDeckOperation};
+             reverseDeckOperation,
+             asksTheUser};
     t[14] = {"14. カード操作 (カット位置の前後を交換）",
              QStringList{"カット位置の前後を交換します。", "繰り返し交換できます。",
                          "カードを切る動作に相当します。", ""} +
                  cutLines +
                  QStringList{"４１　～　７８　＋　１　～　４０　にします。", "", afterShuffle,
                              clears, waits},
-             nextCaption, cutAndSwapOperation};
+             nextCaption, cutAndSwapOperation, asksTheUser};
     t[15] = {"15. カード操作（カット位置の前後の順番を反転）",
              QStringList{"カット位置の前後を反転します。", "繰り返し反転できます。",
                          "カードを反転しながら切る動作に相当します。", ""} +
                  cutLines +
                  QStringList{"４０　～　１　＋　７８　～　４１　にします。", "", afterShuffle,
                              clears, waits},
-             nextCaption, cutAndReverseOperation};
+             nextCaption, cutAndReverseOperation, asksTheUser};
     t[16] = {"16. カード操作 予備", {reserved}, std::nullopt};
     t[17] = {"17. カード操作 予備", {reserved}, std::nullopt};
     t[18] = {"18. カード操作 (象徴札を選択)",
              {"象徴札を選択します。", clears, beforeShuffle},
              nextCaption,
-             chooseSignificator};
+             chooseSignificator,
+             asksTheUser};
     t[19] = {"19. カード操作（天地を選択）",
              {"全てのカードの天地を選択します。", pileAssumption, afterShuffle, clears, waits},
              nextCaption,
-             turnWholeDeck};
+             turnWholeDeck,
+             asksTheUser};
     t[20] = {"20. カード操作（二つにカットして天地を選択）",
              {"カット位置を基にパイルを二つ作成して其々の天地を選択します。",
               "パイルはドラッグ＆ドロップで交換出来ます。", pileAssumption, afterShuffle, clears,
               waits},
              nextCaption,
-             turnTwoPiles};
+             turnTwoPiles,
+             asksTheUser};
     t[21] = {"21. カード操作（三つにカットして天地を選択）",
              {"カット位置を基にパイルを三つ作成して其々の天地を選択します。", pileAssumption,
               afterShuffle, clears, waits},
              nextCaption,
-             turnThreePiles};
+             turnThreePiles,
+             asksTheUser};
     t[22] = {"22. カードの順番を初期化する",
              {"本プログラムの内部では、キャスティングが選択された時点でカードの並びを　１～７８　に"
               "初期化し、"
@@ -134,7 +143,8 @@ std::array<OperationInfo, operationCodeCount> buildTable() {
               "７　１４　２１　２８　３５　４２　４９　５６　６３　７０", "を引きます。", "",
               afterShuffle, clears, waits},
              nextCaption,
-             drawAtInterval};
+             drawAtInterval,
+             asksTheUser};
     t[24] = {
         "24. カードを引く（すべて任意の位置）",
         {"任意の位置のカードを選択して引きます",
@@ -142,14 +152,16 @@ std::array<OperationInfo, operationCodeCount> buildTable() {
          "指定しない、又は必要な枚数に足りない場合は７を基にして等間隔にカードを引きます。",
          afterShuffle, clears, waits},
         nextCaption,
-        drawFreely};
+        drawFreely,
+        asksTheUser};
     t[25] = {"25. カードを引く（乱数で選択）",
              {"引くカードを乱数で選択します。",
               "[選択]を押すと乱数でカードが選ばれます、気に入らなければもう一度押して下さい。",
               "おみくじ的に選択したい場合に使用します。",
               "指定しなければ７を基にして等間隔にカードを引きます。", afterShuffle, clears, waits},
              nextCaption,
-             drawAtRandom};
+             drawAtRandom,
+             asksTheUser};
     t[26] = {"26. カードを開く時にカードの移動を許可する",
              {"カードを開いた時にマウスでのカードの移動を許可します。",
               "カードを開いた時にカード配置を並べ替えたい場合に使用します。",
@@ -159,12 +171,14 @@ std::array<OperationInfo, operationCodeCount> buildTable() {
     t[27] = {"27. カードを開く（自動で全部）",
              {"全部のカードを自動的に開きます。", "カードを引く　より後に置いて下さい。", waits},
              nextCaption,
-             openAutomatically};
+             openAutomatically,
+             asksTheUser};
     t[28] = {
         "28. カードを開く（手動で一枚づつ）",
         {"カードをクリックすることで開きます。", "カードを引く　より後に置いて下さい。", waits},
         nextCaption,
-        openCardsByHand};
+        openCardsByHand,
+        asksTheUser};
     t[29] = {"29. " + QString(44, u'-'), {reserved}, std::nullopt};
     t[30] = {"30. 結果一覧表示", {"結果一覧表示を開きます。", next}, nextCaption, showResultList};
     t[31] = {"31. カード意味表示",
@@ -174,9 +188,9 @@ std::array<OperationInfo, operationCodeCount> buildTable() {
     t[32] = {
         "32. 意味札を表示", {"意味札を表示します。", beforeOpening}, nextCaption, showMeaningCard};
     t[33] = {"33. 鍵札を表示", {"鍵札を表示します。", beforeOpening}, nextCaption, showKeyCard};
-    t[34] = {"34. 最初に戻る", {"最初の行に戻ります。"}, cleared, jumpBack};
-    t[35] = {"35. 最初から２番目に戻る", {"２行目に戻ります。"}, cleared, jumpBack};
-    t[36] = {"36. 最初から３番目に戻る", {"３行目に戻ります。"}, cleared, jumpBack};
+    t[34] = {"34. 最初に戻る", {"最初の行に戻ります。"}, cleared, jumpBack, asksTheUser};
+    t[35] = {"35. 最初から２番目に戻る", {"２行目に戻ります。"}, cleared, jumpBack, asksTheUser};
+    t[36] = {"36. 最初から３番目に戻る", {"３行目に戻ります。"}, cleared, jumpBack, asksTheUser};
     t[37] = {"37. 一時停止",
              {"一時停止します。", "[次へ]を押すか右クリックで解除されます。"},
              nextCaption,

@@ -25,6 +25,8 @@ struct OperationInfo {
     QStringList descriptionLines;
     std::optional<QString> caption;
     Perform perform = nullptr;
+    // Whether it waits for the user (a jump back counts: it goes round to a step that does).
+    bool asksTheUser = false;
 };
 
 const std::array<OperationInfo, operationCodeCount>& operationTable();
