@@ -62,11 +62,9 @@ void CardEditor::showSize() {
 
 std::optional<QSize> CardEditor::usualSize() const {
     QMap<QPair<int, int>, int> counts;
-    for (int each = 1; each <= cardBackButton; ++each) {
-        QImage read;
-        if (loadPictureFile(pictureName(each, picture), read))
-            ++counts[{read.width(), read.height()}];
-    }
+    for (int each = 1; each <= cardBackButton; ++each)
+        if (const std::optional<QSize> size = pictureFileSize(pictureName(each, picture)))
+            ++counts[{size->width(), size->height()}];
     if (counts.isEmpty())
         return std::nullopt;
     auto most = counts.constBegin();

@@ -4,6 +4,7 @@
 #include "platform/WholeFile.h"
 
 #include <QBuffer>
+#include <QImageReader>
 
 #include <cerrno>
 
@@ -31,6 +32,16 @@ bool loadPictureFile(const QString& relativeName, QImage& target) {
     for (const char* extension : {".GIF", ".JPG", ".BMP"})
         anyLoaded |= loadPicture(programFile(relativeName + QLatin1String(extension)), target);
     return anyLoaded;
+}
+
+std::optional<QSize> pictureFileSize(const QString& relativeName) {
+    std::optional<QSize> size;
+    for (const char* extension : {".GIF", ".JPG", ".BMP"}) {
+        QImageReader reader(programFile(relativeName + QLatin1String(extension)));
+        if (const QSize read = reader.size(); read.isValid())
+            size = read;
+    }
+    return size;
 }
 
 } // namespace vellorin

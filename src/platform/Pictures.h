@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -19,5 +20,9 @@ std::optional<int> savePictureAsBmp(const QImage& picture, const QString& path);
 // tries ".GIF", ".JPG" and ".BMP" in turn, each file that loads replacing the picture
 // before, so BMP wins over JPG and JPG over GIF. True when any of them loaded.
 bool loadPictureFile(const QString& relativeName, QImage& target);
+
+// The size of the picture loadPictureFile would load, read from the files' headers alone;
+// none when no file of the name has a picture.
+std::optional<QSize> pictureFileSize(const QString& relativeName);
 
 } // namespace vellorin
