@@ -133,7 +133,6 @@ public:
 
     // "キャスティング説明": the description of the casting on the table, once, brought forward
     // when it is open; and the open one, or nullptr.
-    void openCastingDescription();
     CastingDescriptionWindow* castingDescription() const;
 
     // "カード設定": the card editor, once, brought forward when it is open; and the open one,
@@ -162,7 +161,8 @@ private:
 
     void castingButtonPressed(int button, Qt::MouseButton mouseButton);
     void chooseCasting(int button);
-    void chooseSlot(int slot);
+    // The casting of the slot as it was read for the table.
+    CastingRead chooseSlot(int slot);
     void startRenaming(int button);
     void finishRenaming();
     void commandPressed(Command command);

@@ -84,18 +84,17 @@ void TableWindow::castingButtonPressed(int button, Qt::MouseButton mouseButton) 
 // The casting is read once, for the table and for the description window.
 void TableWindow::chooseCasting(int button) {
     const int slot = slotOfCastingButton(button);
-    CastingRead read = loadCasting(slot, program.settings, table->tableSize());
-    startDetached(engine_->chooseCasting(slot, read),
-                  QStringLiteral("Choosing casting %1").arg(slot));
+    CastingRead read = chooseSlot(slot);
     // A choice while another casting is laid out only stops the laying out.
     if (engine_->currentSlot() == slot)
         describeChosenCasting(slot, std::move(read));
 }
 
-void TableWindow::chooseSlot(int slot) {
-    startDetached(
-        engine_->chooseCasting(slot, loadCasting(slot, program.settings, table->tableSize())),
-        QStringLiteral("Choosing casting %1").arg(slot));
+CastingRead TableWindow::chooseSlot(int slot) {
+    CastingRead read = loadCasting(slot, program.settings, table->tableSize());
+    startDetached(engine_->chooseCasting(slot, read),
+                  QStringLiteral("Choosing casting %1").arg(slot));
+    return read;
 }
 
 void TableWindow::startRenaming(int button) {
@@ -171,7 +170,7 @@ void TableWindow::runCommand(Command command) {
         openOperationEditor();
         break;
     case Command::CastingDescription:
-        openCastingDescription();
+        showCastingDescription();
         break;
     case Command::CardEditor:
         openCardEditor();

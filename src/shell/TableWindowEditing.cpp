@@ -92,10 +92,6 @@ CastingDescriptionWindow* TableWindow::castingDescription() const {
 }
 
 void TableWindow::showCastingDescription() {
-    openCastingDescription();
-}
-
-void TableWindow::openCastingDescription() {
     if (CastingDescriptionWindow* window = castingDescription()) {
         bringForward(*window);
         return;
