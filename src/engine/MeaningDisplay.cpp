@@ -1,5 +1,6 @@
 #include "engine/MeaningDisplay.h"
 
+#include "datafiles/CastingRules.h"
 #include "engine/CastingRun.h"
 #include "engine/TableView.h"
 
@@ -88,23 +89,19 @@ void showMeaningArea(CastingRun& run) {
     table.setMeaningBarText(MeaningBar::Lower, QString());
     table.setMeaningPanelTexts({}, {}, {}, {});
     const MeaningDisplay display = run.casting().meaningDisplay;
-    switch (display.area) {
-    case MeaningArea::Panel:
+    // A bar of its own is captioned only by the card read, unless it shows common meanings.
+    const QString singleBarCaption = display.common ? meaning : QString();
+    if (display.area == MeaningArea::UpperBar)
+        table.setMeaningBarCaption(MeaningBar::Upper, singleBarCaption);
+    if (display.area == MeaningArea::LowerBar)
+        table.setMeaningBarCaption(MeaningBar::Lower, singleBarCaption);
+    const MeaningAreaParts parts = partsOf(display.area);
+    if (parts.panel)
         table.showMeaningPanel();
-        break;
-    case MeaningArea::BothBars:
+    if (parts.upperBar)
         table.showMeaningBar(MeaningBar::Upper);
+    if (parts.lowerBar)
         table.showMeaningBar(MeaningBar::Lower);
-        break;
-    case MeaningArea::UpperBar:
-        table.setMeaningBarCaption(MeaningBar::Upper, display.common ? meaning : QString());
-        table.showMeaningBar(MeaningBar::Upper);
-        break;
-    case MeaningArea::LowerBar:
-        table.setMeaningBarCaption(MeaningBar::Lower, display.common ? meaning : QString());
-        table.showMeaningBar(MeaningBar::Lower);
-        break;
-    }
 }
 
 void showMeaning(CastingRun& run, int position) {
