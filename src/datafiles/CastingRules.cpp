@@ -38,6 +38,12 @@ MeaningAreaParts partsOf(MeaningArea area) {
     return {};
 }
 
+MeaningBarCaptions startingBarCaptions(MeaningDisplay display) {
+    const QString alone = display.common ? QStringLiteral("意味") : QString();
+    return {display.area == MeaningArea::UpperBar ? alone : QStringLiteral("正位置"),
+            display.area == MeaningArea::LowerBar ? alone : QStringLiteral("逆位置")};
+}
+
 int meaningCardPositionOf(int chosen, int positionCount) {
     return chosen <= 0 || chosen > positionCount ? positionCount : chosen;
 }

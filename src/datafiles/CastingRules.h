@@ -23,6 +23,16 @@ struct MeaningAreaParts {
 };
 MeaningAreaParts partsOf(MeaningArea area);
 
+// The captions of the meaning bars as the area is shown, before a card is read: the bars
+// name their orientations, and a bar of its own names nothing, or "意味" when it shows
+// common meanings.
+struct MeaningBarCaptions {
+    QString upper;
+    QString lower;
+    bool operator==(const MeaningBarCaptions&) const = default;
+};
+MeaningBarCaptions startingBarCaptions(MeaningDisplay display);
+
 // The position whose card becomes the meaning card: a position of 0, or beyond the
 // casting's positions, means the last one.
 int meaningCardPositionOf(int chosen, int positionCount);

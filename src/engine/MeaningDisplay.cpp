@@ -83,18 +83,13 @@ QString oneLine(QString text) {
 
 void showMeaningArea(CastingRun& run) {
     TableView& table = run.table();
-    table.setMeaningBarCaption(MeaningBar::Upper, upright);
-    table.setMeaningBarCaption(MeaningBar::Lower, reversed);
+    const MeaningDisplay display = run.casting().meaningDisplay;
+    const MeaningBarCaptions captions = startingBarCaptions(display);
+    table.setMeaningBarCaption(MeaningBar::Upper, captions.upper);
+    table.setMeaningBarCaption(MeaningBar::Lower, captions.lower);
     table.setMeaningBarText(MeaningBar::Upper, QString());
     table.setMeaningBarText(MeaningBar::Lower, QString());
     table.setMeaningPanelTexts({}, {}, {}, {});
-    const MeaningDisplay display = run.casting().meaningDisplay;
-    // A bar of its own is captioned only by the card read, unless it shows common meanings.
-    const QString singleBarCaption = display.common ? meaning : QString();
-    if (display.area == MeaningArea::UpperBar)
-        table.setMeaningBarCaption(MeaningBar::Upper, singleBarCaption);
-    if (display.area == MeaningArea::LowerBar)
-        table.setMeaningBarCaption(MeaningBar::Lower, singleBarCaption);
     const MeaningAreaParts parts = partsOf(display.area);
     if (parts.panel)
         table.showMeaningPanel();

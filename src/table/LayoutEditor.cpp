@@ -195,9 +195,8 @@ void LayoutEditor::drawSpecialCards() {
 }
 
 void LayoutEditor::drawMeaningArea() {
-    view.drawMeaningArea(layout_.meaningPanelTopLeft, shown(ArrangedPart::MeaningArea)
-                                                          ? partsOf(meaningDisplay.area)
-                                                          : MeaningAreaParts{});
+    view.drawMeaningArea(layout_.meaningPanelTopLeft, meaningDisplay,
+                         shown(ArrangedPart::MeaningArea));
 }
 
 // The casting's lines between the centres of its cards as they are arranged.

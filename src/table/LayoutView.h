@@ -45,7 +45,8 @@ public:
     virtual void drawLabel(int position, const QString& text, QPoint centre, bool shown) = 0;
     virtual void drawName(int position, const QString& text, QPoint centre, bool shown) = 0;
     virtual void drawSpecialCard(LayoutItemKind kind, QPoint centre, bool shown) = 0;
-    virtual void drawMeaningArea(QPoint panelTopLeft, MeaningAreaParts shown) = 0;
+    // The area of the meaning display, as a reading shows it before a card is read.
+    virtual void drawMeaningArea(QPoint panelTopLeft, MeaningDisplay display, bool shown) = 0;
     virtual void raiseItem(LayoutItem item) = 0;
     virtual void lowerItem(LayoutItem item) = 0;
 

@@ -142,7 +142,7 @@ public:
     void drawLabel(int position, const QString& text, QPoint centre, bool shown) override;
     void drawName(int position, const QString& text, QPoint centre, bool shown) override;
     void drawSpecialCard(LayoutItemKind kind, QPoint centre, bool shown) override;
-    void drawMeaningArea(QPoint panelTopLeft, MeaningAreaParts shown) override;
+    void drawMeaningArea(QPoint panelTopLeft, MeaningDisplay display, bool shown) override;
     void raiseItem(LayoutItem item) override;
     void lowerItem(LayoutItem item) override;
     void highlightCard(int position) override;

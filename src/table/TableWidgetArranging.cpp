@@ -1,5 +1,6 @@
 // The table while a layout is arranged: it draws the layout it is given and reports what
 // the user does on its items.
+#include "datafiles/CastingRules.h"
 #include "engine/Placement.h"
 #include "table/CardSurface.h"
 #include "table/TableLabel.h"
@@ -175,11 +176,20 @@ void TableWidget::drawSpecialCard(LayoutItemKind kind, QPoint centre, bool shown
     }
 }
 
-void TableWidget::drawMeaningArea(QPoint panelTopLeft, MeaningAreaParts shown) {
+void TableWidget::drawMeaningArea(QPoint panelTopLeft, MeaningDisplay display, bool shown) {
     meaningPanel->move(panelTopLeft);
-    setShown(*meaningPanel, shown.panel);
-    setShown(*upperMeaningBar, shown.upperBar);
-    setShown(*lowerMeaningBar, shown.lowerBar);
+    const MeaningAreaParts parts = shown ? partsOf(display.area) : MeaningAreaParts{};
+    if (shown) {
+        const MeaningBarCaptions captions = startingBarCaptions(display);
+        setMeaningBarCaption(MeaningBar::Upper, captions.upper);
+        setMeaningBarCaption(MeaningBar::Lower, captions.lower);
+        setMeaningBarText(MeaningBar::Upper, QString());
+        setMeaningBarText(MeaningBar::Lower, QString());
+        setMeaningPanelTexts({}, {}, {}, {});
+    }
+    setShown(*meaningPanel, parts.panel);
+    setShown(*upperMeaningBar, parts.upperBar);
+    setShown(*lowerMeaningBar, parts.lowerBar);
 }
 
 void TableWidget::raiseItem(LayoutItem item) {

@@ -325,6 +325,7 @@ TEST_F(CastingSettingsTest, TheMeaningAreaShownIsTheOneChosenInTheWindow) {
     QTest::mouseClick(window->arrangingToolbar->partButton(ArrangedPart::MeaningArea),
                       Qt::LeftButton);
     EXPECT_TRUE(inside(*window->table).upperMeaningBar()->isVisible());
+    EXPECT_EQ(inside(*window->table).upperMeaningCaption()->text(), "意味");
     EXPECT_FALSE(inside(*window->table).meaningPanel()->isVisible());
     settings.meaningModeButtons[3]->setChecked(true);
     EXPECT_TRUE(inside(*window->table).lowerMeaningBar()->isVisible());
