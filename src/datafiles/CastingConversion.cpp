@@ -1,5 +1,6 @@
 #include "datafiles/CastingConversion.h"
 
+#include "datafiles/CastingRules.h"
 #include "datafiles/RecordNumbers.h"
 
 #include <algorithm>
@@ -89,7 +90,7 @@ Casting castingOf(const CastingDefinition& r) {
     c.meaningCardCentre = pointOf(r.meaningCardX, r.meaningCardY);
     c.significatorCentre = pointOf(r.significatorX, r.significatorY);
     c.keyCardCentre = pointOf(r.keyCardX, r.keyCardY);
-    c.meaningCardPosition = r.meaningCardPosition;
+    c.meaningCardPosition = meaningCardPositionOf(r.meaningCardPosition, c.positionCount);
     c.message = r.castingMessage;
     c.operations = operationsOfSequenceText(r.operationSequence, r.operationCount);
     c.description1 = r.descriptionText1;

@@ -12,7 +12,8 @@ int meaningDisplayMode(MeaningDisplay display);
 
 // A casting file's record and the casting it holds. The record is the file's format and
 // nothing beyond the casting file sees it; a record the program wrote goes to a casting and
-// back unchanged. Counts beyond their lists are cut to what the lists hold.
+// back unchanged. Counts beyond their lists are cut to what the lists hold, and the meaning
+// card's position is read as the reading takes it (meaningCardPositionOf).
 Casting castingOf(const CastingDefinition& record);
 CastingDefinition recordOf(const Casting& casting);
 

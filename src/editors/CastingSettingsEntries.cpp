@@ -1,6 +1,7 @@
 #include "editors/CastingSettingsEntries.h"
 
 #include "datafiles/CastingConversion.h"
+#include "datafiles/CastingRules.h"
 
 #include <algorithm>
 
@@ -102,8 +103,7 @@ std::optional<EntryRefusal> takeEntries(const CastingSettingsEntries& entries, C
     casting.deckKind = DeckKind::Rune;
     casting.positionCount = *positions;
     casting.labelCount = *labels;
-    casting.meaningCardPosition =
-        *meaningCard == 0 || *meaningCard > *positions ? *positions : *meaningCard;
+    casting.meaningCardPosition = meaningCardPositionOf(*meaningCard, *positions);
     casting.cardSet.clear();
     for (int card = 1; card <= runeCount; ++card)
         if (entries.runes[card - 1])

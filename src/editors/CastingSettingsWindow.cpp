@@ -1,5 +1,6 @@
 #include "editors/CastingSettingsWindow.h"
 
+#include "datafiles/CastingConversion.h"
 #include "datafiles/RuneCaptions.h"
 #include "editors/CastingEditSession.h"
 #include "editors/UnsavedEdits.h"
@@ -129,6 +130,11 @@ void CastingSettingsWindow::createControls() {
         auto* option = new QRadioButton(QString::fromUtf8(meaningModeCaptions[mode]), this);
         option->setGeometry(meaningModePlace(mode));
         meaningModeButtons[mode] = option;
+        // The table's meaning area shows the way chosen, applied or not.
+        connect(option, &QRadioButton::toggled, this, [this, mode](bool chosen) {
+            if (chosen)
+                layout.setMeaningDisplay(meaningDisplayOf(mode));
+        });
     }
     const auto button = [this](const char* caption, const QRect& place) {
         auto* made = new LabelButton(QString::fromUtf8(caption), this);

@@ -1,5 +1,6 @@
 #include "engine/CastingLayout.h"
 
+#include "datafiles/CastingRules.h"
 #include "datafiles/RecordNumbers.h"
 #include "datafiles/TableGeometry.h"
 #include "engine/CastingRun.h"
@@ -8,8 +9,6 @@
 #include "engine/Placement.h"
 #include "engine/TableView.h"
 #include "platform/Durations.h"
-
-#include <algorithm>
 
 namespace vellorin {
 
@@ -42,10 +41,6 @@ QPointF centreOf(const QRect& card) {
     assignRounded(card.x() + card.width() / 2.0, x);
     assignRounded(card.y() + card.height() / 2.0, y);
     return {double(x), double(y)};
-}
-
-bool isPositionCard(int position) {
-    return position >= 1 && position <= castingPositionCount;
 }
 
 } // namespace
@@ -127,11 +122,8 @@ void hideNames(CastingRun& run) {
 void drawLines(CastingRun& run) {
     const Casting& casting = run.casting();
     TableView& table = run.table();
-    // A casting without a line width draws its lines one pixel wide.
-    const int width = std::max(casting.lineWidth, 1);
-    for (const CastingLine& line : casting.lines) {
-        if (!line.enabled || !isPositionCard(line.from) || !isPositionCard(line.to))
-            continue;
+    const int width = drawnLineWidth(casting);
+    for (const CastingLine& line : drawnLines(casting)) {
         const QLineF drawn(centreOf(table.cardPlace(line.from)),
                            centreOf(table.cardPlace(line.to)));
         // A line without length would still leave a dot under a square pen end.

@@ -1,5 +1,6 @@
 #include "engine/MeaningDisplay.h"
 
+#include "datafiles/CastingRules.h"
 #include "engine/CastingRun.h"
 #include "engine/TableView.h"
 
@@ -82,29 +83,20 @@ QString oneLine(QString text) {
 
 void showMeaningArea(CastingRun& run) {
     TableView& table = run.table();
-    table.setMeaningBarCaption(MeaningBar::Upper, upright);
-    table.setMeaningBarCaption(MeaningBar::Lower, reversed);
+    const MeaningDisplay display = run.casting().meaningDisplay;
+    const MeaningBarCaptions captions = startingBarCaptions(display);
+    table.setMeaningBarCaption(MeaningBar::Upper, captions.upper);
+    table.setMeaningBarCaption(MeaningBar::Lower, captions.lower);
     table.setMeaningBarText(MeaningBar::Upper, QString());
     table.setMeaningBarText(MeaningBar::Lower, QString());
     table.setMeaningPanelTexts({}, {}, {}, {});
-    const MeaningDisplay display = run.casting().meaningDisplay;
-    switch (display.area) {
-    case MeaningArea::Panel:
+    const MeaningAreaParts parts = partsOf(display.area);
+    if (parts.panel)
         table.showMeaningPanel();
-        break;
-    case MeaningArea::BothBars:
+    if (parts.upperBar)
         table.showMeaningBar(MeaningBar::Upper);
+    if (parts.lowerBar)
         table.showMeaningBar(MeaningBar::Lower);
-        break;
-    case MeaningArea::UpperBar:
-        table.setMeaningBarCaption(MeaningBar::Upper, display.common ? meaning : QString());
-        table.showMeaningBar(MeaningBar::Upper);
-        break;
-    case MeaningArea::LowerBar:
-        table.setMeaningBarCaption(MeaningBar::Lower, display.common ? meaning : QString());
-        table.showMeaningBar(MeaningBar::Lower);
-        break;
-    }
 }
 
 void showMeaning(CastingRun& run, int position) {

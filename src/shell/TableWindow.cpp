@@ -14,6 +14,7 @@
 #include "shell/help/HelpWindow.h"
 #include "table/BarSurface.h"
 #include "table/Bevel.h"
+#include "table/CardNumberPanel.h"
 #include "table/CardPictures.h"
 #include "table/FontDefaults.h"
 #include "table/LabelButton.h"
@@ -148,6 +149,8 @@ void TableWindow::applyWindowFonts() {
     for (int i = 0; i < raisedCommandCount; ++i)
         applySlotFont(settings, commandButtons[i], FontSlot::CommandBar);
     table->applyFonts();
+    arrangingToolbar->applyFonts(settings);
+    cardNumberPanel->applyFonts(settings);
 }
 
 void TableWindow::applyColours() {

@@ -31,7 +31,8 @@ constexpr int arrangingBarHeight = 26;
 } // namespace
 
 void TableWindow::createArrangingBars() {
-    layoutEditor = new LayoutEditor(*table);
+    layoutEditor = new LayoutEditor(*table, this);
+    connect(table, &TableWidget::arrangingInput, layoutEditor, &LayoutEditor::takeInput);
     arrangingToolbar = new ArrangingToolbar(this);
     arrangingToolbar->hide();
     cardNumberPanel = new CardNumberPanel(this);

@@ -3,6 +3,7 @@
 #include "table/Bevel.h"
 #include "table/LabelButton.h"
 #include "table/LabelLook.h"
+#include "table/SlotFonts.h"
 
 #include <QLabel>
 
@@ -85,6 +86,14 @@ void ArrangingToolbar::setLooks(const LabelLook& normal, const LabelLook& select
     for (LabelButton* button : actionButtons)
         button->setLooks(normal, selected);
     applyLabelLook(*readout, normal);
+}
+
+void ArrangingToolbar::applyFonts(const SettingsRecord& settings) {
+    for (LabelButton* button : partButtons)
+        applySlotFont(settings, button, FontSlot::Common);
+    for (LabelButton* button : actionButtons)
+        applySlotFont(settings, button, FontSlot::Common);
+    applySlotFont(settings, readout, FontSlot::Common);
 }
 
 void ArrangingToolbar::showPart(ArrangedPart part, bool shown) {

@@ -11,6 +11,7 @@ namespace vellorin {
 
 class LabelButton;
 struct LabelLook;
+struct SettingsRecord;
 
 // The toolbar along the top of the table while a layout is arranged: where the item pointed
 // at lies, the parts of the layout shown and hidden, and the layout's actions. A part's
@@ -24,6 +25,8 @@ public:
     enum class Action { Reset, SettingsWindow, Snap };
 
     void setLooks(const LabelLook& normal, const LabelLook& selected);
+    // The buttons and the read-out take the common font of the settings.
+    void applyFonts(const SettingsRecord& settings);
     void showPart(ArrangedPart part, bool shown);
     void setReadout(const QString& readout);
 

@@ -3,6 +3,7 @@
 #include "table/Bevel.h"
 #include "table/LabelButton.h"
 #include "table/LabelLook.h"
+#include "table/SlotFonts.h"
 #include "table/TableLabel.h"
 
 #include <QLineEdit>
@@ -94,6 +95,15 @@ void CardNumberPanel::setLooks(const LabelLook& normal, const LabelLook& selecte
         button->setLooks(normal, selected);
     for (TableLabel* caption : captions)
         caption->setLook(normal);
+}
+
+void CardNumberPanel::applyFonts(const SettingsRecord& settings) {
+    for (TableLabel* caption : captions)
+        applySlotFont(settings, caption, FontSlot::Common);
+    for (LabelButton* option : options)
+        applySlotFont(settings, option, FontSlot::Common);
+    for (QWidget* box : std::initializer_list<QWidget*>{positionSpin, labelSpin, labelText})
+        applySlotFont(settings, box, FontSlot::Common);
 }
 
 void CardNumberPanel::setCounts(int positions, int labels) {

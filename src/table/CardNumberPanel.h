@@ -13,6 +13,7 @@ namespace vellorin {
 class LabelButton;
 class TableLabel;
 struct LabelLook;
+struct SettingsRecord;
 
 // The panel along the bottom of the table while a layout is arranged: the position picked
 // (its number counts up with the spin's upper arrow) with its orientation rule, placement and
@@ -27,6 +28,9 @@ public:
     static constexpr int optionCount = 6;
 
     void setLooks(const LabelLook& normal, const LabelLook& selected);
+    // The captions, numbers, options and the label's text take the common font of the
+    // settings.
+    void applyFonts(const SettingsRecord& settings);
     // How many positions and labels there are to pick from.
     void setCounts(int positions, int labels);
     // The position picked, and its values as the option buttons show them; 0: none.

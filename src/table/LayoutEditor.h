@@ -1,6 +1,8 @@
 #pragma once
 
 #include "datafiles/Casting.h"
+#include "table/ArrangedLayout.h"
+#include "table/LayoutView.h"
 
 #include <QObject>
 #include <QPoint>
@@ -8,33 +10,9 @@
 #include <QUndoStack>
 
 #include <array>
-
-class QEvent;
-class QKeyEvent;
-class QMouseEvent;
-class QWidget;
+#include <vector>
 
 namespace vellorin {
-
-class TableWidget;
-
-// The items a layout is made of, as the user picks them on the table.
-enum class LayoutItemKind {
-    None,
-    Card,
-    Label,
-    Name,
-    MeaningPanel,
-    MeaningCard,
-    Significator,
-    KeyCard
-};
-
-struct LayoutItem {
-    LayoutItemKind kind = LayoutItemKind::None;
-    int position = 0; // 1..78 for cards, labels and names
-    bool operator==(const LayoutItem&) const = default;
-};
 
 // What can be shown and hidden while a layout is arranged.
 enum class ArrangedPart {
@@ -50,29 +28,17 @@ enum class ArrangedPart {
 };
 constexpr int arrangedPartCount = 9;
 
-// A layout as it lies on the table at one moment: where every item lies (top-left corners),
-// what the labels and names read, and each position's orientation rule, placement and
-// whether it is disabled. Every step of the arranging goes from one to another.
-struct ArrangedLayout {
-    std::array<QPoint, castingPositionCount + 1> cards{}, labels{}, names{}; // 1..78
-    std::array<QString, castingPositionCount + 1> labelTexts, nameTexts;
-    std::array<OrientationRule, castingPositionCount + 1> rules{};
-    std::array<Placement, castingPositionCount + 1> placements{};
-    std::array<bool, castingPositionCount + 1> disabled{};
-    QPoint meaningPanel, meaningCard, significator, keyCard;
-    bool operator==(const ArrangedLayout&) const = default;
-};
-
 // Arranging a casting's layout on the table: while it runs the table shows every position
 // face down with its number, and the user picks, drags and nudges cards, labels, names, the
 // special cards and the meaning panel, sets a position's rule, placement and disabled state,
-// edits a label's text, snaps to the grid and resets the layout. Each change is a step that
-// can be undone and redone.
+// edits a label's text, snaps to the grid and resets the layout. The layout is a value
+// (ArrangedLayout) that the table draws; each change is a step, from one value to another,
+// that can be undone and redone.
 class LayoutEditor final : public QObject {
     Q_OBJECT
 
 public:
-    explicit LayoutEditor(TableWidget& table);
+    explicit LayoutEditor(LayoutView& view, QObject* parent = nullptr);
 
     // Lays the casting out for arranging: its cards face down and numbered, the labels,
     // names, special cards and the meaning panel on their places (shown as the parts ask).
@@ -85,6 +51,8 @@ public:
     // The casting's counts, lines and meaning display as applied: what the parts show. The
     // arranged layout stays as it is.
     void takeSettings(const Casting& casting);
+    // The meaning display chosen, applied or not: what the meaning area part shows.
+    void setMeaningDisplay(MeaningDisplay display);
     // The casting's layout as arranged: places, labels, rules, placements, disabled states.
     void arrangedInto(Casting& casting) const;
     // Arranged since begin or the last mark: there is something to apply.
@@ -106,9 +74,9 @@ public:
     void setRule(OrientationRule rule);
     void setPlacement(Placement placement);
     void toggleDisabled();
-    OrientationRule rule(int position) const { return layout().rules[position]; }
-    Placement placement(int position) const { return layout().placements[position]; }
-    bool disabled(int position) const { return layout().disabled[position]; }
+    OrientationRule rule(int position) const { return layout_.position(position).rule; }
+    Placement placement(int position) const { return layout_.position(position).placement; }
+    bool disabled(int position) const { return layout_.position(position).disabled; }
 
     // The selected label's text, as typed.
     void setLabelText(const QString& text);
@@ -122,14 +90,12 @@ public:
     // Where the item pointed at or picked last lies, as the toolbar reads it out.
     const QString& readout() const { return readout_; }
 
-    // The table hands over what the user does on its items while arranging; true when it
-    // was taken.
-    bool takeEvent(QWidget* item, QEvent* event);
-    bool takeKey(QKeyEvent* event);
+    // What the user does on the table's items.
+    void takeInput(const ArrangingInput& input);
 
-    // Applies a layout to the table: a step done or undone.
+    // The layout as arranged, and a layout to arrange from: a step done or undone.
+    const ArrangedLayout& layout() const { return layout_; }
     void show(const ArrangedLayout& layout);
-    ArrangedLayout layout() const;
 
 signals:
     void readoutChanged(const QString& readout);
@@ -140,27 +106,29 @@ signals:
 
 private:
     void step(const QString& what, const ArrangedLayout& before, int mergeKey = -1);
-    QWidget* widgetOf(LayoutItem item) const;
-    LayoutItem itemOf(const QWidget* widget) const;
-    void showCardBack(int position, Placement placement);
-    void highlightSelectedCard();
+    bool itemShown(LayoutItem item) const;
+    QSize sizeOf(LayoutItem item) const;
+    QPoint topLeftOf(LayoutItem item) const;
+    void draw();
+    void drawPosition(int position);
+    void drawSpecialCards();
+    void drawMeaningArea();
+    void drawLines();
+    // Each part shown in its order: the first card, label and name on top of the others.
+    void stack(ArrangedPart part);
     void frameSelection();
-    void showReadoutOf(const QWidget* widget);
-    void showCards();
-    void showLines();
-    void moveItem(LayoutItem item, QPoint topLeft);
+    void showReadoutOf(LayoutItem item);
+    void press(const ArrangingInput& input);
+    void follow(const ArrangingInput& input);
 
-    TableWidget& table;
+    LayoutView& view;
     QUndoStack undo;
     bool active_ = false;
-    // Each position's edit values as arranged.
-    std::array<OrientationRule, castingPositionCount + 1> rules_{};
-    std::array<Placement, castingPositionCount + 1> placements_{};
-    std::array<bool, castingPositionCount + 1> disabled_{};
+    ArrangedLayout layout_;
     std::array<bool, arrangedPartCount> shownParts{};
     int positionCount = 0;
     int labelCount = 0;
-    std::array<CastingLine, castingLineCount> lines{};
+    std::vector<CastingLine> lines;
     int lineWidth = 1;
     MeaningDisplay meaningDisplay;
     bool runes = true;
@@ -171,7 +139,7 @@ private:
     QString readout_;
 
     // The drag in progress: the item, where it was taken hold of, and the layout before.
-    QWidget* dragged = nullptr;
+    LayoutItem dragged;
     QPoint grabPoint;
     ArrangedLayout beforeDrag;
 };

@@ -10,7 +10,6 @@
 #include "table/CardSurface.h"
 #include "table/LabelButton.h"
 #include "table/LayoutArithmetic.h"
-#include "table/LayoutEditor.h"
 #include "table/SlotFonts.h"
 #include "table/TableLabel.h"
 #include "table/TableMeasures.h"
@@ -379,7 +378,7 @@ void TableWidget::mousePressEvent(QMouseEvent* event) {
     event->accept();
     emit backgroundPressed();
     // While a layout is arranged, the table takes the arrow keys and nothing runs.
-    if (layoutEditor && layoutEditor->active()) {
+    if (arranging) {
         setFocus();
         return;
     }
@@ -395,16 +394,25 @@ void TableWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TableWidget::keyPressEvent(QKeyEvent* event) {
-    if (!layoutEditor || !layoutEditor->takeKey(event))
-        QWidget::keyPressEvent(event);
+    static const std::pair<int, QPoint> arrows[] = {{Qt::Key_Left, {-1, 0}},
+                                                    {Qt::Key_Right, {1, 0}},
+                                                    {Qt::Key_Up, {0, -1}},
+                                                    {Qt::Key_Down, {0, 1}}};
+    if (arranging)
+        for (const auto& [key, step] : arrows)
+            if (event->key() == key) {
+                emit arrangingInput({.kind = ArrangingInput::Kind::Arrow, .point = step});
+                return;
+            }
+    QWidget::keyPressEvent(event);
 }
 
 bool TableWidget::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget)
         return false;
-    if (layoutEditor && layoutEditor->takeEvent(widget, event))
-        return true;
+    if (arranging)
+        return takeArrangingEvent(widget, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         beginDrag(widget, *static_cast<QMouseEvent*>(event));

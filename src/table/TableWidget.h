@@ -4,6 +4,7 @@
 #include "engine/TableView.h"
 #include "table/CardBacks.h"
 #include "table/CardPictures.h"
+#include "table/LayoutView.h"
 #include "table/TableSnapshot.h"
 
 #include <QImage>
@@ -23,7 +24,6 @@ class TableInspection;
 }
 
 class CardSurface;
-class LayoutEditor;
 class LabelButton;
 class TableLabel;
 struct SettingsRecord;
@@ -39,8 +39,13 @@ struct DrawnLine {
 // The table: the surface on which castings are laid out, with its cards, labels, names,
 // messages, meaning bars and panel, the special cards and the piles. It shows what the
 // engine asks of it and reports what the user does on it; the results take its picture.
-// Its widgets are its own (tests look at them through an inspection of their own).
-class TableWidget final : public QWidget, public TableView, public TableSnapshot {
+// While a layout is arranged it draws the layout and reports what the user does on its
+// items instead. Its widgets are its own (tests look at them through an inspection of their
+// own).
+class TableWidget final : public QWidget,
+                          public TableView,
+                          public TableSnapshot,
+                          public LayoutView {
     Q_OBJECT
 
 public:
@@ -129,6 +134,22 @@ public:
     void showBackground(int number) override;
     void clearBackground() override;
 
+    // The arranging's view of the table.
+    void beginArranging(DeckKind backs) override;
+    void endArranging() override;
+    QSize itemSize(LayoutItem item) const override;
+    void drawCard(int position, Placement placement, QPoint centre, bool shown) override;
+    void drawLabel(int position, const QString& text, QPoint centre, bool shown) override;
+    void drawName(int position, const QString& text, QPoint centre, bool shown) override;
+    void drawSpecialCard(LayoutItemKind kind, QPoint centre, bool shown) override;
+    void drawMeaningArea(QPoint panelTopLeft, MeaningDisplay display, bool shown) override;
+    void raiseItem(LayoutItem item) override;
+    void lowerItem(LayoutItem item) override;
+    void highlightCard(int position) override;
+    void frameItem(LayoutItem item) override;
+    void drawArrangedLines(const std::vector<QLineF>& lines, int width) override;
+    void showGrid(bool shown) override;
+
     // The results' view of the table.
     QImage picture(int positionCount, MeaningArea meaningArea) override;
     QRect specialCardPlace(SpecialCard card) const override;
@@ -147,6 +168,8 @@ signals:
     void userInput(const Input& input);
     // Any press on the table's background.
     void backgroundPressed();
+    // While a layout is arranged: what the user does on its items.
+    void arrangingInput(const ArrangingInput& input);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -171,6 +194,11 @@ private:
     bool isLabelOrName(const QWidget* widget) const;
     bool isMeaningDisplay(const QWidget* widget) const;
     QWidget* meaningBarWidget(MeaningBar bar) const;
+    std::vector<QWidget*> meaningAreaWidgets(MeaningAreaParts parts) const;
+    // The arranged item a widget shows (a panel text stands for the panel), and back.
+    LayoutItem arrangedItemOf(const QWidget* widget) const;
+    QWidget* widgetOf(LayoutItem item) const;
+    bool takeArrangingEvent(QWidget* widget, QEvent* event);
     void watchPointer(QWidget* widget);
     void layOutMeaningPanel();
     void beginDrag(QWidget* widget, const QMouseEvent& event);
@@ -187,7 +215,6 @@ private:
     void loadBackground(int number, bool stretched);
 
     friend class testing::TableInspection;
-    friend class LayoutEditor;
 
     // Cards at positions 1..78 and the special cards beside the casting.
     std::array<CardSurface*, 79> positionCards{};
@@ -229,8 +256,9 @@ private:
     PictureSets pictureSets;
 
     const SettingsRecord& settings;
-    // While a layout is arranged, what the user does on the items is its.
-    LayoutEditor* layoutEditor = nullptr;
+    // While a layout is arranged, what the user does on the items is reported as such.
+    bool arranging = false;
+    DeckKind arrangedBacks = DeckKind::Rune;
     bool gridShown = false;
     bool cardsDraggable = false;
     bool pilesDraggable = false;

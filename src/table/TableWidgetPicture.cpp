@@ -1,4 +1,5 @@
 // The table as the results take it: its picture between the bars and its cards' places.
+#include "datafiles/CastingRules.h"
 #include "table/CardSurface.h"
 #include "table/TableMeasures.h"
 #include "table/TableWidget.h"
@@ -9,31 +10,12 @@
 
 namespace vellorin {
 
-namespace {
-
-std::vector<QWidget*> partsOf(MeaningArea area, QWidget* panel, QWidget* upperBar,
-                              QWidget* lowerBar) {
-    switch (area) {
-    case MeaningArea::Panel:
-        return {panel};
-    case MeaningArea::BothBars:
-        return {upperBar, lowerBar};
-    case MeaningArea::UpperBar:
-        return {upperBar};
-    case MeaningArea::LowerBar:
-        return {lowerBar};
-    }
-    return {};
-}
-
-} // namespace
-
 QImage TableWidget::picture(int positionCount, MeaningArea meaningArea) {
     for (int position = 1; position <= positionCount && position <= castingPositionCount;
          ++position)
         raiseCard(position);
     std::vector<QWidget*> hidden;
-    for (QWidget* part : partsOf(meaningArea, meaningPanel, upperMeaningBar, lowerMeaningBar))
+    for (QWidget* part : meaningAreaWidgets(partsOf(meaningArea)))
         if (part->isVisible()) {
             part->hide();
             hidden.push_back(part);

@@ -67,6 +67,17 @@ QWidget* TableWidget::meaningBarWidget(MeaningBar bar) const {
     return bar == MeaningBar::Upper ? upperMeaningBar : lowerMeaningBar;
 }
 
+std::vector<QWidget*> TableWidget::meaningAreaWidgets(MeaningAreaParts parts) const {
+    std::vector<QWidget*> widgets;
+    if (parts.panel)
+        widgets.push_back(meaningPanel);
+    if (parts.upperBar)
+        widgets.push_back(upperMeaningBar);
+    if (parts.lowerBar)
+        widgets.push_back(lowerMeaningBar);
+    return widgets;
+}
+
 int TableWidget::tableCentreX() const {
     return measureTable(tableSize()).tableCentreX;
 }

@@ -201,6 +201,23 @@ TEST_F(CastingFile, NumbersAreBroughtIntoTheirLimits) {
     EXPECT_EQ(casting.backgroundNumber, 9);
 }
 
+// The reading, the editors and the result page take the meaning card from one position: a
+// position of 0, or one beyond the casting's, is read as its last.
+TEST_F(CastingFile, TheMeaningCardPositionIsReadAsTheReadingTakesIt) {
+    struct Case {
+        const char* stored;
+        int positions;
+        int read;
+    };
+    for (const Case& c : {Case{"0", 5, 5}, Case{"9", 5, 5}, Case{"2", 5, 2}, Case{"0", 0, 0}}) {
+        writeCasting(6, 883, [&](int n) {
+            return n == 704 ? QString::number(c.positions) : n == 797 ? c.stored : QString();
+        });
+        EXPECT_EQ(readCasting(6, settings, tableSize).meaningCardPosition, c.read)
+            << c.stored << " of " << c.positions;
+    }
+}
+
 TEST_F(CastingFile, ChangeForbiddenSlotIsNotWritten) {
     settings.castingLocked[5] = 1;
     folder.writeBytes("DATA/SP5.DAT", "[1.3][keep]");

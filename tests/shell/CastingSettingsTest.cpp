@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -314,6 +315,37 @@ TEST_F(CastingSettingsTest, ACastingIsMadeInAnEmptySlot) {
     EXPECT_EQ(read.casting.positionCount, 3);
     EXPECT_EQ(read.casting.position(3).label, "3 番目のルーン");
     EXPECT_EQ(window->startButton()->text(), "スタート");
+}
+
+// 意味表示 shows the meaning area of the way chosen in the window, applied or not.
+TEST_F(CastingSettingsTest, TheMeaningAreaShownIsTheOneChosenInTheWindow) {
+    saveCasting(1);
+    CastingSettingsWindow& settings = open(1);
+    settings.meaningModeButtons[5]->setChecked(true);
+    QTest::mouseClick(window->arrangingToolbar->partButton(ArrangedPart::MeaningArea),
+                      Qt::LeftButton);
+    EXPECT_TRUE(inside(*window->table).upperMeaningBar()->isVisible());
+    EXPECT_EQ(inside(*window->table).upperMeaningCaption()->text(), "意味");
+    EXPECT_FALSE(inside(*window->table).meaningPanel()->isVisible());
+    settings.meaningModeButtons[3]->setChecked(true);
+    EXPECT_TRUE(inside(*window->table).lowerMeaningBar()->isVisible());
+    EXPECT_FALSE(inside(*window->table).upperMeaningBar()->isVisible());
+}
+
+// The arranging bars take the common font, as the rest of the table window does.
+TEST_F(CastingSettingsTest, TheArrangingBarsTakeTheCommonFont) {
+    program.settings.fontSizes[0] = 14;
+    TableWindow& w = load();
+    const QWidget* controls[] = {
+        w.arrangingToolbar->partButton(ArrangedPart::Cards),
+        w.arrangingToolbar->actionButton(ArrangingToolbar::Action::Reset),
+        w.arrangingToolbar->positionReadout(),
+        w.cardNumberPanel->optionButton(CardNumberPanel::Option::Disabled),
+        w.cardNumberPanel->positionNumber(),
+        w.cardNumberPanel->labelTextBox(),
+    };
+    for (const QWidget* control : controls)
+        EXPECT_EQ(control->font().pointSizeF(), 14) << control->metaObject()->className();
 }
 
 TEST_F(CastingSettingsTest, ATarotCastingIsNotOpenedForRunes) {

@@ -37,6 +37,8 @@ protected:
         casting.meaningPanelTopLeft = {20, 330};
         showTable();
         editor = std::make_unique<LayoutEditor>(*table);
+        QObject::connect(table.get(), &TableWidget::arrangingInput, editor.get(),
+                         &LayoutEditor::takeInput);
         editor->begin(casting);
     }
 
@@ -85,6 +87,9 @@ TEST_F(LayoutEditing, ShowsEveryPositionNumberedAndTakesBackWhatItShowed) {
 }
 
 TEST_F(LayoutEditing, ADraggedItemKeepsItsGrabPointUnderThePointer) {
+    const QPoint cardBefore = card(1)->pos();
+    const QPoint labelBefore = label(1)->pos();
+    const QPoint nameBefore = name(1)->pos();
     // Let go over another card: the drop point counts in the table's pixels.
     drag(card(1), {5, 7}, card(3)->pos() + QPoint(10, 20));
     EXPECT_EQ(card(1)->pos(), card(3)->pos() + QPoint(10, 20) - QPoint(5, 7));
@@ -93,6 +98,10 @@ TEST_F(LayoutEditing, ADraggedItemKeepsItsGrabPointUnderThePointer) {
     EXPECT_EQ(editor->selectedCard(), 1);
     EXPECT_TRUE(card(1)->highlighted());
     EXPECT_FALSE(card(3)->highlighted());
+
+    EXPECT_EQ(label(1)->pos() - labelBefore, card(1)->pos() - cardBefore)
+        << "the label and the name of a card go with it";
+    EXPECT_EQ(name(1)->pos() - nameBefore, card(1)->pos() - cardBefore);
 
     editor->setShown(ArrangedPart::Labels, true);
     drag(label(2), {3, 4}, {400, 100});
@@ -117,19 +126,21 @@ TEST_F(LayoutEditing, SnappingTakesEachShownItemToTheNearestGridPoint) {
     moveTo(card(1), {24, 26 + 14});
     moveTo(card(2), {25, 26 + 15});
     moveTo(card(3), {26, 26 + 4});
-    const QPoint hiddenLabel = label(1)->pos() + QPoint(1, 1);
-    label(1)->move(hiddenLabel);
+    editor->setShown(ArrangedPart::Labels, true);
+    moveTo(label(1), {31, 26 + 31});
+    editor->setShown(ArrangedPart::Labels, false);
     editor->snapToGrid();
 
     EXPECT_EQ(card(1)->pos(), QPoint(20, 26 + 10));
     EXPECT_EQ(card(2)->pos(), QPoint(30, 26 + 20));
     EXPECT_EQ(card(3)->pos(), QPoint(30, 26 + 0));
-    EXPECT_EQ(label(1)->pos(), hiddenLabel) << "labels are hidden: they stay";
+    EXPECT_EQ(label(1)->pos(), QPoint(31, 26 + 31)) << "labels are hidden: they stay";
 }
 
 TEST_F(LayoutEditing, ResetPilesTheItemsAndCaptionsThemAnew) {
     editor->selectCard(3);
     editor->toggleDisabled();
+    editor->selectCard(2);
     editor->reset();
 
     EXPECT_EQ(label(3)->text(), "3 番目のルーン");
@@ -146,6 +157,11 @@ TEST_F(LayoutEditing, ResetPilesTheItemsAndCaptionsThemAnew) {
     EXPECT_EQ(inside(*table).meaningCard()->pos(), QPoint(10, 250));
     EXPECT_EQ(inside(*table).significatorCard()->pos(), QPoint(10, 410));
     EXPECT_EQ(inside(*table).keyCard()->pos(), QPoint(110, 410));
+
+    EXPECT_EQ(table->childAt(30, 150), card(1)) << "the first card lies on top of its pile";
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_FALSE(card(i)->highlighted()) << "nothing stays picked in the pile: " << i;
+    EXPECT_EQ(editor->selectedCard(), 0);
 }
 
 TEST_F(LayoutEditing, NudgesOfOneItemAreOneStepToUndo) {
