@@ -6,6 +6,7 @@
 #include "support/ScratchProgramFolder.h"
 #include "support/ScriptedMessages.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -199,6 +200,34 @@ TEST_F(CastingFile, NumbersAreBroughtIntoTheirLimits) {
     EXPECT_EQ(casting.lineWidth, 0);
     EXPECT_EQ(casting.operations, std::vector<Operation>{Operation::Pause});
     EXPECT_EQ(casting.backgroundNumber, 9);
+}
+
+// A number too large for its field's type is brought to the field's limit as a smaller number
+// beyond the limit is, never read as 0.
+TEST_F(CastingFile, NumbersTooLargeForTheirTypeAreBroughtToTheirLimits) {
+    settings.autoAdjustPositions = 0;
+    const QString huge = "99999999999";
+    const struct {
+        int field;
+        QString text;
+        std::function<int(const Casting&)> held;
+        int expected;
+    } cases[] = {
+        {2, huge, [](const Casting& c) { return c.position(1).centre.x(); }, 32767},
+        {80, "-" + huge, [](const Casting& c) { return c.position(1).centre.y(); }, -32767},
+        {704, "99999", &Casting::positionCount, 78},
+        {704, "100", &Casting::positionCount, 78},
+        {786, "99999", &Casting::lineWidth, 100},
+        {797, "99999", &Casting::meaningCardPosition, 78},
+        {796, huge, &Casting::backgroundNumber, 9},
+        {878, huge, [](const Casting& c) { return c.savedTableSize.width(); }, 32767},
+        {711, huge, [](const Casting& c) { return c.lines[0].from; }, tableSlotCount},
+    };
+    for (const auto& c : cases) {
+        writeCasting(4, 883, [&](int n) { return n == c.field ? c.text : QString(); });
+        EXPECT_EQ(c.held(readCasting(4, settings, tableSize)), c.expected)
+            << c.field << " " << c.text.toStdString();
+    }
 }
 
 TEST_F(CastingFile, ChangeForbiddenSlotIsNotWritten) {
