@@ -18,6 +18,14 @@ namespace vellorin {
 // Where one field of a record file lives in its in-memory record.
 using FieldRef = std::variant<QString*, std::int16_t*, std::int32_t*, float*>;
 
+// The values a number field holds. A number read from a file is brought into them, and the
+// editors take no other and name them in their messages: each range is written once, beside
+// its field table.
+struct FieldRange {
+    double least = 0;
+    double most = 0;
+};
+
 // A run of consecutive fields bound to one member (or to consecutive entries of an
 // array member) of a record. The tables of the file kinds are lists of these.
 template <class Record> struct FieldRun {
@@ -28,11 +36,14 @@ template <class Record> struct FieldRun {
     std::function<FieldRef(Record&, int)> at; // the member for field firstField + offset
     QString whenEmpty;       // field text assumed when the field is empty (null: none)
     bool hundredths = false; // a real number of seconds held as whole hundredths
-    // The values the program works with; a number read from a file is brought into them.
-    std::optional<std::pair<double, double>> range;
+    std::optional<FieldRange> range;
 
     FieldRun within(double least, double most) && {
-        range = {least, most};
+        range = FieldRange{least, most};
+        return std::move(*this);
+    }
+    FieldRun within(FieldRange values) && {
+        range = values;
         return std::move(*this);
     }
 };
@@ -86,7 +97,7 @@ void readFields(const FieldTable<Record>& table, const RecordFields& fields, Rec
                             readNumber(text, *target);
                         if (run.range)
                             *target = static_cast<Target>(
-                                std::clamp<double>(*target, run.range->first, run.range->second));
+                                std::clamp<double>(*target, run.range->least, run.range->most));
                     }
                 },
                 run.at(record, offset));

@@ -129,8 +129,8 @@ TEST_F(CastingFile, MissingAndRefusedFiles) {
 int valueWithinItsRange(int n) {
     for (const auto& run : castingFieldTable())
         if (n >= run.firstField && n < run.firstField + run.count && run.range) {
-            const int least = int(run.range->first);
-            const int span = int(run.range->second) - least + 1;
+            const int least = int(run.range->least);
+            const int span = int(run.range->most) - least + 1;
             return least + (n % std::min(span, 1000));
         }
     return n - 500;
