@@ -35,19 +35,18 @@ FieldTable<C> buildCastingTable() {
     t.push_back(fieldArray(470, 78, "labelY", &C::labelY, 1).within(-largestPlace, largestPlace));
     t.push_back(fieldArray(548, 78, "nameX", &C::nameX, 1).within(-largestPlace, largestPlace));
     t.push_back(fieldArray(626, 78, "nameY", &C::nameY, 1).within(-largestPlace, largestPlace));
-    t.push_back(
-        field(704, "castingCardCount", &C::castingCardCount).within(0, castingPositionCount));
-    t.push_back(
-        field(705, "castingLabelCount", &C::castingLabelCount).within(0, castingPositionCount));
+    t.push_back(field(704, "castingCardCount", &C::castingCardCount).within(positionNumberRange));
+    t.push_back(field(705, "castingLabelCount", &C::castingLabelCount).within(positionNumberRange));
     t.push_back(field(706, "deckString", &C::deckString));
     t.push_back(field(707, "deckCount", &C::deckCount).within(0, maxDeckCards));
     t.push_back(field(708, "meaningDisplayMode", &C::meaningDisplayMode).within(0, 6));
     t.push_back(field(709, "meaningPanelX", &C::meaningPanelX).within(-largestPlace, largestPlace));
     t.push_back(field(710, "meaningPanelY", &C::meaningPanelY).within(-largestPlace, largestPlace));
+    // A line end beyond the positions stays beyond them, and draws no line.
     t.push_back(fieldArray(711, 25, "lineFrom", &C::lineFrom, 0).within(0, tableSlotCount));
     t.push_back(fieldArray(736, 25, "lineTo", &C::lineTo, 0).within(0, tableSlotCount));
     t.push_back(fieldArray(761, 25, "lineEnabled", &C::lineEnabled, 0).within(0, 1));
-    t.push_back(field(786, "lineWidth", &C::lineWidth).within(0, 100));
+    t.push_back(field(786, "lineWidth", &C::lineWidth).within(lineWidthRange));
     t.push_back(field(787, "meaningCardX", &C::meaningCardX).within(-largestPlace, largestPlace));
     t.push_back(field(788, "meaningCardY", &C::meaningCardY).within(-largestPlace, largestPlace));
     t.push_back(field(789, "castingMessage", &C::castingMessage));
@@ -60,7 +59,7 @@ FieldTable<C> buildCastingTable() {
     t.push_back(field(795, "showCastingBackground", &C::showCastingBackground).within(0, 1));
     t.push_back(field(796, "castingBackgroundNumber", &C::castingBackgroundNumber).within(0, 9));
     t.push_back(
-        field(797, "meaningCardPosition", &C::meaningCardPosition).within(0, castingPositionCount));
+        field(797, "meaningCardPosition", &C::meaningCardPosition).within(positionNumberRange));
     t.push_back(fieldArray(798, 78, "positionDisabled", &C::positionDisabled, 1).within(0, 1));
     t.push_back(field(876, "descriptionText2", &C::descriptionText2));
     t.push_back(field(877, "castingDeckKind", &C::castingDeckKind).within(0, 1));

@@ -10,6 +10,12 @@
 
 namespace vellorin {
 
+// Counts of positions and labels, and position numbers (0: none): the meaning card's, and the
+// line ends the casting settings window takes.
+inline constexpr FieldRange positionNumberRange{0, castingPositionCount};
+// Line widths in pixels.
+inline constexpr FieldRange lineWidthRange{0, 100};
+
 // Fields 1..883 of DATA/SP<n>.DAT, in file order.
 const FieldTable<CastingDefinition>& castingFieldTable();
 

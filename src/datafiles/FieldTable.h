@@ -15,8 +15,17 @@
 
 namespace vellorin {
 
-// Where one field of a record file lives in its in-memory record.
-using FieldRef = std::variant<QString*, std::int16_t*, std::int32_t*, float*>;
+// Where one field of a record file lives in its in-memory record. A bool is a flag: on when
+// its number is 1, written as 1 or 0.
+using FieldRef = std::variant<QString*, std::int16_t*, std::int32_t*, float*, bool*>;
+
+// The values a number field holds. A number read from a file is brought into them, and the
+// editors take no other and name them in their messages: each range is written once, beside
+// its field table.
+struct FieldRange {
+    double least = 0;
+    double most = 0;
+};
 
 // A run of consecutive fields bound to one member (or to consecutive entries of an
 // array member) of a record. The tables of the file kinds are lists of these.
@@ -28,11 +37,19 @@ template <class Record> struct FieldRun {
     std::function<FieldRef(Record&, int)> at; // the member for field firstField + offset
     QString whenEmpty;       // field text assumed when the field is empty (null: none)
     bool hundredths = false; // a real number of seconds held as whole hundredths
-    // The values the program works with; a number read from a file is brought into them.
-    std::optional<std::pair<double, double>> range;
+    std::optional<FieldRange> range;
+    bool lineBreakAfter = false; // a CR+LF written after the run's last field
 
     FieldRun within(double least, double most) && {
-        range = {least, most};
+        range = FieldRange{least, most};
+        return std::move(*this);
+    }
+    FieldRun within(FieldRange values) && {
+        range = values;
+        return std::move(*this);
+    }
+    FieldRun thenLineBreak() && {
+        lineBreakAfter = true;
         return std::move(*this);
     }
 };
@@ -76,7 +93,11 @@ void readFields(const FieldTable<Record>& table, const RecordFields& fields, Rec
                     using Target = std::remove_pointer_t<decltype(target)>;
                     if constexpr (std::is_same_v<Target, QString>)
                         *target = text;
-                    else {
+                    else if constexpr (std::is_same_v<Target, bool>) {
+                        std::int16_t number = 0;
+                        readNumber(text, number);
+                        *target = number == 1;
+                    } else {
                         if constexpr (std::is_same_v<Target, std::int32_t>) {
                             if (run.hundredths)
                                 readHundredths(text, *target);
@@ -86,7 +107,7 @@ void readFields(const FieldTable<Record>& table, const RecordFields& fields, Rec
                             readNumber(text, *target);
                         if (run.range)
                             *target = static_cast<Target>(
-                                std::clamp<double>(*target, run.range->first, run.range->second));
+                                std::clamp<double>(*target, run.range->least, run.range->most));
                     }
                 },
                 run.at(record, offset));
@@ -103,6 +124,8 @@ QString fieldText(const FieldRun<Record>& run, const Record& record, int offset)
             using Source = std::remove_pointer_t<decltype(source)>;
             if constexpr (std::is_same_v<Source, QString>)
                 return *source;
+            else if constexpr (std::is_same_v<Source, bool>)
+                return formatNumber(*source ? 1 : 0);
             else if constexpr (std::is_same_v<Source, float>)
                 return formatReal(*source);
             else if constexpr (std::is_same_v<Source, std::int32_t>)
@@ -113,13 +136,22 @@ QString fieldText(const FieldRun<Record>& run, const Record& record, int offset)
         run.at(const_cast<Record&>(record), offset));
 }
 
-// The record's fields in table order, each bracketed, after the version field.
-template <class Record> QString writeFields(const FieldTable<Record>& table, const Record& record) {
-    QString text = bracketed(dataVersion);
-    for (const FieldRun<Record>& run : table)
+// The record's fields in table order, each bracketed.
+template <class Record>
+QString bracketedFields(const FieldTable<Record>& table, const Record& record) {
+    QString text;
+    for (const FieldRun<Record>& run : table) {
         for (int offset = 0; offset < run.count; ++offset)
             text += bracketed(fieldText(run, record, offset));
+        if (run.lineBreakAfter)
+            text += newLine;
+    }
     return text;
+}
+
+// A record file's text: the version field, then the record's fields in table order.
+template <class Record> QString writeFields(const FieldTable<Record>& table, const Record& record) {
+    return bracketed(dataVersion) + bracketedFields(table, record);
 }
 
 } // namespace vellorin

@@ -16,4 +16,10 @@ struct HistoryRing {
     std::int16_t historyNewest = 0;
 };
 
+// The record becomes the newest of the ring, in place of the oldest.
+void addToHistory(HistoryRing& ring, const QString& record);
+
+// The slot shown by history button `back` (0 the newest, 1..10 the results before it).
+int historySlot(const HistoryRing& ring, int back);
+
 } // namespace vellorin

@@ -35,11 +35,18 @@ std::string numberPrefix(const QString& text) {
     return prefix;
 }
 
+// A number too large for the target's type is brought to the type's limit, as a field's range
+// brings a smaller one to the range's: 99999999999 is no delay of 0.
+template <class Number> void assignWithin(double value, Number& target) {
+    if (std::isnan(value))
+        return;
+    target = static_cast<Number>(std::clamp<double>(value, std::numeric_limits<Number>::lowest(),
+                                                    std::numeric_limits<Number>::max()));
+}
+
 template <class Integer> void readInteger(double value, Integer& target) {
-    const double rounded = std::nearbyint(value); // the default rounding mode: halves to even
-    if (std::isfinite(rounded) && rounded >= std::numeric_limits<Integer>::min() &&
-        rounded <= std::numeric_limits<Integer>::max())
-        target = static_cast<Integer>(rounded);
+    // The default rounding mode: halves to even.
+    assignWithin(std::nearbyint(value), target);
 }
 
 template <class Real> QString shortestPlain(Real value) {
@@ -82,9 +89,7 @@ void readNumber(const QString& text, std::int32_t& target) {
 }
 
 void readNumber(const QString& text, float& target) {
-    const double value = readDecimal(text);
-    if (std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max())
-        target = static_cast<float>(value);
+    assignWithin(readDecimal(text), target);
 }
 
 void assignRounded(double value, std::int16_t& target) {

@@ -9,13 +9,13 @@ namespace vellorin {
 // Numbers inside fields. Reading takes the decimal number at the start of the text
 // (leading blanks, tabs and line feeds skipped, optional sign, digits, optional decimal point;
 // anything else ends it; no number reads as 0) and rounds halves to even for integer targets. A
-// value outside the target's range leaves the target as it was.
+// value beyond what the target's type holds is brought to the type's limit.
 double readDecimal(const QString& text);
 void readNumber(const QString& text, std::int16_t& target);
 void readNumber(const QString& text, std::int32_t& target);
 void readNumber(const QString& text, float& target);
 
-// Rounds a value (halves to even) into an integer; out of range leaves the target as it was.
+// Rounds a value (halves to even) into an integer, brought to the type's limit when beyond it.
 void assignRounded(double value, std::int16_t& target);
 void assignRounded(double value, std::int32_t& target);
 

@@ -10,10 +10,7 @@ namespace {
 
 using S = SettingsRecord;
 
-// The limits the basic settings window offers: delays up to 100000000 counts, a shuffle of
-// at most 600 s; window places within what a screen could be, in twips.
-constexpr double largestDelay = 100'000'000;
-constexpr double largestShuffleTime = 60'000; // hundredths of a second
+// Window places within what a screen could be, in twips.
 constexpr double largestPlace = 32767.0 * 15;
 
 FieldTable<S> buildSettingsTable() {
@@ -25,8 +22,8 @@ FieldTable<S> buildSettingsTable() {
     t.push_back(field(102, "reserved102", &S::reserved102));
     t.push_back(field(103, "reserved103", &S::reserved103));
     t.push_back(field(104, "backgroundNumber", &S::backgroundNumber).within(0, 9));
-    t.push_back(field(105, "shuffleDelay", &S::shuffleDelay).within(0, largestDelay));
-    t.push_back(field(106, "cardDelay", &S::cardDelay).within(0, largestDelay));
+    t.push_back(field(105, "shuffleDelay", &S::shuffleDelay).within(delayRange));
+    t.push_back(field(106, "cardDelay", &S::cardDelay).within(delayRange));
     t.push_back(field(107, "showBackground", &S::showBackground).within(0, 1));
     t.push_back(field(108, "startMaximized", &S::startMaximized).within(0, 1));
     t.push_back(field(109, "keepWindowSize", &S::keepWindowSize).within(0, 1));
@@ -87,11 +84,11 @@ FieldTable<S> buildSettingsTable() {
     t.push_back(fieldArray(176, fontSlotCount, "fontSizes", &S::fontSizes, 0).within(0, 200));
     t.push_back(field(197, "saveHistory", &S::saveHistory, "1").within(0, 1));
     t.push_back(field(198, "motionAndSound", &S::motionAndSound, "1").within(0, 1));
-    t.push_back(field(199, "moveFrames", &S::moveFrames, "48").within(0, 1000));
+    t.push_back(field(199, "moveFrames", &S::moveFrames, "48").within(moveFramesRange));
     t.push_back(field(200, "writeResultPage", &S::writeResultPage, "1").within(0, 1));
     auto shuffleTime = field(201, "shuffleTimeLimit", &S::shuffleTimeLimit, "600");
     shuffleTime.hundredths = true;
-    t.push_back(std::move(shuffleTime).within(0, largestShuffleTime));
+    t.push_back(std::move(shuffleTime).within(shuffleTimeRange));
     t.push_back(field(202, "stretchBackground", &S::stretchBackground, "1").within(0, 1));
     t.push_back(fieldArray(203, tarotCaptionCount, "tarotCaptions", &S::tarotCaptions, 1));
     t.push_back(field(287, "barButtonTextColour", &S::barButtonTextColour, "65280"));

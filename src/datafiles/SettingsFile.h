@@ -5,6 +5,12 @@
 
 namespace vellorin {
 
+// The timings the basic settings window offers: delays of up to 100000000 counts, a card
+// movement of up to 1000 frames, a shuffle of at most 600 s (held in hundredths).
+inline constexpr FieldRange delayRange{0, 100'000'000};
+inline constexpr FieldRange moveFramesRange{0, 1000};
+inline constexpr FieldRange shuffleTimeRange{0, 60'000};
+
 // The 720 fields of DATA/Rune.DAT after the version field, in file order.
 const FieldTable<SettingsRecord>& settingsFieldTable();
 

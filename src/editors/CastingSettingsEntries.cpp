@@ -1,6 +1,7 @@
 #include "editors/CastingSettingsEntries.h"
 
 #include "datafiles/CastingConversion.h"
+#include "datafiles/CastingFile.h"
 #include "datafiles/CastingRules.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@ namespace vellorin {
 
 namespace {
 
-constexpr int widestLine = 100;
 // More digits than any field takes: such a number is simply "very large".
 constexpr int longestNumber = 9;
 
@@ -33,25 +33,27 @@ std::optional<int> enteredNumber(const QString& typed) {
     return digits.toInt();
 }
 
-QString rangeMessage(const QString& field, int lowest, int highest) {
+QString rangeMessage(const QString& field, FieldRange range) {
     return QStringLiteral("「%1」には %2～%3 の数を入力して下さい。")
         .arg(field)
-        .arg(lowest)
-        .arg(highest);
+        .arg(static_cast<int>(range.least))
+        .arg(static_cast<int>(range.most));
 }
 
 // Reads the entries, refusing the first that does not fit.
 class EntryReader {
 public:
+    // A number above the range is refused when `mostIsLimit`, else brought to the range's end.
     std::optional<int> number(const QString& typed, EntryField field, const QString& name,
-                              int highest, bool highestIsLimit, int line = 0) {
+                              FieldRange range, bool mostIsLimit, int line = 0) {
         const std::optional<int> value = enteredNumber(typed);
-        if (!value || (highestIsLimit && *value > highest)) {
+        const int most = static_cast<int>(range.most);
+        if (!value || *value < range.least || (mostIsLimit && *value > most)) {
             if (!refusal)
-                refusal = EntryRefusal{field, line, rangeMessage(name, 0, highest)};
+                refusal = EntryRefusal{field, line, rangeMessage(name, range)};
             return std::nullopt;
         }
-        return std::min(*value, highest);
+        return std::min(*value, most);
     }
     std::optional<EntryRefusal> refusal;
 };
@@ -79,24 +81,24 @@ CastingSettingsEntries entriesOf(const Casting& casting) {
 std::optional<EntryRefusal> takeEntries(const CastingSettingsEntries& entries, Casting& casting) {
     EntryReader read;
     const auto positions = read.number(entries.positionCount, EntryField::PositionCount,
-                                       QStringLiteral("表示カード数"), castingPositionCount, false);
+                                       QStringLiteral("表示カード数"), positionNumberRange, false);
     const auto labels = read.number(entries.labelCount, EntryField::LabelCount,
-                                    QStringLiteral("表示ラベル数"), castingPositionCount, false);
+                                    QStringLiteral("表示ラベル数"), positionNumberRange, false);
     const auto meaningCard =
         read.number(entries.meaningCardPosition, EntryField::MeaningCardPosition,
-                    QStringLiteral("意味札番号"), castingPositionCount, false);
+                    QStringLiteral("意味札番号"), positionNumberRange, false);
     std::array<CastingLine, castingLineCount> lines{};
     for (int k = 0; k < castingLineCount; ++k) {
         const LineEntry& entry = entries.lines[k];
         const QString name = QStringLiteral("ライン%1 のカード番号").arg(k + 1);
         const auto from =
-            read.number(entry.from, EntryField::LineFrom, name, castingPositionCount, true, k);
+            read.number(entry.from, EntryField::LineFrom, name, positionNumberRange, true, k);
         const auto to =
-            read.number(entry.to, EntryField::LineTo, name, castingPositionCount, true, k);
+            read.number(entry.to, EntryField::LineTo, name, positionNumberRange, true, k);
         lines[k] = {from.value_or(0), to.value_or(0), entry.drawn};
     }
     const auto width = read.number(entries.lineWidth, EntryField::LineWidth,
-                                   QStringLiteral("ライン幅"), widestLine, true);
+                                   QStringLiteral("ライン幅"), lineWidthRange, true);
     if (read.refusal)
         return read.refusal;
 

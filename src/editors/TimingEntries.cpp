@@ -1,6 +1,7 @@
 #include "editors/TimingEntries.h"
 
 #include "datafiles/RecordNumbers.h"
+#include "datafiles/SettingsFile.h"
 
 #include <QRegularExpression>
 
@@ -12,20 +13,25 @@ namespace {
 
 struct TimingLimits {
     const char16_t* caption;
-    const char16_t* limitCaption;
-    double largestTyped; // in the unit the user types
+    FieldRange held;     // the settings' range, in held units
     double heldPerTyped; // held units per typed unit
 };
 
 constexpr TimingLimits limits[] = {
-    {u"カード動作遅延", u"MAX 100000000", 100'000'000, 1},
-    {u"シャッフル動作遅延", u"MAX 100000000", 100'000'000, 1},
-    {u"カード移動フレーム数", u"MAX 1000", 1000, 1},
-    {u"シャッフル終了時間（秒）", u"MAX 600（10分）", 600, 100},
+    {u"カード動作遅延", delayRange, 1},
+    {u"シャッフル動作遅延", delayRange, 1},
+    {u"カード移動フレーム数", moveFramesRange, 1},
+    {u"シャッフル終了時間（秒）", shuffleTimeRange, 100},
 };
 
 const TimingLimits& limitsOf(Timing timing) {
     return limits[static_cast<int>(timing)];
+}
+
+// The range in the unit the user types.
+FieldRange typedRange(Timing timing) {
+    const TimingLimits& l = limitsOf(timing);
+    return {l.held.least / l.heldPerTyped, l.held.most / l.heldPerTyped};
 }
 
 } // namespace
@@ -35,7 +41,12 @@ QString timingCaption(Timing timing) {
 }
 
 QString timingLimitCaption(Timing timing) {
-    return QString::fromUtf16(limitsOf(timing).limitCaption);
+    const double largest = typedRange(timing).most;
+    const QString caption = QStringLiteral("MAX ") + formatReal(largest);
+    // Seconds are told in minutes too.
+    return timing == Timing::ShuffleTime
+               ? caption + QStringLiteral("（%1分）").arg(formatReal(largest / 60))
+               : caption;
 }
 
 std::optional<std::int32_t> timingValue(Timing timing, const QString& typed) {
@@ -44,8 +55,9 @@ std::optional<std::int32_t> timingValue(Timing timing, const QString& typed) {
     const QString text = typed.normalized(QString::NormalizationForm_KC).trimmed();
     if (!number.match(text).hasMatch())
         return std::nullopt;
-    const TimingLimits& l = limitsOf(timing);
-    const double value = std::min(readDecimal(text), l.largestTyped) * l.heldPerTyped;
+    const FieldRange range = typedRange(timing);
+    const double value =
+        std::clamp(readDecimal(text), range.least, range.most) * limitsOf(timing).heldPerTyped;
     std::int32_t held = 0;
     assignRounded(value, held);
     return held;
@@ -56,8 +68,9 @@ QString timingText(Timing timing, std::int32_t held) {
 }
 
 QString timingRefusal(Timing timing) {
-    return QStringLiteral("%1 には 0 ～ %2 の数を入力して下さい。")
-        .arg(timingCaption(timing), formatReal(limitsOf(timing).largestTyped));
+    const FieldRange range = typedRange(timing);
+    return QStringLiteral("%1 には %2 ～ %3 の数を入力して下さい。")
+        .arg(timingCaption(timing), formatReal(range.least), formatReal(range.most));
 }
 
 } // namespace vellorin

@@ -1,6 +1,8 @@
 #include "results/ReadingResults.h"
 
 #include "datafiles/FileMessages.h"
+#include "datafiles/HistoryRecord.h"
+#include "datafiles/HistoryRing.h"
 #include "datafiles/ProgramData.h"
 #include "datafiles/RecordText.h"
 #include "engine/Reading.h"
@@ -8,7 +10,7 @@
 #include "platform/DateText.h"
 #include "platform/Pictures.h"
 #include "platform/ProgramFolder.h"
-#include "results/HistoryRecord.h"
+#include "results/ResultOfReading.h"
 #include "results/ResultPage.h"
 #include "results/ResultText.h"
 #include "table/SlotFonts.h"
@@ -42,12 +44,11 @@ ReadingResults::ReadingResults(ProgramData& program, TableSnapshot& table)
     : program(program), table(table) {}
 
 void ReadingResults::record(const Casting& casting, const Reading& reading) {
-    const QString record =
-        historyRecordOf(casting, reading, casting.name,
+    const ResultEntry entry =
+        resultOfReading(casting, reading, casting.name,
                         formatResultDate(Clock::current().now(), QLocale::system()));
-    addToHistory(program.history, record);
-    if (const std::optional<ResultEntry> entry = loadResult(record))
-        showEntry(*entry);
+    addToHistory(program.history, historyRecordText(entry));
+    showEntry(entry);
     emit resultRecorded();
 }
 
@@ -78,7 +79,7 @@ void ReadingResults::writePage() {
 
 bool ReadingResults::show(int back) {
     const std::optional<ResultEntry> entry =
-        loadResult(program.history.historyRecords[historySlot(program.history, back)]);
+        readHistoryRecord(program.history.historyRecords[historySlot(program.history, back)]);
     if (!entry)
         return false;
     showEntry(*entry);

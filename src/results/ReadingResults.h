@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/ResultEntry.h"
+#include "datafiles/ResultEntry.h"
 
 #include <QObject>
 #include <QString>

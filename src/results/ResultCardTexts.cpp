@@ -1,7 +1,7 @@
 #include "results/ResultCardTexts.h"
 
 #include "datafiles/MeaningTables.h"
-#include "results/ResultEntry.h"
+#include "datafiles/ResultEntry.h"
 
 namespace vellorin {
 

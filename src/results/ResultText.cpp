@@ -2,8 +2,8 @@
 
 #include "datafiles/CastingDefinition.h"
 #include "datafiles/RecordText.h"
+#include "datafiles/ResultEntry.h"
 #include "results/ResultCardTexts.h"
-#include "results/ResultEntry.h"
 
 #include <QStringList>
 

@@ -6,6 +6,7 @@
 #include "support/ScratchProgramFolder.h"
 #include "support/ScriptedMessages.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -128,8 +129,8 @@ TEST_F(CastingFile, MissingAndRefusedFiles) {
 int valueWithinItsRange(int n) {
     for (const auto& run : castingFieldTable())
         if (n >= run.firstField && n < run.firstField + run.count && run.range) {
-            const int least = int(run.range->first);
-            const int span = int(run.range->second) - least + 1;
+            const int least = int(run.range->least);
+            const int span = int(run.range->most) - least + 1;
             return least + (n % std::min(span, 1000));
         }
     return n - 500;
@@ -215,6 +216,35 @@ TEST_F(CastingFile, TheMeaningCardPositionIsReadAsTheReadingTakesIt) {
         });
         EXPECT_EQ(readCasting(6, settings, tableSize).meaningCardPosition, c.read)
             << c.stored << " of " << c.positions;
+    }
+}
+
+// A number too large for its field's type is brought to the field's limit as a smaller number
+// beyond the limit is, never read as 0.
+TEST_F(CastingFile, NumbersTooLargeForTheirTypeAreBroughtToTheirLimits) {
+    settings.autoAdjustPositions = 0;
+    const QString huge = "99999999999";
+    const struct {
+        int field;
+        QString text;
+        std::function<int(const Casting&)> held;
+        int expected;
+    } cases[] = {
+        {2, huge, [](const Casting& c) { return c.position(1).centre.x(); }, 32767},
+        {80, "-" + huge, [](const Casting& c) { return c.position(1).centre.y(); }, -32767},
+        {704, "99999", &Casting::positionCount, 78},
+        {704, "100", &Casting::positionCount, 78},
+        {786, "99999", &Casting::lineWidth, 100},
+        // Brought to 78, which lies beyond the casting's no positions: its last, none.
+        {797, "99999", &Casting::meaningCardPosition, 0},
+        {796, huge, &Casting::backgroundNumber, 9},
+        {878, huge, [](const Casting& c) { return c.savedTableSize.width(); }, 32767},
+        {711, huge, [](const Casting& c) { return c.lines[0].from; }, tableSlotCount},
+    };
+    for (const auto& c : cases) {
+        writeCasting(4, 883, [&](int n) { return n == c.field ? c.text : QString(); });
+        EXPECT_EQ(c.held(readCasting(4, settings, tableSize)), c.expected)
+            << c.field << " " << c.text.toStdString();
     }
 }
 

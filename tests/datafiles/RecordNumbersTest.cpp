@@ -3,6 +3,7 @@
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace vellorin {
 namespace {
@@ -30,9 +31,11 @@ TEST(RecordNumbers, ReadsInt32WithHalvesToEven) {
         {"-", 7, 0},
         {"1e5", 7, 1},
         {"2147483647", 7, 2147483647},
-        {"2147483648", 7, 7},
-        {"-2147483649", 7, 7},
-        {std::string(400, '9').c_str(), 7, 7},
+        {"2147483648", 7, 2147483647},
+        {"-2147483649", 7, -2147483647 - 1},
+        {"99999999999", 7, 2147483647},
+        {std::string(400, '9').c_str(), 7, 2147483647},
+        {("-" + std::string(400, '9')).c_str(), 7, -2147483647 - 1},
         {"0." + QString(400, u'0') + "1", 7, 0},
     };
     for (const IntegerCase& c : cases) {
@@ -42,16 +45,18 @@ TEST(RecordNumbers, ReadsInt32WithHalvesToEven) {
     }
 }
 
-TEST(RecordNumbers, Int16OutOfRangeKeepsPreviousValue) {
-    std::int16_t target = 5;
-    readNumber("32768", target);
-    EXPECT_EQ(target, 5);
-    readNumber("32767.4", target);
-    EXPECT_EQ(target, 32767);
-    readNumber("32767.5", target); // rounds to 32768, which does not fit
-    EXPECT_EQ(target, 32767);
-    readNumber("-32768", target);
-    EXPECT_EQ(target, -32768);
+// A number too large for its type is brought to the type's limit, never read as 0 or left
+// as it was.
+TEST(RecordNumbers, Int16BeyondItsTypeIsBroughtToTheLimit) {
+    const std::pair<QString, std::int16_t> cases[] = {
+        {"32768", 32767},   {"32767.4", 32767}, {"32767.5", 32767}, // rounds to 32768
+        {"-32768", -32768}, {"-32769", -32768}, {"99999999999", 32767},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::int16_t target = 5;
+        readNumber(text, target);
+        EXPECT_EQ(target, expected) << text.toStdString();
+    }
 }
 
 TEST(RecordNumbers, ReadsRealsAndHundredths) {
@@ -59,7 +64,7 @@ TEST(RecordNumbers, ReadsRealsAndHundredths) {
     readNumber("9.75", size);
     EXPECT_FLOAT_EQ(size, 9.75f);
     readNumber(QString(50, u'9'), size);
-    EXPECT_FLOAT_EQ(size, 9.75f);
+    EXPECT_EQ(size, std::numeric_limits<float>::max());
 
     const std::pair<QString, std::int32_t> hundredths[] = {
         {"0.125", 12}, {"7.5", 750}, {"600", 60000}, {"0.29", 29}, {"", 0}};

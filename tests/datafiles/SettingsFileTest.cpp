@@ -5,6 +5,7 @@
 #include "support/ScratchProgramFolder.h"
 #include "support/ScriptedMessages.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -146,13 +147,35 @@ TEST_F(SettingsFile, MissingFileIsSilentAndChangesNothing) {
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
-TEST_F(SettingsFile, NumberOutOfRangeKeepsPreviousValue) {
-    settings.windowState = 2;
-    folder.writeShiftJis("DATA/Rune.DAT", settingsText(116, [](int n) {
-                             return n == 116 ? QString("99999") : QString();
-                         }));
-    ASSERT_TRUE(loadSettings(settings));
-    EXPECT_EQ(settings.windowState, 2);
+// A number too large for its field's type is brought to the field's limit as a smaller number
+// beyond the limit is: a card delay of 99999999999 is the longest delay, not none.
+TEST_F(SettingsFile, NumbersTooLargeForTheirTypeAreBroughtToTheirLimits) {
+    const QString huge = QString(30, u'9');
+    const struct {
+        int field;
+        QString text;
+        std::function<double(const SettingsRecord&)> held;
+        double expected;
+    } cases[] = {
+        {106, "150000000", &SettingsRecord::cardDelay, 100000000},
+        {106, "99999999999", &SettingsRecord::cardDelay, 100000000},
+        {105, "-99999999999", &SettingsRecord::shuffleDelay, 0},
+        {116, "99999", &SettingsRecord::windowState, 2},
+        {112, "-99999999999", &SettingsRecord::windowLeft, -32767 * 15},
+        {199, "99999", &SettingsRecord::moveFrames, 1000},
+        {201, "99999999999", &SettingsRecord::shuffleTimeLimit, 60000},
+        {176, huge, [](const SettingsRecord& s) { return s.fontSizes[0]; }, 200},
+        {51, "99999", [](const SettingsRecord& s) { return s.castingLocked[1]; }, 1},
+        {719, "99999", &SettingsRecord::defaultImageDeck, 4},
+    };
+    for (const auto& c : cases) {
+        folder.writeShiftJis("DATA/Rune.DAT", settingsText(719, [&](int n) {
+                                 return n == c.field ? c.text : QString();
+                             }));
+        SettingsRecord loaded;
+        ASSERT_TRUE(loadSettings(loaded));
+        EXPECT_EQ(c.held(loaded), c.expected) << c.field << " " << c.text.toStdString();
+    }
 }
 
 // Numbers beyond what the program works with are brought into its limits on load: a delay

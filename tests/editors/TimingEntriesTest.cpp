@@ -49,6 +49,10 @@ TEST(TimingEntries, TheRefusalNamesTheBoxAndItsRange) {
     EXPECT_EQ(timingRefusal(Timing::ShuffleTime),
               "シャッフル終了時間（秒） には 0 ～ 600 の数を入力して下さい。");
     EXPECT_EQ(timingText(Timing::ShuffleTime, 1250), "12.5");
+
+    EXPECT_EQ(timingLimitCaption(Timing::ShuffleDelay), "MAX 100000000");
+    EXPECT_EQ(timingLimitCaption(Timing::MoveFrames), "MAX 1000");
+    EXPECT_EQ(timingLimitCaption(Timing::ShuffleTime), "MAX 600（10分）");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "ResultsOnATable.h"
+#include "datafiles/HistoryRing.h"
 #include "datafiles/RecordText.h"
 #include "platform/Pictures.h"
-#include "results/HistoryRecord.h"
 #include "support/ChildRun.h"
 #include "support/QtPrinters.h"
 #include "support/TableInspection.h"

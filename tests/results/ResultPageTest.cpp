@@ -1,8 +1,8 @@
 #include "results/ResultPage.h"
 
 #include "ResultFixtures.h"
-#include "results/HistoryRecord.h"
-#include "results/ResultEntry.h"
+#include "datafiles/ResultEntry.h"
+#include "results/ResultOfReading.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ using testing::threeRuneReading;
 const PageLook look{"ＭＳ Ｐゴシック", pictureSetsOfDeck(1)};
 
 ResultEntry entryOf(const testing::CastingReading& r, const QString& name = "スリールーン") {
-    return *loadResult(historyRecordOf(r.casting, r.reading, name, readingDate));
+    return resultOfReading(r.casting, r.reading, name, readingDate);
 }
 
 TEST(ResultPage, EscapesEveryTextItTakesFromTheUserOrAFile) {

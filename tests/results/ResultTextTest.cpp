@@ -1,8 +1,8 @@
 #include "results/ResultText.h"
 
 #include "ResultFixtures.h"
-#include "results/HistoryRecord.h"
-#include "results/ResultEntry.h"
+#include "datafiles/ResultEntry.h"
+#include "results/ResultOfReading.h"
 #include "results/ResultPrinting.h"
 #include "support/QtPrinters.h"
 
@@ -19,7 +19,7 @@ using testing::threeRuneReading;
 const QString separator(45, u'-');
 
 ResultEntry entryOf(const testing::CastingReading& r) {
-    return *loadResult(historyRecordOf(r.casting, r.reading, "スリールーン", readingDate));
+    return resultOfReading(r.casting, r.reading, "スリールーン", readingDate);
 }
 
 QStringList linesOf(const QString& text) {

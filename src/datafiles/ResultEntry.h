@@ -1,13 +1,24 @@
 #pragma once
 
-#include "results/ResultCounts.h"
-
 #include <QString>
 
 #include <array>
-#include <optional>
 
 namespace vellorin {
+
+// How many counted cards lie upright and how many reversed. A position's orientation rule
+// decides first (1 always upright, 2 always reversed); as drawn (0) the card's own
+// orientation counts.
+struct OrientationCounts {
+    int upright = 0;
+    int reversed = 0;
+
+    void add(int orientationRule, bool drawnReversed) {
+        const bool isReversed = orientationRule == 2 || (orientationRule != 1 && drawnReversed);
+        ++(isReversed ? reversed : upright);
+    }
+    bool operator==(const OrientationCounts&) const = default;
+};
 
 // A card of a result as it lay: its number, whether it lay reversed, the position's
 // orientation rule (0 as drawn, 1 always upright, 2 always reversed) and its placement
@@ -17,9 +28,12 @@ struct ResultCard {
     bool reversed = false;
     int orientationRule = 0;
     int horizontal = 0;
+    bool operator==(const ResultCard&) const = default;
 };
 
-// A history record read back: what the result list, its text and the result page show.
+// One result as the history keeps it: what the result list, its text and the result page
+// show. Numbers are kept as the record holds them, which need not be a rule or a deck kind
+// the program knows.
 struct ResultEntry {
     QString dateText;
     QString castingName;
@@ -30,14 +44,12 @@ struct ResultEntry {
     bool hasKeyCard = false;
     bool showCommonMeaning = false; // the casting showed the common meaning, not the orientation's
     int deckKind = 0;               // 0 tarot, 1 rune
-    OrientationCounts recordedCounts;
+    OrientationCounts recordedCounts; // as counted when recorded; the builders count again
     std::array<QString, 79> labels;   // positions 1..78
     std::array<bool, 79> disabled{};  // positions 1..78
     std::array<ResultCard, 82> cards; // positions 1..78, then 79..81 the special cards
+    bool operator==(const ResultEntry&) const = default;
 };
-
-// The result a record holds; none for an empty slot. Missing fields read as 0 and "".
-std::optional<ResultEntry> loadResult(const QString& record);
 
 // Over the positions that are not disabled.
 OrientationCounts countOrientations(const ResultEntry& entry);
