@@ -6,6 +6,7 @@
 #include "datafiles/SettingsFile.h"
 #include "editors/CardEditorPlaces.h"
 #include "editors/OperationEntries.h"
+#include "editors/PictureSurface.h"
 #include "editors/UnsavedEdits.h"
 #include "platform/Clipboard.h"
 #include "platform/MousePointer.h"
@@ -124,7 +125,7 @@ void CardEditor::createControls() {
     frameColours.setColor(QPalette::Window, pictureFrameColour);
     pictureFrame->setPalette(frameColours);
     pictureFrame->setBackgroundRole(QPalette::Window);
-    pictureSurface = new QLabel;
+    pictureSurface = new PictureSurface;
     pictureFrame->setWidget(pictureSurface);
     widthCaption = caption(QStringLiteral("横"), this, widthCaptionPlace);
     widthReadout = caption(QString(), this, widthReadoutPlace);

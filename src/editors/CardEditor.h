@@ -20,6 +20,7 @@ namespace vellorin {
 
 class BarSurface;
 class LabelButton;
+class PictureSurface;
 class RenameBox;
 struct ProgramData;
 
@@ -79,7 +80,7 @@ public:
     std::array<LabelButton*, cardPictureKindCount> pictureKindButtons{};
     // The picture at its own size, centred in its frame.
     QScrollArea* pictureFrame;
-    QLabel* pictureSurface;
+    PictureSurface* pictureSurface;
     QLabel* widthCaption;
     QLabel* widthReadout;
     QLabel* heightCaption;
@@ -105,7 +106,7 @@ private:
     // Which unsaved edits a choice would drop.
     enum class Edits { Text, Picture, Both };
     struct Turn {
-        QImage source;
+        QSize sourceSize;
         PictureTurn turn;
         int generation;
     };
@@ -133,6 +134,8 @@ private:
     void showStoredPicture();
     void showPicture(const QImage& picture);
     void showSize();
+    // Says that a picture of `size` is not taken.
+    void refusePicture(QSize size);
     void pastePicture();
     void copyPicture();
     void clearPicture();
