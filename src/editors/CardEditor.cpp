@@ -13,6 +13,7 @@
 #include "table/BarSurface.h"
 #include "table/Bevel.h"
 #include "table/BevelPainting.h"
+#include "table/FieldTextBox.h"
 #include "table/LabelButton.h"
 #include "table/RenameBox.h"
 #include "table/SlotFonts.h"
@@ -99,8 +100,7 @@ void CardEditor::createControls() {
         });
         textKindButtons[kind] = button;
     }
-    textBox = new QTextEdit(this);
-    textBox->setAcceptRichText(false);
+    textBox = new FieldTextBox(cardNameField, this);
     QTextOption centred = textBox->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);
     textBox->document()->setDefaultTextOption(centred);
@@ -291,6 +291,7 @@ bool CardEditor::settleEdits(Edits edits) {
 void CardEditor::showText() {
     const bool rune = card >= 1 && card <= runeCardCount;
     textBox->setReadOnly(!rune);
+    textBox->setField(text == CardText::Name ? cardNameField : meaningField);
     textBox->setPlainText(rune ? withLineFeeds(program.meanings.table(fileNumberOf(text))[card])
                                : QString());
 }
@@ -317,8 +318,10 @@ bool CardEditor::saveMeaning() {
 }
 
 void CardEditor::pasteText() {
-    if (!textBox->isReadOnly())
-        textBox->setPlainText(Clipboard::current().text());
+    if (textBox->isReadOnly())
+        return;
+    textBox->selectAll();
+    textBox->pasteText(Clipboard::current().text());
 }
 
 void CardEditor::clearText() {

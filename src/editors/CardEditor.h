@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datafiles/MeaningTables.h"
+#include "table/FieldTextBox.h"
 #include "table/PictureTurns.h"
 #include "table/WindowFonts.h"
 
@@ -14,7 +15,6 @@
 
 class QLabel;
 class QScrollArea;
-class QTextEdit;
 
 namespace vellorin {
 
@@ -72,7 +72,7 @@ public:
     std::array<LabelButton*, cardBackButton + 1> cardButtons{}; // 1..25 runes, 26 the back
     RenameBox* renameBox;
     std::array<LabelButton*, cardTextKindCount> textKindButtons{};
-    QTextEdit* textBox;
+    FieldTextBox* textBox;
     LabelButton* pasteTextButton;
     LabelButton* copyTextButton;
     LabelButton* clearTextButton;

@@ -383,7 +383,11 @@ TEST_F(CardEditorTest, SavingAMeaningWritesAndRereadsOnlyItsFile) {
 TEST_F(CardEditorTest, TextsComeAndGoThroughTheClipboard) {
     CardEditor& e = open();
     chooseCard(2);
-    Clipboard::current().setText("貼る\n二行");
+    Clipboard::current().setText("貼る\r\n二行");
+    click(e.pasteTextButton);
+    EXPECT_EQ(e.textBox->toPlainText(), "貼る 二行") << "a card's name is one line";
+    messages.saveChoices = {SaveChoice::Discard};
+    chooseText(CardText::Upright);
     click(e.pasteTextButton);
     EXPECT_EQ(e.textBox->toPlainText(), "貼る\n二行");
     click(e.clearTextButton);
