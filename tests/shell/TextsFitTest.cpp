@@ -1,5 +1,6 @@
 // Every text of every window is whole at the shipped fonts: the width (and height) the
-// font needs for each label, button and check box is measured against the control.
+// font needs for each label, button and check box is measured against the control. Every
+// box of text keeps what the user pastes as its record holds it.
 #include "OpenTable.h"
 #include "editors/BasicSettingsWindow.h"
 #include "editors/CardEditor.h"
@@ -7,15 +8,19 @@
 #include "editors/CastingListWindow.h"
 #include "editors/CastingSettingsWindow.h"
 #include "editors/OperationEditor.h"
+#include "platform/Clipboard.h"
 #include "platform/FontSubstitutes.h"
 #include "results/ResultListWindow.h"
 #include "shell/VersionWindow.h"
 #include "table/LabelButton.h"
+#include "table/RenameBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
+#include <QTextEdit>
 
 namespace vellorin {
 namespace {
@@ -146,6 +151,50 @@ TEST_F(TextsFitTest, NoWindowCutsItsTexts) {
         cuts << cutTexts(*settings);
     }
     EXPECT_TRUE(cuts.isEmpty()) << cuts.join(u'\n').toStdString();
+}
+
+// Every box the user types a label, a name or a text into keeps it as its record holds it: a
+// pasted NUL is dropped, and line breaks stay only in texts of several lines.
+TEST_F(TextsFitTest, EveryTextEntryKeepsWhatItsRecordHolds) {
+    TableWindow& w = loadWithCasting();
+    const QString pasted = "一" + QString(QChar(0)) + "行\r\n二行";
+    const QString oneLine = "一行 二行";
+    const QString lines = "一行\n二行";
+    QStringList wrong;
+    const auto paste = [&](const QString& entry, auto* box, const QString& kept) {
+        Clipboard::current().setText(pasted);
+        box->setFocus();
+        box->selectAll();
+        box->paste();
+        QString text;
+        if constexpr (std::is_base_of_v<QLineEdit, std::remove_pointer_t<decltype(box)>>)
+            text = box->text();
+        else
+            text = box->toPlainText();
+        if (text != kept)
+            wrong << entry + QStringLiteral(" holds ") + text;
+    };
+
+    w.showCastingDescription();
+    settle();
+    for (QTextEdit* box : w.castingDescription()->textBoxes)
+        paste("キャスティング説明", box, lines);
+    w.openOperationEditor();
+    settle();
+    paste("操作設定のメッセージ", shown<OperationEditor>()->messageBox, lines);
+    w.openCardEditor();
+    settle();
+    CardEditor* cards = w.cardEditor();
+    QTest::mousePress(cards->cardButtons[1], Qt::LeftButton);
+    paste("カード名称", cards->textBox, oneLine);
+    QTest::mousePress(cards->cardButtons[1], Qt::RightButton);
+    paste("カードのボタン", cards->renameBox, oneLine);
+    command(Command::BasicSettings);
+    paste("キャスティング名称", w.basicSettings()->registryNameBox, oneLine);
+    paste("起動時のメッセージ", w.basicSettings()->startupMessageBox, lines);
+    paste("キャスティングバーの名前", w.renameBox, oneLine);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'\n').toStdString();
 }
 
 } // namespace
