@@ -2,6 +2,8 @@
 
 #include "platform/Messages.h"
 
+#include <QSignalBlocker>
+
 namespace vellorin {
 
 FieldLineEdit::FieldLineEdit(TextField field, QWidget* parent) : QLineEdit(parent), field(field) {
@@ -18,8 +20,12 @@ void FieldLineEdit::keep(const QString& typed) {
         setCursorPosition(std::min(cursor, int(kept.size())));
     }
     emit edited(kept);
-    if (kept.size() < cleaned.size())
+    if (kept.size() < cleaned.size()) {
+        // The message takes the focus for a moment: that does not finish the edit (a rename
+        // box put away then would drop the name).
+        const QSignalBlocker quiet(this);
         Messages::current().showOk(cutTextMessage(field));
+    }
 }
 
 } // namespace vellorin

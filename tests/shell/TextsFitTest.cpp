@@ -79,7 +79,15 @@ QStringList cutTexts(QWidget& window) {
 
 class TextsFitTest : public testing::OpenTable {
 protected:
-    TextsFitTest() { installJapaneseFontSubstitutes(); }
+    // The fonts the program ships with (DATA/Rune.DAT): the labels, the operation texts,
+    // the meaning bars and the two bars in the Gothic, the rest in the Mincho.
+    TextsFitTest() {
+        installJapaneseFontSubstitutes();
+        for (int slot = 0; slot <= 20; ++slot) {
+            const bool gothic = slot == 1 || (slot >= 4 && slot <= 7) || slot == 12 || slot == 13;
+            program.settings.fontNames[slot] = gothic ? "ＭＳ Ｐゴシック" : "ＭＳ Ｐ明朝";
+        }
+    }
 
     TableWindow& loadWithCasting() {
         saveCasting(1, {});
