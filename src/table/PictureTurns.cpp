@@ -10,20 +10,6 @@ QSize turnedSize(QSize size, PictureTurn turn) {
     return turn == PictureTurn::Half ? size : size.transposed();
 }
 
-QPoint turnedPixel(QPoint pixel, QSize size, PictureTurn turn) {
-    const int x = pixel.x();
-    const int y = pixel.y();
-    switch (turn) {
-    case PictureTurn::Half:
-        return {size.width() - 1 - x, size.height() - 1 - y};
-    case PictureTurn::RightQuarter:
-        return {size.height() - 1 - y, x};
-    case PictureTurn::LeftQuarter:
-        return {y, size.width() - 1 - x};
-    }
-    return pixel;
-}
-
 // The toolkit turns by quarters block by block, far faster than pixel by pixel.
 QImage turnedPicture(const QImage& source, PictureTurn turn) {
     static constexpr int degrees[] = {180, 90, 270};

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -14,9 +13,6 @@ enum class PictureTurn { Half, RightQuarter, LeftQuarter };
 
 // The size of a picture once turned: a quarter turn swaps width and height.
 QSize turnedSize(QSize size, PictureTurn turn);
-
-// Where pixel `pixel` of a picture of `size` lies once the picture is turned.
-QPoint turnedPixel(QPoint pixel, QSize size, PictureTurn turn);
 
 // The whole picture turned, as 32-bit pixels.
 QImage turnedPicture(const QImage& source, PictureTurn turn);

@@ -65,14 +65,22 @@ TEST(PictureTurns, TheRowsMadeSoFarAreOneSideOfTheTurnedPicture) {
         {PictureTurn::RightQuarter, 0, {60, 0, 0, 40}},
         {PictureTurn::Half, 100, {0, 0, 40, 60}},
     };
-    const QImage source = numberedPicture();
     for (const Case& c : cases) {
-        EXPECT_EQ(turnedRows(source.size(), c.rows, c.turn), c.made) << c.rows;
-        const QImage turned = turnedPicture(source, c.turn);
+        // The rows made so far are white on black; turned, the white is their part.
+        QImage marked(40, 60, QImage::Format_RGB32);
+        marked.fill(Qt::black);
         for (int y = 0; y < std::min(c.rows, 60); ++y)
-            for (const int x : {0, 39})
-                EXPECT_TRUE(c.made.contains(turnedPixel({x, y}, source.size(), c.turn)))
-                    << "pixel " << x << "," << y << " of rows " << c.rows;
+            for (int x = 0; x < 40; ++x)
+                marked.setPixel(x, y, qRgb(255, 255, 255));
+        const QImage turned = turnedPicture(marked, c.turn);
+        QRect white;
+        for (int y = 0; y < turned.height(); ++y)
+            for (int x = 0; x < turned.width(); ++x)
+                if (turned.pixel(x, y) == qRgb(255, 255, 255))
+                    white |= QRect(x, y, 1, 1);
+        const QRect made = turnedRows(marked.size(), c.rows, c.turn);
+        EXPECT_EQ(made, c.made) << c.rows;
+        EXPECT_EQ(white, made.isEmpty() ? QRect() : made) << c.rows;
     }
 }
 
