@@ -48,8 +48,9 @@ void measureTurn(vellorin::CardEditor& editor, int side) {
     clock.start();
     const double processorBefore = processorMilliseconds();
     QTest::mouseClick(editor.turnButtons[int(vellorin::PictureTurn::RightQuarter)], Qt::LeftButton);
-    if (!QTest::qWaitFor([&] { return !editor.turning(); }, 600000))
-        std::printf("%d x %d: still turning after ten minutes\n", side, side);
+    // The frames' timers wake the loop: no polling delays the turn.
+    while (editor.turning())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     std::printf("%d x %d: turned in %.0f ms (%.0f ms of processor), resident at most %ld MB\n",
                 side, side, clock.nsecsElapsed() / 1e6, processorMilliseconds() - processorBefore,
                 residentMegabytes());
