@@ -5,6 +5,7 @@
 #include "editors/BasicSettingsPlaces.h"
 #include "editors/BasicSettingsWindow.h"
 #include "platform/Messages.h"
+#include "table/FieldTextBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,8 +79,7 @@ void BasicSettingsWindow::createParameterPage() {
         addCaption(timingLimitCaption(timings[row]), parameterPage, timingLimitPlace(row));
     }
     addCaption(QStringLiteral("起動時のメッセージ"), parameterPage, startupMessageCaptionPlace);
-    startupMessageBox = new QTextEdit(parameterPage);
-    startupMessageBox->setAcceptRichText(false);
+    startupMessageBox = new FieldTextBox(tableMessageField, parameterPage);
     startupMessageBox->setGeometry(startupMessagePlace);
 }
 

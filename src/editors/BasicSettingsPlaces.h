@@ -24,9 +24,10 @@ constexpr QRect bottomButtonPlace(int fromLeft) {
 }
 
 // The parameter page. The switches stand one under the other, the first with the choice of
-// the start-up background beside it.
+// the start-up background beside it; the others have the width of the page's left half, which
+// holds the longest caption whole.
 constexpr QRect switchPlace(int row) {
-    return twipsToPixelRect(210, 630 + 270 * row, 2925, 255);
+    return twipsToPixelRect(210, 630 + 270 * row, row == 0 ? 2925 : 4800, 255);
 }
 constexpr QRect backgroundChoicePlace = twipsToPixelRect(3180, 570, 1695, 315);
 // The four timings: caption, box and limit on one line each.

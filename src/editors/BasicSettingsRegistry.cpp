@@ -9,6 +9,7 @@
 #include "platform/MousePointer.h"
 #include "platform/WholeFile.h"
 #include "table/Bevel.h"
+#include "table/FieldLineEdit.h"
 #include "table/LabelButton.h"
 
 #include <QComboBox>
@@ -35,7 +36,7 @@ QString copyListEntry(int slot, const QString& name) {
 void BasicSettingsWindow::createRegistryPage() {
     addCaption(QStringLiteral("キャスティング名称"), registryPage, registryNameCaptionPlace)
         ->setAlignment(Qt::AlignCenter);
-    registryNameBox = new QLineEdit(registryPage);
+    registryNameBox = new FieldLineEdit(nameField, registryPage);
     registryNameBox->setGeometry(registryNameBoxPlace);
     registryNameBox->setFrame(false);
     registryNameBox->setAlignment(Qt::AlignCenter);

@@ -6,12 +6,14 @@
 #include "datafiles/SettingsFile.h"
 #include "editors/CardEditorPlaces.h"
 #include "editors/OperationEntries.h"
+#include "editors/PictureSurface.h"
 #include "editors/UnsavedEdits.h"
 #include "platform/Clipboard.h"
 #include "platform/MousePointer.h"
 #include "table/BarSurface.h"
 #include "table/Bevel.h"
 #include "table/BevelPainting.h"
+#include "table/FieldTextBox.h"
 #include "table/LabelButton.h"
 #include "table/RenameBox.h"
 #include "table/SlotFonts.h"
@@ -98,8 +100,7 @@ void CardEditor::createControls() {
         });
         textKindButtons[kind] = button;
     }
-    textBox = new QTextEdit(this);
-    textBox->setAcceptRichText(false);
+    textBox = new FieldTextBox(cardNameField, this);
     QTextOption centred = textBox->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);
     textBox->document()->setDefaultTextOption(centred);
@@ -124,7 +125,7 @@ void CardEditor::createControls() {
     frameColours.setColor(QPalette::Window, pictureFrameColour);
     pictureFrame->setPalette(frameColours);
     pictureFrame->setBackgroundRole(QPalette::Window);
-    pictureSurface = new QLabel;
+    pictureSurface = new PictureSurface;
     pictureFrame->setWidget(pictureSurface);
     widthCaption = caption(QStringLiteral("横"), this, widthCaptionPlace);
     widthReadout = caption(QString(), this, widthReadoutPlace);
@@ -290,6 +291,7 @@ bool CardEditor::settleEdits(Edits edits) {
 void CardEditor::showText() {
     const bool rune = card >= 1 && card <= runeCardCount;
     textBox->setReadOnly(!rune);
+    textBox->setField(text == CardText::Name ? cardNameField : meaningField);
     textBox->setPlainText(rune ? withLineFeeds(program.meanings.table(fileNumberOf(text))[card])
                                : QString());
 }
@@ -316,8 +318,10 @@ bool CardEditor::saveMeaning() {
 }
 
 void CardEditor::pasteText() {
-    if (!textBox->isReadOnly())
-        textBox->setPlainText(Clipboard::current().text());
+    if (textBox->isReadOnly())
+        return;
+    textBox->selectAll();
+    textBox->pasteText(Clipboard::current().text());
 }
 
 void CardEditor::clearText() {

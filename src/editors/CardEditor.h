@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datafiles/MeaningTables.h"
+#include "table/FieldTextBox.h"
 #include "table/PictureTurns.h"
 #include "table/WindowFonts.h"
 
@@ -14,12 +15,12 @@
 
 class QLabel;
 class QScrollArea;
-class QTextEdit;
 
 namespace vellorin {
 
 class BarSurface;
 class LabelButton;
+class PictureSurface;
 class RenameBox;
 struct ProgramData;
 
@@ -71,7 +72,7 @@ public:
     std::array<LabelButton*, cardBackButton + 1> cardButtons{}; // 1..25 runes, 26 the back
     RenameBox* renameBox;
     std::array<LabelButton*, cardTextKindCount> textKindButtons{};
-    QTextEdit* textBox;
+    FieldTextBox* textBox;
     LabelButton* pasteTextButton;
     LabelButton* copyTextButton;
     LabelButton* clearTextButton;
@@ -79,7 +80,7 @@ public:
     std::array<LabelButton*, cardPictureKindCount> pictureKindButtons{};
     // The picture at its own size, centred in its frame.
     QScrollArea* pictureFrame;
-    QLabel* pictureSurface;
+    PictureSurface* pictureSurface;
     QLabel* widthCaption;
     QLabel* widthReadout;
     QLabel* heightCaption;
@@ -105,7 +106,7 @@ private:
     // Which unsaved edits a choice would drop.
     enum class Edits { Text, Picture, Both };
     struct Turn {
-        QImage source;
+        QSize sourceSize;
         PictureTurn turn;
         int generation;
     };
@@ -133,6 +134,8 @@ private:
     void showStoredPicture();
     void showPicture(const QImage& picture);
     void showSize();
+    // Says that a picture of `size` is not taken.
+    void refusePicture(QSize size);
     void pastePicture();
     void copyPicture();
     void clearPicture();

@@ -1,7 +1,9 @@
 // The card editor's pictures: the picture files of a card, the clipboard, saving, and the
 // turns that grow on the screen while the window goes on answering.
 #include "datafiles/FileMessages.h"
+#include "datafiles/RecordText.h"
 #include "editors/CardEditor.h"
+#include "editors/PictureSurface.h"
 #include "platform/Clipboard.h"
 #include "platform/Detached.h"
 #include "platform/Durations.h"
@@ -35,6 +37,11 @@ QString pictureName(int card, CardPicture kind) {
 } // namespace
 
 void CardEditor::showStoredPicture() {
+    if (const std::optional<QSize> size = pictureFileSize(pictureName(card, picture));
+        size && !fitsPictureLimit(*size)) {
+        refusePicture(*size);
+        return;
+    }
     QImage read;
     if (!loadPictureFile(pictureName(card, picture), read))
         return;
@@ -45,8 +52,7 @@ void CardEditor::showStoredPicture() {
 
 void CardEditor::showPicture(const QImage& picture) {
     shown = picture;
-    pictureSurface->setPixmap(QPixmap::fromImage(picture));
-    pictureSurface->resize(picture.size());
+    pictureSurface->setPicture(QPixmap::fromImage(picture));
 }
 
 void CardEditor::showSize() {
@@ -74,11 +80,29 @@ std::optional<QSize> CardEditor::usualSize() const {
     return QSize(most.key().first, most.key().second);
 }
 
-// Without a picture on the clipboard nothing changes.
+void CardEditor::refusePicture(QSize size) {
+    Messages::current().showOk(
+        QStringLiteral("この画像は　横 %1　縦 %2　です。").arg(size.width()).arg(size.height()) +
+        newLine +
+        QStringLiteral("横、縦とも %1 までの画像を使って下さい。").arg(largestPictureSide));
+}
+
+// Without a picture on the clipboard nothing changes; a picture too large to take, or one
+// that cannot be read, is said so.
 void CardEditor::pastePicture() {
-    const QImage pasted = Clipboard::current().image();
-    if (pasted.isNull())
+    Clipboard& clipboard = Clipboard::current();
+    const std::optional<QSize> size = clipboard.imageSize();
+    if (size && !fitsPictureLimit(*size)) {
+        refusePicture(*size);
         return;
+    }
+    const QImage pasted = clipboard.image();
+    if (pasted.isNull()) {
+        if (size)
+            Messages::current().showOk(
+                QStringLiteral("クリップボードの画像を読み込めませんでした。"));
+        return;
+    }
     showPicture(pasted);
     pictureEdited = true;
     showSize();
@@ -121,23 +145,22 @@ bool CardEditor::savePicture() {
 void CardEditor::startTurn(PictureTurn turning) {
     if (turn || shown.isNull())
         return;
-    turn = Turn{shown, turning, ++turnGeneration};
+    turn = Turn{shown.size(), turning, ++turnGeneration};
     setTurning(true);
     startDetached(growTurnedPicture(), QStringLiteral("Turning the picture of card %1").arg(card));
 }
 
-// The turned picture grows on a black ground a band of rows each frame. Closing the window
-// or finishing the turn at once leaves the loop at its next frame.
+// The picture is turned at once; the turn then grows on a black ground a band of rows each
+// frame. Closing the window or finishing the turn at once leaves the loop at its next frame.
 QCoro::Task<> CardEditor::growTurnedPicture() {
     const QPointer<CardEditor> window(this);
     const Turn growing = *turn;
-    QImage canvas = turnCanvas(growing.source, growing.turn);
-    showPicture(canvas);
-    const int rows = growing.source.height();
+    shown = turnedPicture(shown, growing.turn);
+    pictureSurface->setPicture(QPixmap::fromImage(shown), {});
+    const int rows = growing.sourceSize.height();
     const int band = turnRowsPerFrame(rows, pictureTurnFramesAtMost);
-    for (int first = 0; first < rows; first += band) {
-        turnRows(growing.source, first, band, growing.turn, canvas);
-        showPicture(canvas);
+    for (int made = band; made < rows + band; made += band) {
+        pictureSurface->showPart(turnedRows(growing.sourceSize, made, growing.turn));
         co_await QCoro::sleepFor(pictureTurnFrame);
         if (!window || !turn || turn->generation != growing.generation)
             co_return;
@@ -148,7 +171,7 @@ QCoro::Task<> CardEditor::growTurnedPicture() {
 void CardEditor::finishTurn() {
     if (!turn)
         return;
-    showPicture(turnedPicture(turn->source, turn->turn));
+    pictureSurface->showPart(shown.rect());
     turn.reset();
     pictureEdited = true;
     setTurning(false);

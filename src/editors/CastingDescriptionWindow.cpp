@@ -12,6 +12,7 @@
 #include "platform/Twips.h"
 #include "table/BarSurface.h"
 #include "table/Bevel.h"
+#include "table/FieldTextBox.h"
 #include "table/LabelButton.h"
 #include "table/SlotFonts.h"
 
@@ -84,8 +85,7 @@ void CastingDescriptionWindow::createControls() {
         });
         itemButtons[item] = button;
 
-        auto* box = new QTextEdit(this);
-        box->setAcceptRichText(false);
+        auto* box = new FieldTextBox(descriptionField, this);
         box->setFrameShape(QFrame::NoFrame);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         QTextOption centred = box->document()->defaultTextOption();
@@ -202,7 +202,8 @@ bool CastingDescriptionWindow::settleEdits() {
 
 // An empty clipboard empties the text.
 void CastingDescriptionWindow::paste() {
-    textBoxes[shown]->setPlainText(Clipboard::current().text());
+    textBoxes[shown]->selectAll();
+    textBoxes[shown]->pasteText(Clipboard::current().text());
 }
 
 void CastingDescriptionWindow::copy() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "table/FieldTextBox.h"
 #include "table/WindowFonts.h"
 
 #include <QImage>
@@ -8,8 +9,6 @@
 #include <QWidget>
 
 #include <array>
-
-class QTextEdit;
 
 namespace vellorin {
 
@@ -56,7 +55,7 @@ public:
     LabelButton* templateButton;
     LabelButton* saveButton;
     LabelButton* closeButton;
-    std::array<QTextEdit*, 2> textBoxes{};
+    std::array<FieldTextBox*, 2> textBoxes{};
 
 signals:
     // The window closed; it is deleted soon after and never touches the session again.

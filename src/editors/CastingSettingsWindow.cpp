@@ -48,12 +48,14 @@ QRect runeButtonPlace(int index) {
 QRect meaningModePlace(int mode) {
     return twipsToPixelRect(5220, 4530 + 270 * mode, 5145, 225);
 }
-// Line k stands in column k / 5, row k % 5: its check box, then its two position boxes.
+// Line k stands in column k / 5, row k % 5: its check box, then its two position boxes. The
+// columns take the window's whole width, so that the check box holds "ライン25" whole and
+// each column stays apart from the next.
 QRect lineCheckPlace(int k) {
-    return twipsToPixelRect(300 + 2040 * (k / 5), 2490 + 300 * (k % 5), 1035, 225);
+    return twipsToPixelRect(150 + 2085 * (k / 5), 2490 + 300 * (k % 5), 1155, 225);
 }
 QRect lineBoxPlace(int k, int right) {
-    return twipsToPixelRect(300 + 2040 * (k / 5) + right, 2490 + 300 * (k % 5), 405, 225);
+    return twipsToPixelRect(150 + 2085 * (k / 5) + right, 2490 + 300 * (k % 5), 360, 225);
 }
 
 struct PlacedText {
@@ -185,8 +187,8 @@ void CastingSettingsWindow::createLines() {
         auto* check = new QCheckBox(QStringLiteral("ライン%1").arg(k + 1), this);
         check->setGeometry(lineCheckPlace(k));
         lineChecks[k] = check;
-        lineFromBoxes[k] = numberBox(this, lineBoxPlace(k, 1020));
-        lineToBoxes[k] = numberBox(this, lineBoxPlace(k, 1470));
+        lineFromBoxes[k] = numberBox(this, lineBoxPlace(k, 1200));
+        lineToBoxes[k] = numberBox(this, lineBoxPlace(k, 1605));
         slotZeroControls << check << lineFromBoxes[k] << lineToBoxes[k];
     }
 }

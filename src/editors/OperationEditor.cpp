@@ -9,6 +9,7 @@
 #include "platform/Messages.h"
 #include "table/Bevel.h"
 #include "table/BevelPainting.h"
+#include "table/FieldTextBox.h"
 #include "table/LabelButton.h"
 #include "table/SlotFonts.h"
 #include "table/WindowPlacement.h"
@@ -112,8 +113,7 @@ void OperationEditor::createControls() {
     previewButton = new LabelButton(QStringLiteral("プレビュー"), this);
 
     messageCaption = caption(QStringLiteral("メッセージ"), this);
-    messageBox = new QTextEdit(this);
-    messageBox->setAcceptRichText(false);
+    messageBox = new FieldTextBox(tableMessageField, this);
     messageBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     messageBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The box is one line high: the line takes all of it. Every line is centred, whatever

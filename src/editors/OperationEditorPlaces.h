@@ -33,7 +33,8 @@ constexpr QPoint guidanceTopLeft(5490 / twipsPerPixel, 4710 / twipsPerPixel);
 
 // What the table shows when the casting is chosen.
 constexpr QRect shownAtChoiceCaptionPlace = twipsToPixelRect(3420, 5340, 3705, 225);
-constexpr QRect messageShownPlace = twipsToPixelRect(510, 5610, 2175, 225);
+// The first caption is the longest: its box starts further left to hold it whole.
+constexpr QRect messageShownPlace = twipsToPixelRect(390, 5610, 2295, 225);
 constexpr QRect cardsShownPlace = twipsToPixelRect(2730, 5610, 2175, 225);
 constexpr QRect backgroundShownPlace = twipsToPixelRect(4950, 5610, 2175, 225);
 constexpr QRect backgroundChoicePlace = twipsToPixelRect(7170, 5580, 2055, 315);

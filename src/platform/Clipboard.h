@@ -3,7 +3,10 @@
 #include "platform/Replaceable.h"
 
 #include <QImage>
+#include <QSize>
 #include <QString>
+
+#include <optional>
 
 namespace vellorin {
 
@@ -15,6 +18,9 @@ public:
     virtual QString text() = 0;
     virtual void setText(const QString& text) = 0;
     virtual QImage image() = 0;
+    // The size of the clipboard's picture as its data gives it, without decoding the
+    // picture; none without a picture.
+    virtual std::optional<QSize> imageSize() = 0;
     virtual void setImage(const QImage& image) = 0;
     virtual void clear() = 0;
 
@@ -28,6 +34,7 @@ public:
     QString text() override;
     void setText(const QString& text) override;
     QImage image() override;
+    std::optional<QSize> imageSize() override;
     void setImage(const QImage& image) override;
     void clear() override;
 };

@@ -29,8 +29,9 @@ constexpr std::chrono::milliseconds splashShowWait = 2s;
 constexpr std::chrono::milliseconds soundEndGrace = 500ms;
 
 // A picture turned in the card editor grows on the screen one frame at a time: a card
-// picture row by row, and no picture in more frames than a second holds.
-constexpr std::chrono::milliseconds pictureTurnFrame{10};
-constexpr int pictureTurnFramesAtMost = 1000 / pictureTurnFrame.count();
+// picture row by row, and no picture in more frames than half a second holds, so that a turn
+// of the largest picture is done within a second.
+constexpr std::chrono::milliseconds pictureTurnFrame{5};
+constexpr int pictureTurnFramesAtMost = 500 / pictureTurnFrame.count();
 
 } // namespace vellorin

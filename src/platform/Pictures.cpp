@@ -10,6 +10,20 @@
 
 namespace vellorin {
 
+bool fitsPictureLimit(QSize size) {
+    return size.width() <= largestPictureSide && size.height() <= largestPictureSide;
+}
+
+std::optional<QSize> pictureSizeOf(const QByteArray& bytes) {
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (const QSize size = reader.size(); size.isValid())
+        return size;
+    return std::nullopt;
+}
+
 bool loadPicture(const QString& path, QImage& target) {
     QImage loaded;
     if (!loaded.load(path))

@@ -8,6 +8,17 @@
 
 namespace vellorin {
 
+// The largest side of a picture the card editor takes. A card on the table is shown at its
+// picture's own size, so a card larger than a screen is of no use, and a picture of this
+// size still turns at once; the shipped cards are 48 x 72.
+constexpr int largestPictureSide = 4096;
+
+bool fitsPictureLimit(QSize size);
+
+// The size of a picture held in `bytes` (any format the toolkit reads), from its header
+// alone; none when the bytes hold no picture.
+std::optional<QSize> pictureSizeOf(const QByteArray& bytes);
+
 // Loads a BMP, GIF or JPEG file into `target`; a file that does not load leaves the
 // target as it was.
 bool loadPicture(const QString& path, QImage& target);

@@ -1,6 +1,7 @@
 #include "table/CardNumberPanel.h"
 
 #include "table/Bevel.h"
+#include "table/FieldLineEdit.h"
 #include "table/LabelButton.h"
 #include "table/LabelLook.h"
 #include "table/SlotFonts.h"
@@ -83,9 +84,10 @@ CardNumberPanel::CardNumberPanel(QWidget* parent) : BarSurface(parent) {
             }
         });
     }
-    labelText = new QLineEdit(this);
-    labelText->setGeometry(labelTextPlace);
-    connect(labelText, &QLineEdit::textEdited, this, &CardNumberPanel::labelTextEdited);
+    auto* label = new FieldLineEdit(labelField, this);
+    label->setGeometry(labelTextPlace);
+    connect(label, &FieldLineEdit::edited, this, &CardNumberPanel::labelTextEdited);
+    labelText = label;
     setCounts(0, 0);
     showOptions(OrientationRule::AsDrawn, Placement::Vertical, false);
 }

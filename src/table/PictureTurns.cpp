@@ -1,5 +1,7 @@
 #include "table/PictureTurns.h"
 
+#include <QTransform>
+
 #include <algorithm>
 
 namespace vellorin {
@@ -8,38 +10,26 @@ QSize turnedSize(QSize size, PictureTurn turn) {
     return turn == PictureTurn::Half ? size : size.transposed();
 }
 
-QPoint turnedPixel(QPoint pixel, QSize size, PictureTurn turn) {
-    const int x = pixel.x();
-    const int y = pixel.y();
+// The toolkit turns by quarters block by block, far faster than pixel by pixel.
+QImage turnedPicture(const QImage& source, PictureTurn turn) {
+    static constexpr int degrees[] = {180, 90, 270};
+    const QImage pixels = source.convertToFormat(source.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                          : QImage::Format_RGB32);
+    return pixels.transformed(QTransform().rotate(degrees[static_cast<int>(turn)]));
+}
+
+QRect turnedRows(QSize sourceSize, int rows, PictureTurn turn) {
+    const int made = std::clamp(rows, 0, sourceSize.height());
+    const QSize turned = turnedSize(sourceSize, turn);
     switch (turn) {
     case PictureTurn::Half:
-        return {size.width() - 1 - x, size.height() - 1 - y};
+        return {0, turned.height() - made, turned.width(), made};
     case PictureTurn::RightQuarter:
-        return {size.height() - 1 - y, x};
+        return {turned.width() - made, 0, made, turned.height()};
     case PictureTurn::LeftQuarter:
-        return {y, size.width() - 1 - x};
+        return {0, 0, made, turned.height()};
     }
-    return pixel;
-}
-
-QImage turnCanvas(const QImage& source, PictureTurn turn) {
-    QImage canvas(turnedSize(source.size(), turn),
-                  source.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    canvas.fill(Qt::black);
-    return canvas;
-}
-
-void turnRows(const QImage& source, int first, int count, PictureTurn turn, QImage& canvas) {
-    const int last = std::min(first + count, source.height());
-    for (int y = std::max(first, 0); y < last; ++y)
-        for (int x = 0; x < source.width(); ++x)
-            canvas.setPixel(turnedPixel({x, y}, source.size(), turn), source.pixel(x, y));
-}
-
-QImage turnedPicture(const QImage& source, PictureTurn turn) {
-    QImage canvas = turnCanvas(source, turn);
-    turnRows(source, 0, source.height(), turn, canvas);
-    return canvas;
+    return {};
 }
 
 int turnRowsPerFrame(int rows, int frames) {

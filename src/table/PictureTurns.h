@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QImage>
-#include <QPoint>
+#include <QRect>
 #include <QSize>
 
 namespace vellorin {
@@ -14,19 +14,12 @@ enum class PictureTurn { Half, RightQuarter, LeftQuarter };
 // The size of a picture once turned: a quarter turn swaps width and height.
 QSize turnedSize(QSize size, PictureTurn turn);
 
-// Where pixel `pixel` of a picture of `size` lies once the picture is turned.
-QPoint turnedPixel(QPoint pixel, QSize size, PictureTurn turn);
-
-// A black picture of the turned size, in a format whose pixels can be set one by one, for
-// turnRows to fill.
-QImage turnCanvas(const QImage& source, PictureTurn turn);
-
-// Copies rows [first, first + count) of `source` to their places on `canvas`: a turn grows
-// on the screen a band of rows at a time.
-void turnRows(const QImage& source, int first, int count, PictureTurn turn, QImage& canvas);
-
-// The whole picture turned at once.
+// The whole picture turned, as 32-bit pixels.
 QImage turnedPicture(const QImage& source, PictureTurn turn);
+
+// The part of a turned picture of `sourceSize` that the source's first `rows` rows make: a
+// turn grows on the screen a band of rows at a time.
+QRect turnedRows(QSize sourceSize, int rows, PictureTurn turn);
 
 // How many source rows each frame of a shown turn copies: one for a picture of up to
 // `frames` rows, so that a card grows row by row, and more for a taller one, so that no

@@ -4,7 +4,7 @@
 
 namespace vellorin {
 
-RenameBox::RenameBox(QWidget* parent) : QLineEdit(parent) {
+RenameBox::RenameBox(QWidget* parent) : FieldLineEdit(nameField, parent) {
     hide();
 }
 
@@ -27,7 +27,7 @@ void RenameBox::keyPressEvent(QKeyEvent* event) {
         hide();
         break;
     default:
-        QLineEdit::keyPressEvent(event);
+        FieldLineEdit::keyPressEvent(event);
     }
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QLineEdit>
+#include "table/FieldLineEdit.h"
 
 namespace vellorin {
 
-// The one-line box laid over a casting button to rename it in place. Enter accepts the
-// name; Escape puts the box away without renaming, as in every text field of the desktop.
-class RenameBox final : public QLineEdit {
+// The one-line box laid over a casting button to rename it in place; it holds a name as
+// the names of the records are kept. Enter accepts the name; Escape puts the box away without
+// renaming, as in every text field of the desktop.
+class RenameBox final : public FieldLineEdit {
     Q_OBJECT
 
 public:

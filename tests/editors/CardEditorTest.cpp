@@ -3,7 +3,9 @@
 #include "datafiles/MeaningFile.h"
 #include "datafiles/ProgramData.h"
 #include "datafiles/SettingsFile.h"
+#include "editors/PictureSurface.h"
 #include "platform/Clipboard.h"
+#include "platform/Durations.h"
 #include "platform/Pictures.h"
 #include "support/QtPrinters.h"
 #include "support/ScratchProgramFolder.h"
@@ -11,10 +13,13 @@
 #include "table/LabelButton.h"
 #include "table/RenameBox.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -221,6 +226,38 @@ TEST_F(CardEditorTest, APictureOfAnotherSizeThanItsKindIsWarnedAbout) {
     EXPECT_EQ(e.sizeWarning->text(), "ほかのカードのこの画像は　横 48　縦 72　です。");
 }
 
+// A picture larger than the editor takes is refused with its size, from the clipboard or
+// from its file, before it is decoded; one of the largest size is taken.
+TEST_F(CardEditorTest, APictureOverTheSizeLimitIsRefusedWithItsSize) {
+    writePicture("RUNE/RUNE_P/RUNE_P26.BMP", filled({48, 72}, Qt::green));
+    writePicture("RUNE/RUNE_P/RUNE_P04.BMP", filled({4097, 2}, Qt::red));
+    CardEditor& e = open();
+    chooseCard(4);
+    EXPECT_EQ(messages.shown.value(0), "この画像は　横 4097　縦 2　です。\r\n"
+                                       "横、縦とも 4096 までの画像を使って下さい。");
+    EXPECT_EQ(e.shownPicture().pixelColor(0, 0), QColor(Qt::green)) << "the picture stays";
+
+    // Another program's picture arrives encoded: only its header is read. A PNG of
+    // 20000 x 20000 pixels, cut after its header.
+    const QByteArray header = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452"
+                                                  "00004e2000004e2008020000006c12d16e"
+                                                  "000000004944415435af061e");
+    auto* huge = new QMimeData;
+    huge->setData("image/png", header);
+    QGuiApplication::clipboard()->setMimeData(huge);
+    click(e.pastePictureButton);
+    EXPECT_EQ(messages.shown.value(1).section("\r\n", 0, 0),
+              "この画像は　横 20000　縦 20000　です。");
+
+    pastePicture(filled({2, 4097}, Qt::red));
+    EXPECT_EQ(messages.shown.size(), 3);
+    EXPECT_EQ(e.shownPicture().size(), QSize(48, 72));
+
+    pastePicture(filled({4096, 4096}, Qt::blue));
+    EXPECT_EQ(messages.shown.size(), 3) << "the largest size is taken";
+    EXPECT_EQ(e.shownPicture().size(), QSize(4096, 4096));
+}
+
 // The turned picture grows a row at a time on its own timer: meanwhile the texts answer and
 // the picture's commands wait.
 TEST_F(CardEditorTest, ATurnGrowsRowByRowWhileTheWindowAnswers) {
@@ -233,20 +270,21 @@ TEST_F(CardEditorTest, ATurnGrowsRowByRowWhileTheWindowAnswers) {
     click(e.turnButtons[int(PictureTurn::RightQuarter)]);
 
     ASSERT_TRUE(e.turning());
-    EXPECT_EQ(e.shownPicture().size(), QSize(60, 40));
-    EXPECT_EQ(e.shownPicture().pixel(0, 0), qRgb(0, 0, 0)) << "the last row is still to come";
+    EXPECT_EQ(e.pictureSurface->size(), QSize(60, 40));
+    EXPECT_FALSE(e.pictureSurface->shownPart().contains(0, 0)) << "the last row is to come";
     for (QWidget* waiting : std::initializer_list<QWidget*>{
              e.cardButtons[6], e.pictureKindButtons[1], e.turnButtons[0], e.pastePictureButton,
              e.savePictureButton})
         EXPECT_FALSE(waiting->isEnabled());
     chooseText(CardText::Upright);
     EXPECT_EQ(e.textBox->toPlainText(), "表2の5") << "the texts go on answering";
-    QTest::qWait(100);
+    QTest::qWait(50);
     EXPECT_TRUE(e.turning());
-    EXPECT_NE(e.shownPicture().pixel(59, 0), qRgb(0, 0, 0)) << "the first rows are there";
+    EXPECT_TRUE(e.pictureSurface->shownPart().contains(59, 0)) << "the first rows are there";
 
     ASSERT_TRUE(turnEnds());
-    EXPECT_GE(clock.elapsed(), 59 * 10) << "a row each frame";
+    EXPECT_GE(clock.elapsed(), 59 * pictureTurnFrame.count()) << "a row each frame";
+    EXPECT_EQ(e.pictureSurface->shownPart(), QRect(0, 0, 60, 40));
     EXPECT_EQ(e.shownPicture(), turnedPicture(source, PictureTurn::RightQuarter));
     EXPECT_EQ(e.widthReadout->text(), "60");
     EXPECT_EQ(e.heightReadout->text(), "40");
@@ -345,7 +383,11 @@ TEST_F(CardEditorTest, SavingAMeaningWritesAndRereadsOnlyItsFile) {
 TEST_F(CardEditorTest, TextsComeAndGoThroughTheClipboard) {
     CardEditor& e = open();
     chooseCard(2);
-    Clipboard::current().setText("貼る\n二行");
+    Clipboard::current().setText("貼る\r\n二行");
+    click(e.pasteTextButton);
+    EXPECT_EQ(e.textBox->toPlainText(), "貼る 二行") << "a card's name is one line";
+    messages.saveChoices = {SaveChoice::Discard};
+    chooseText(CardText::Upright);
     click(e.pasteTextButton);
     EXPECT_EQ(e.textBox->toPlainText(), "貼る\n二行");
     click(e.clearTextButton);

@@ -23,6 +23,7 @@ public:
     QString text() override { return kept; }
     void setText(const QString& text) override { kept = text; }
     QImage image() override { return {}; }
+    std::optional<QSize> imageSize() override { return std::nullopt; }
     void setImage(const QImage&) override {}
     void clear() override { kept.clear(); }
     QString kept;

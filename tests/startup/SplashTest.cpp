@@ -1,4 +1,5 @@
 #include "datafiles/ProgramData.h"
+#include "platform/FontSubstitutes.h"
 #include "startup/SplashWindow.h"
 #include "support/ScratchProgramFolder.h"
 
@@ -49,6 +50,16 @@ TEST_F(Splash, WithoutSplashImageIsAYellowAreaWithTheTitleInGreen) {
     const QRect belowTitle(0, 150, 600, 150);
     EXPECT_GT(countPixels(drawn, titleLines, green), 200);
     EXPECT_EQ(countPixels(drawn, belowTitle, yellow), 600 * 150);
+}
+
+// The title's two lines are whole at the IPA fonts the program draws them in.
+TEST_F(Splash, TheTitleIsWholeAtTheShippedFonts) {
+    installJapaneseFontSubstitutes();
+    SplashWindow* splash = SplashWindow::open();
+    const QFontMetrics metrics(splash->font());
+    for (const char* line : {"Vellorin", "Cartomancy System for Windows."})
+        EXPECT_LE(metrics.horizontalAdvance(QString::fromLatin1(line)), splash->width()) << line;
+    EXPECT_LE(2 * metrics.height(), splash->height());
 }
 
 TEST_F(Splash, StretchesTheSplashImageWithPlainPixels) {

@@ -50,18 +50,49 @@ TEST(PictureTurns, TurnsUndoEachOther) {
         source);
 }
 
-// A turn grows a band of rows at a time on a black ground.
-TEST(PictureTurns, RowsCopiedSoFarShowOnABlackGround) {
-    const QImage source = numberedPicture();
-    QImage canvas = turnCanvas(source, PictureTurn::RightQuarter);
-    EXPECT_EQ(canvas.size(), QSize(60, 40));
-    turnRows(source, 0, 10, PictureTurn::RightQuarter, canvas);
-    // Source row y lands in column 59 - y.
-    EXPECT_EQ(canvas.pixel(59, 5), source.pixel(5, 0));
-    EXPECT_EQ(canvas.pixel(50, 39), source.pixel(39, 9));
-    EXPECT_EQ(canvas.pixel(49, 0), qRgb(0, 0, 0)) << "row 10 not yet";
-    turnRows(source, 10, 100, PictureTurn::RightQuarter, canvas);
-    EXPECT_EQ(canvas, turnedPicture(source, PictureTurn::RightQuarter)) << "a band past the end";
+// A turn grows a band of rows at a time: source row y of a right quarter turn is column
+// width - 1 - y of the turned picture, so its first rows make its right edge.
+TEST(PictureTurns, TheRowsMadeSoFarAreOneSideOfTheTurnedPicture) {
+    struct Case {
+        PictureTurn turn;
+        int rows;
+        QRect made;
+    };
+    const Case cases[] = {
+        {PictureTurn::RightQuarter, 10, {50, 0, 10, 40}},
+        {PictureTurn::LeftQuarter, 10, {0, 0, 10, 40}},
+        {PictureTurn::Half, 10, {0, 50, 40, 10}},
+        {PictureTurn::RightQuarter, 0, {60, 0, 0, 40}},
+        {PictureTurn::Half, 100, {0, 0, 40, 60}},
+    };
+    for (const Case& c : cases) {
+        // The rows made so far are white on black; turned, the white is their part.
+        QImage marked(40, 60, QImage::Format_RGB32);
+        marked.fill(Qt::black);
+        for (int y = 0; y < std::min(c.rows, 60); ++y)
+            for (int x = 0; x < 40; ++x)
+                marked.setPixel(x, y, qRgb(255, 255, 255));
+        const QImage turned = turnedPicture(marked, c.turn);
+        QRect white;
+        for (int y = 0; y < turned.height(); ++y)
+            for (int x = 0; x < turned.width(); ++x)
+                if (turned.pixel(x, y) == qRgb(255, 255, 255))
+                    white |= QRect(x, y, 1, 1);
+        const QRect made = turnedRows(marked.size(), c.rows, c.turn);
+        EXPECT_EQ(made, c.made) << c.rows;
+        EXPECT_EQ(white, made.isEmpty() ? QRect() : made) << c.rows;
+    }
+}
+
+// Pictures of every kind turn as 32-bit pixels, a transparent one keeping its alpha.
+TEST(PictureTurns, AnyPictureTurnsToPlainPixels) {
+    QImage indexed = numberedPicture().convertToFormat(QImage::Format_Indexed8);
+    EXPECT_EQ(turnedPicture(indexed, PictureTurn::Half).format(), QImage::Format_RGB32);
+    QImage clear(4, 2, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    const QImage turned = turnedPicture(clear, PictureTurn::LeftQuarter);
+    EXPECT_EQ(turned.format(), QImage::Format_ARGB32);
+    EXPECT_EQ(qAlpha(turned.pixel(1, 3)), 0);
 }
 
 TEST(PictureTurns, RowsPerFrameKeepATurnWithinItsFrames) {
