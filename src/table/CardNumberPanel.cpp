@@ -100,8 +100,11 @@ void CardNumberPanel::setLooks(const LabelLook& normal, const LabelLook& selecte
 }
 
 void CardNumberPanel::applyFonts(const SettingsRecord& settings) {
-    for (TableLabel* caption : captions)
+    // A caption is as wide as its text, which the common font may widen.
+    for (TableLabel* caption : captions) {
         applySlotFont(settings, caption, FontSlot::Common);
+        caption->adjustSize();
+    }
     for (LabelButton* option : options)
         applySlotFont(settings, option, FontSlot::Common);
     for (QWidget* box : std::initializer_list<QWidget*>{positionSpin, labelSpin, labelText})
