@@ -415,7 +415,7 @@ TEST_F(BasicSettings, EnterInTheNameBoxRenamesAsChangeableDoes) {
     program.settings.castingLocked[8] = 1;
     BasicSettingsWindow& w = open();
     press(w.slotButtons[8]);
-    type(w.registryNameBox, "三枚引き");
+    w.registryNameBox->setText("三枚引き");
     QTest::keyClick(w.registryNameBox, Qt::Key_Return);
     EXPECT_EQ(w.slotButtons[8]->text(), "三枚引き");
     EXPECT_EQ(w.slotButtons[8]->palette().color(QPalette::Window), darkGrey);

@@ -197,7 +197,7 @@ TEST_F(CastingSettingsTest, AFailedSaveLeavesTheEditsUnsaved) {
     messages.saveChoices = {SaveChoice::Cancel};
     click(settings.closeButton);
     EXPECT_EQ(messages.shown, QStringList{"[1] 占1\r\n変更を保存しますか？"});
-    EXPECT_TRUE(settingsWindow());
+    ASSERT_TRUE(settingsWindow());
     messages.saveChoices = {SaveChoice::Discard};
     click(settings.closeButton);
 }
