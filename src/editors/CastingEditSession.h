@@ -28,7 +28,6 @@ public:
     // What the slot's file gave: a casting, nothing (a casting is made anew), or a file the
     // program refused (another version, too large), which a save replaces.
     enum class Origin { Stored, New, Refused };
-    enum class State { Clean, Applied };
 
     // The casting as read on a table of `placesTableSize`, which its places refer to.
     CastingEditSession(ProgramData& program, int slot, Casting casting, QSize placesTableSize,
@@ -45,7 +44,7 @@ public:
     int slot() const { return slot_; }
     Origin origin() const { return origin_; }
     bool isNew() const { return origin_ != Origin::Stored; }
-    State state() const { return applied_ ? State::Applied : State::Clean; }
+    // Applied and not written: the session is not as the file holds it.
     bool applied() const { return applied_; }
     // The casting as applied.
     const Casting& casting() const { return casting_; }
