@@ -100,4 +100,9 @@ struct Casting {
     bool operator==(const Casting&) const = default;
 };
 
+// What keeps a casting from being cast: a deck without cards, or fewer cards than the
+// positions to fill.
+enum class CastingFault { None, NoCards, FewerCardsThanPositions };
+CastingFault castingFault(const Casting& casting);
+
 } // namespace vellorin

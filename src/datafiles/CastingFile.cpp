@@ -1,6 +1,7 @@
 #include "datafiles/CastingFile.h"
 
 #include "datafiles/CastingConversion.h"
+#include "datafiles/CastingRegistry.h"
 #include "datafiles/FileMessages.h"
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
@@ -142,15 +143,16 @@ CastingRead loadCasting(int slot, const SettingsRecord& settings, QSize tableSiz
 
 bool saveCasting(int slot, const Casting& casting, const SettingsRecord& settings,
                  QSize tableSize) {
-    if (slot >= 1 && slot <= castingSlotCount && settings.castingLocked[slot] == 1) {
+    const CastingRegistry registry(settings);
+    if (registry.isChangeForbidden(slot)) {
         Messages::current().showOk(QStringLiteral("このキャスティングは変更禁止になっています。"));
         return false;
     }
-    CastingDefinition record = recordOf(casting);
+    Casting named = casting;
+    registry.nameCasting(named, slot);
+    CastingDefinition record = recordOf(named);
     record.savedTableWidth = tableSize.width();
     record.savedTableHeight = tableSize.height();
-    if (slot >= 1 && slot <= castingSlotCount)
-        record.castingName = settings.castingNames[slot];
     return writeTextFile(writeFields(castingFieldTable(), record), castingFilePath(slot));
 }
 
@@ -180,13 +182,13 @@ bool copyCastingFile(int from, int to) {
 }
 
 bool readCastingName(int slot, int registryPage, RegistryNames& registry) {
-    const int first = registryPage >= 1 && registryPage <= 4 ? 50 * registryPage : 0;
-    const bool shown = first < slot && slot <= first + 50;
+    const int page = registryPage >= 1 && registryPage < registryPageCount ? registryPage : 0;
+    const int place = placeOnPage(page, slot);
     auto showLabel = [&](const QString& text) {
-        if (shown)
-            registry.labelTexts[slot - first] = text;
+        if (place != 0)
+            registry.labelTexts[place] = text;
     };
-    const bool inRange = slot >= 1 && slot <= castingSlotCount;
+    const bool inRange = isCastingSlot(slot);
     const QString text = readTextFile(castingFilePath(slot));
     if (text.isEmpty()) {
         if (inRange)

@@ -1,6 +1,7 @@
 // The casting registry page of the basic settings: the names and locks of the 250 slots in
 // pages of 50, and the slots' files deleted, surveyed and copied. Locks and names wait for
 // "保存"; a file action puts every edit of the window into the settings and writes them.
+#include "datafiles/CastingRegistry.h"
 #include "datafiles/ProgramData.h"
 #include "datafiles/RecordText.h"
 #include "editors/BasicSettingsPlaces.h"
@@ -21,7 +22,6 @@ namespace vellorin {
 
 namespace {
 
-constexpr int slotsPerPage = 50;
 const QString pageCaptions[5] = {"1 ～ 50", "51 ～ 100", "101 ～ 150", "151 ～ 200", "201 ～ 250"};
 
 // A change-forbidden slot is red, a changeable one dark grey.
@@ -49,11 +49,13 @@ void BasicSettingsWindow::createRegistryPage() {
     surveyButton = button(u"キャスティング調査", surveyButtonPlace, [this] { surveyCastings(); });
     lockButton = button(u"変更禁止", lockButtonPlace, [this] { lockSelected(); });
     unlockButton = button(u"変更可能／更新", unlockButtonPlace, [this] { unlockSelected(); });
+    // Enter in the name box renames as "変更可能／更新" does.
+    connect(registryNameBox, &QLineEdit::returnPressed, this, [this] { unlockSelected(); });
     for (int k = 0; k < 5; ++k)
         registryPageButtons[k] =
             addButton(pageCaptions[k], registryPage, registryPageButtonPlace(k), ActsOn::Press,
                       [this, k] { showRegistryPage(k); });
-    for (int i = 1; i <= slotsPerPage; ++i) {
+    for (int i = 1; i <= castingsPerPage; ++i) {
         auto* slot = new LabelButton(QString(), registryPage);
         slot->setGeometry(slotButtonPlace(i));
         slot->setAutoFillBackground(true);
@@ -81,12 +83,15 @@ void BasicSettingsWindow::createRegistryPage() {
     copyButton = button(u"コピー実行", copyButtonPlace, [this] { copyChosenFile(); });
 }
 
+CastingRegistry BasicSettingsWindow::workingRegistry() const {
+    return CastingRegistry(registry.registryNames, registryLocked);
+}
+
 void BasicSettingsWindow::castingRenamed(int slot, const QString& name) {
     if (slot < 1 || slot > castingSlotCount)
         return;
     registry.registryNames[slot] = name;
-    const int button = slot - slotsPerPage * shownRegistryPage;
-    if (button >= 1 && button <= slotsPerPage)
+    if (const int button = placeOnPage(shownRegistryPage, slot))
         slotButtons[button]->setText(name);
 }
 
@@ -94,10 +99,10 @@ void BasicSettingsWindow::showRegistryPage(int page) {
     shownRegistryPage = page;
     registryNameBox->clear();
     selectedSlot = 0;
-    for (int i = 1; i <= slotsPerPage; ++i) {
+    for (int i = 1; i <= castingsPerPage; ++i) {
         drawBevel(BevelPlace::Window, registryPage, slotButtons[i], BevelLook::Raised);
-        slotNumbers[i - 1]->setText(QString::number(slotsPerPage * page + i));
-        showSlotButton(i, registry.registryNames[slotsPerPage * page + i]);
+        slotNumbers[i - 1]->setText(QString::number(slotOnPage(page, i)));
+        showSlotButton(i, registry.registryNames[slotOnPage(page, i)]);
     }
 }
 
@@ -106,18 +111,17 @@ void BasicSettingsWindow::showSlotButton(int button, const QString& caption) {
     slot.setText(caption);
     QPalette colours = slot.palette();
     colours.setColor(QPalette::Window,
-                     registryLocked[slotsPerPage * shownRegistryPage + button] == 1
+                     workingRegistry().isChangeForbidden(slotOnPage(shownRegistryPage, button))
                          ? lockedColour
                          : basicSettingsWindowColour);
     slot.setPalette(colours);
 }
 
 void BasicSettingsWindow::selectSlot(int button) {
-    const int previous = selectedSlot - slotsPerPage * shownRegistryPage;
-    if (previous >= 1 && previous <= slotsPerPage)
+    if (const int previous = placeOnPage(shownRegistryPage, selectedSlot))
         drawBevel(BevelPlace::Window, registryPage, slotButtons[previous], BevelLook::Raised);
     registryNameBox->setText(slotButtons[button]->text());
-    selectedSlot = slotsPerPage * shownRegistryPage + button;
+    selectedSlot = slotOnPage(shownRegistryPage, button);
     drawBevel(BevelPlace::Window, registryPage, slotButtons[button], BevelLook::Pressed);
 }
 
@@ -125,7 +129,7 @@ void BasicSettingsWindow::lockSelected() {
     if (selectedSlot == 0)
         return;
     registryLocked[selectedSlot] = 1;
-    const int button = selectedSlot - slotsPerPage * shownRegistryPage;
+    const int button = placeOnPage(shownRegistryPage, selectedSlot);
     showSlotButton(button, slotButtons[button]->text());
 }
 
@@ -136,13 +140,19 @@ void BasicSettingsWindow::unlockSelected() {
     const QString name = registryNameBox->text();
     registry.registryNames[selectedSlot] = name;
     registryLocked[selectedSlot] = 0;
-    showSlotButton(selectedSlot - slotsPerPage * shownRegistryPage, name);
+    showSlotButton(placeOnPage(shownRegistryPage, selectedSlot), name);
+}
+
+// The actions run on the press; a message box they show takes the release, so they raise
+// their button themselves.
+void BasicSettingsWindow::raiseRegistryButton(LabelButton* button) {
+    drawBevel(BevelPlace::Window, registryPage, button, BevelLook::Raised);
 }
 
 void BasicSettingsWindow::deleteSelectedFile() {
     // The file goes only together with the window's edits, which a refused timing holds back.
     if (!enteredTimings())
-        return;
+        return raiseRegistryButton(deleteButton);
     const QString path = castingFilePath(selectedSlot);
     bool deleted = false;
     if (selectedSlot == 0 || !fileExists(path)) {
@@ -150,7 +160,7 @@ void BasicSettingsWindow::deleteSelectedFile() {
     } else {
         const QString& name = registry.registryNames[selectedSlot];
         const QString question =
-            registryLocked[selectedSlot] == 1
+            workingRegistry().isChangeForbidden(selectedSlot)
                 ? name + QStringLiteral("は変更禁止になっています。削除してよろしいですか？")
                 : name + QStringLiteral("を削除します。よろしいですか？");
         if (Messages::current().askYesNo(question, false)) {
@@ -171,26 +181,29 @@ void BasicSettingsWindow::deleteSelectedFile() {
     applyAndSave();
     if (deleted)
         fillCopyLists();
-    drawBevel(BevelPlace::Window, registryPage, deleteButton, BevelLook::Raised);
+    raiseRegistryButton(deleteButton);
     showDefaultPointer();
+    if (deleted)
+        emit castingFileReplaced(selectedSlot);
 }
 
 // Every registry name becomes the name its file holds; the visible page shows what the
 // files say, "名称不明" for a name too long to be read back.
 void BasicSettingsWindow::surveyCastings() {
     if (!enteredTimings())
-        return;
+        return raiseRegistryButton(surveyButton);
     showHourglass();
     readAllCastingNames();
     applyAndSave();
     fillCopyLists();
+    raiseRegistryButton(surveyButton);
     showDefaultPointer();
 }
 
 void BasicSettingsWindow::readAllCastingNames() {
     for (int slot = 1; slot <= castingSlotCount; ++slot)
         readCastingName(slot, shownRegistryPage, registry);
-    for (int i = 1; i <= slotsPerPage; ++i)
+    for (int i = 1; i <= castingsPerPage; ++i)
         showSlotButton(i, registry.labelTexts[i]);
 }
 
@@ -198,8 +211,7 @@ void BasicSettingsWindow::readAllCastingNames() {
 // other slots, which live in the settings alone, stay as they are.
 void BasicSettingsWindow::readCastingNameOf(int slot) {
     readCastingName(slot, shownRegistryPage, registry);
-    const int button = slot - slotsPerPage * shownRegistryPage;
-    if (button >= 1 && button <= slotsPerPage)
+    if (const int button = placeOnPage(shownRegistryPage, slot))
         showSlotButton(button, registry.labelTexts[button]);
 }
 
@@ -217,9 +229,7 @@ void BasicSettingsWindow::fillCopyLists() {
 void BasicSettingsWindow::copyChosenFile() {
     const int source = copySourceList->currentIndex() + 1;
     const int target = copyTargetList->currentIndex() + 1;
-    const auto raiseCopyButton = [this] {
-        drawBevel(BevelPlace::Window, registryPage, copyButton, BevelLook::Raised);
-    };
+    const auto raiseCopyButton = [this] { raiseRegistryButton(copyButton); };
     if (source == 0)
         return raiseCopyButton();
     if (!fileExists(castingFilePath(source))) {
@@ -236,7 +246,7 @@ void BasicSettingsWindow::copyChosenFile() {
     const QString to = copyTargetList->currentText();
     const bool overwriting = fileExists(castingFilePath(target));
     const QString question =
-        registryLocked[target] == 1
+        workingRegistry().isChangeForbidden(target)
             ? to + QStringLiteral("は変更禁止になっています。") + from +
                   (overwriting ? QStringLiteral(" を上書きコピーしてよろしいですか？")
                                : QStringLiteral(" をコピーしてよろしいですか？"))
@@ -245,7 +255,8 @@ void BasicSettingsWindow::copyChosenFile() {
                                : QStringLiteral("にコピーします。")) +
                   QStringLiteral("よろしいですか？");
     const bool copied =
-        Messages::current().askYesNo(question, !overwriting && registryLocked[target] != 1) &&
+        Messages::current().askYesNo(question, !overwriting &&
+                                                   !workingRegistry().isChangeForbidden(target)) &&
         copyCastingFile(source, target);
     showHourglass();
     if (copied)
@@ -256,6 +267,8 @@ void BasicSettingsWindow::copyChosenFile() {
     copyTargetList->setCurrentIndex(target - 1);
     showDefaultPointer();
     raiseCopyButton();
+    if (copied)
+        emit castingFileReplaced(target);
 }
 
 } // namespace vellorin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datafiles/CastingFile.h"
+#include "datafiles/CastingRegistry.h"
 #include "datafiles/SettingsRecord.h"
 #include "editors/ColourItems.h"
 #include "editors/TimingEntries.h"
@@ -121,6 +122,8 @@ signals:
     // The window's edits went into the settings, which were written: the windows show the
     // registry's names and the settings' colours.
     void settingsApplied();
+    // The registry copied a file over the slot's, or deleted it.
+    void castingFileReplaced(int slot);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -169,11 +172,14 @@ private:
     void fontChosen(const QFont& font);
 
     // The registry page.
+    // The names and locks as the window holds them until they are saved.
+    CastingRegistry workingRegistry() const;
     void showRegistryPage(int page);
     void showSlotButton(int button, const QString& caption);
     void selectSlot(int button);
     void lockSelected();
     void unlockSelected();
+    void raiseRegistryButton(LabelButton* button);
     void deleteSelectedFile();
     void surveyCastings();
     void copyChosenFile();

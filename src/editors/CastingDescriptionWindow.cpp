@@ -1,5 +1,6 @@
 #include "editors/CastingDescriptionWindow.h"
 
+#include "datafiles/CastingRegistry.h"
 #include "datafiles/ProgramData.h"
 #include "datafiles/RecordText.h"
 #include "editors/CastingEditSession.h"
@@ -52,7 +53,7 @@ CastingDescriptionWindow::CastingDescriptionWindow(ProgramData& program, QWidget
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       program(program) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("キャスティング説明"));
+    showTitle();
     if (owner)
         setFont(owner->font());
     QPalette colours = palette();
@@ -161,6 +162,14 @@ void CastingDescriptionWindow::describe(CastingEditSession* described) {
         showTexts(described->casting().description1, described->casting().description2);
     else
         showTexts(QString(), QString());
+    showTitle();
+}
+
+// A file the program refused is said in the title, which stays in sight.
+void CastingDescriptionWindow::showTitle() {
+    const QString notice = session ? session->refusedFileNotice() : QString();
+    setWindowTitle(notice.isEmpty() ? QStringLiteral("キャスティング説明")
+                                    : QStringLiteral("キャスティング説明 － ") + notice);
 }
 
 void CastingDescriptionWindow::showTexts(const QString& first, const QString& second) {
@@ -197,7 +206,8 @@ bool CastingDescriptionWindow::hasUnsavedEdits() const {
 }
 
 bool CastingDescriptionWindow::settleEdits() {
-    return !hasUnsavedEdits() || settleUnsavedEdits([this] { return save(); });
+    return !hasUnsavedEdits() ||
+           settleUnsavedEdits([this] { return save(); }, {}, session->title());
 }
 
 // An empty clipboard empties the text.
@@ -218,16 +228,19 @@ void CastingDescriptionWindow::fillWithTemplate() {
     }
     if (!Messages::current().askYesNo(QStringLiteral("雛形を作成します。よろしいですか？"), false))
         return;
-    const Casting& casting = session->casting();
-    const int slot = session->slot();
-    const QString name =
-        slot >= 1 && slot <= castingSlotCount ? program.settings.castingNames[slot] : casting.name;
-    textBoxes[shown]->setPlainText(withLineFeeds(descriptionTemplate(casting, name)));
+    Casting named = session->casting();
+    CastingRegistry(program.settings).nameCasting(named, session->slot());
+    textBoxes[shown]->setPlainText(withLineFeeds(descriptionTemplate(named, named.name)));
 }
 
 void CastingDescriptionWindow::saveClicked() {
     if (!session) {
         Messages::current().showOk(QStringLiteral("キャスティングを先に読み込んで下さい。"));
+        return;
+    }
+    // A change-forbidden casting is said before anything is asked.
+    if (session->locked()) {
+        Messages::current().showOk(QStringLiteral("このキャスティングは変更禁止になっています。"));
         return;
     }
     if (Messages::current().askYesNo(QStringLiteral("保存します。よろしいですか？"), false))
@@ -243,8 +256,10 @@ bool CastingDescriptionWindow::save() {
         casting.description1 = texts[0];
         casting.description2 = texts[1];
     });
-    if (written)
+    if (written) {
         savedTexts = texts;
+        showTitle();
+    }
     showDefaultPointer();
     return written;
 }

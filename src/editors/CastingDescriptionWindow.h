@@ -69,6 +69,7 @@ protected:
 private:
     void createControls();
     void placeControls();
+    void showTitle();
     void showItem(int item);
     void showTexts(const QString& first, const QString& second);
     QString typedText(int item) const;

@@ -1,5 +1,6 @@
 // The handlers of the casting list's buttons: the pages, the names, renaming in place and
 // "閉じる".
+#include "datafiles/CastingRegistry.h"
 #include "datafiles/ProgramData.h"
 #include "editors/CastingListWindow.h"
 #include "table/BarSurface.h"
@@ -77,7 +78,7 @@ void CastingListWindow::finishRenaming(const QString& name) {
     if (name == nameButtons[renameSlot]->text())
         return;
     nameButtons[renameSlot]->setText(name);
-    program.settings.castingNames[50 * program.castingPage + renameSlot] = name;
+    program.settings.castingNames[slotOnPage(program.castingPage, renameSlot)] = name;
     program.castingNamesChanged = true;
     emit renamed(renameSlot, name);
 }

@@ -1,5 +1,6 @@
 #include "editors/CastingListWindow.h"
 
+#include "datafiles/CastingRegistry.h"
 #include "datafiles/ProgramData.h"
 #include "editors/CastingListPlaces.h"
 #include "platform/Pictures.h"
@@ -113,10 +114,10 @@ void CastingListWindow::applyColours() {
 }
 
 void CastingListWindow::showPageNames() {
-    const int first = 50 * program.castingPage;
-    for (int i = 1; i <= 50; ++i) {
-        slotNumbers[i - 1]->setText(QString::number(first + i));
-        nameButtons[i]->setText(program.settings.castingNames[first + i]);
+    for (int i = 1; i <= castingsPerPage; ++i) {
+        const int slot = slotOnPage(program.castingPage, i);
+        slotNumbers[i - 1]->setText(QString::number(slot));
+        nameButtons[i]->setText(program.settings.castingNames[slot]);
     }
 }
 

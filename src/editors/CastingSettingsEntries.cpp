@@ -58,6 +58,29 @@ public:
     std::optional<EntryRefusal> refusal;
 };
 
+// Only a casting that can be cast is taken: it has runes, at least one for each position.
+std::optional<EntryRefusal> castingCannotRun(const std::array<bool, runeCount>& runes,
+                                             int positions) {
+    Casting trial;
+    for (int card = 1; card <= runeCount; ++card)
+        if (runes[card - 1])
+            trial.cardSet.push_back(card);
+    trial.positionCount = positions;
+    switch (castingFault(trial)) {
+    case CastingFault::None:
+        break;
+    case CastingFault::NoCards:
+        return EntryRefusal{EntryField::Runes, 0,
+                            QStringLiteral("「使用カード」を 1 枚以上選択して下さい。")};
+    case CastingFault::FewerCardsThanPositions:
+        return EntryRefusal{EntryField::PositionCount, 0,
+                            QStringLiteral("「表示カード数」には「使用カード枚数」（%1 枚）以下の"
+                                           "数を入力して下さい。")
+                                .arg(trial.cardSet.size())};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 CastingSettingsEntries entriesOf(const Casting& casting) {
@@ -101,6 +124,8 @@ std::optional<EntryRefusal> takeEntries(const CastingSettingsEntries& entries, C
                                    QStringLiteral("ライン幅"), lineWidthRange, true);
     if (read.refusal)
         return read.refusal;
+    if (const auto refusal = castingCannotRun(entries.runes, *positions))
+        return refusal;
 
     casting.deckKind = DeckKind::Rune;
     casting.positionCount = *positions;

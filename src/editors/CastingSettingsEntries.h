@@ -43,7 +43,8 @@ enum class EntryField {
     MeaningCardPosition,
     LineFrom,
     LineTo,
-    LineWidth
+    LineWidth,
+    Runes
 };
 struct EntryRefusal {
     EntryField field;
@@ -54,7 +55,8 @@ struct EntryRefusal {
 // Takes the entries into the casting: a rune casting of the runes chosen, in card order;
 // counts above 78 become 78; a meaning card position of 0 or beyond the positions becomes
 // the last position; an empty box counts 0. An entry that is not a number of its field's
-// range is refused with a message naming the field and the range, and then nothing is taken.
+// range is refused with a message naming the field and the range, and so is a casting that
+// could not be cast (no runes, or fewer runes than positions); then nothing is taken.
 std::optional<EntryRefusal> takeEntries(const CastingSettingsEntries& entries, Casting& casting);
 
 } // namespace vellorin

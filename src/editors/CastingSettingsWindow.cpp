@@ -1,6 +1,7 @@
 #include "editors/CastingSettingsWindow.h"
 
 #include "datafiles/CastingConversion.h"
+#include "datafiles/CastingRegistry.h"
 #include "datafiles/RuneCaptions.h"
 #include "editors/CastingEditSession.h"
 #include "editors/UnsavedEdits.h"
@@ -41,6 +42,9 @@ constexpr QRect labelCountPlace = twipsToPixelRect(3900, 4980, 405, 255);
 constexpr QRect meaningCardPlace = twipsToPixelRect(3900, 5760, 405, 255);
 constexpr QRect lineWidthPlace = twipsToPixelRect(3900, 6150, 405, 255);
 constexpr QRect runePanelPlace = twipsToPixelRect(210, 390, 10185, 1665);
+// Between "操作設定" and "更新".
+constexpr QRect nameCaptionPlace = twipsToPixelRect(1740, 6780, 1560, 225);
+constexpr QRect nameBoxPlace = twipsToPixelRect(3330, 6765, 2130, 255);
 
 QRect runeButtonPlace(int index) {
     return twipsToPixelRect(30 + 1260 * (index % 8), 60 + 330 * (index / 8), 1215, 255);
@@ -110,7 +114,7 @@ CastingSettingsWindow::CastingSettingsWindow(const SettingsRecord& settings,
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       settings(settings), session(session), layout(layout) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("キャスティング設定"));
+    showTitle();
     setFixedSize(windowSize);
     setFont(QFont(QStringLiteral("ＭＳ Ｐ明朝"), 9));
     createControls();
@@ -128,6 +132,12 @@ void CastingSettingsWindow::createControls() {
     labelCountBox = numberBox(this, labelCountPlace);
     meaningCardBox = numberBox(this, meaningCardPlace);
     lineWidthBox = numberBox(this, lineWidthPlace);
+    nameCaption = new QLabel(QStringLiteral("キャスティング名称"), this);
+    nameCaption->setGeometry(nameCaptionPlace);
+    nameBox = new QLineEdit(this);
+    nameBox->setGeometry(nameBoxPlace);
+    nameCaption->setBuddy(nameBox);
+    nameBox->setAccessibleName(nameCaption->text());
     for (int mode = 0; mode < meaningModeCount; ++mode) {
         auto* option = new QRadioButton(QString::fromUtf8(meaningModeCaptions[mode]), this);
         option->setGeometry(meaningModePlace(mode));
@@ -157,7 +167,7 @@ void CastingSettingsWindow::createControls() {
     connectButton(clearAllButton, [this] { chooseAllRunes(false); });
     slotZeroControls << saveButton << closeButton << applyButton << operationsButton
                      << chooseAllButton << clearAllButton << chosenRuneCount << positionCountBox
-                     << labelCountBox << meaningCardBox << lineWidthBox;
+                     << labelCountBox << meaningCardBox << lineWidthBox << nameCaption << nameBox;
     for (QRadioButton* option : meaningModeButtons)
         slotZeroControls << option;
 }
@@ -212,7 +222,7 @@ void CastingSettingsWindow::load() {
         runeButtons[i]->setText(runeCaption(settings, i + 1));
     registerFontedWindow(WindowCode::CastingSettings, this);
     vellorin::applyWindowFonts(WindowCode::CastingSettings);
-    showEntries(entriesOf(session.casting()));
+    showCasting();
     for (LabelButton* button :
          {saveButton, closeButton, applyButton, operationsButton, chooseAllButton, clearAllButton})
         drawBevel(BevelPlace::Window, this, button, BevelLook::Raised);
@@ -224,6 +234,23 @@ void CastingSettingsWindow::load() {
         move(table.right() - windowSize.width() - 24, table.top() + 64);
     }
     show();
+}
+
+void CastingSettingsWindow::showCasting() {
+    showEntries(entriesOf(session.casting()));
+    nameBox->setText(registryName());
+    showTitle();
+}
+
+// A file the program refused is said in the title, which stays in sight.
+void CastingSettingsWindow::showTitle() {
+    const QString notice = session.refusedFileNotice();
+    setWindowTitle(notice.isEmpty() ? QStringLiteral("キャスティング設定")
+                                    : QStringLiteral("キャスティング設定 － ") + notice);
+}
+
+QString CastingSettingsWindow::registryName() const {
+    return CastingRegistry(settings).name(session.slot());
 }
 
 void CastingSettingsWindow::applyWindowFonts() {
@@ -291,6 +318,16 @@ bool CastingSettingsWindow::apply() {
         focusRefused(*refusal);
         return false;
     }
+    // A casting goes by its slot's name, which a new one would otherwise lack.
+    const QString name = nameBox->text().trimmed();
+    if (name.isEmpty()) {
+        Messages::current().showOk(QStringLiteral("「キャスティング名称」を入力して下さい。"));
+        nameBox->setFocus();
+        return false;
+    }
+    if (name != registryName())
+        emit slotRenamed(session.slot(), name);
+    nameBox->setText(registryName());
     session.apply([this, &typed](Casting& casting) {
         takeEntries(typed, casting);
         layout.arrangedInto(casting);
@@ -324,25 +361,39 @@ void CastingSettingsWindow::focusRefused(const EntryRefusal& refusal) {
     case EntryField::LineWidth:
         box = lineWidthBox;
         break;
+    case EntryField::Runes:
+        // The message names the runes, which are chosen with the mouse.
+        return;
     }
     box->setFocus();
     box->selectAll();
 }
 
 bool CastingSettingsWindow::save() {
-    return apply() && session.save();
+    if (!apply() || !session.save())
+        return false;
+    showTitle();
+    return true;
 }
 
 bool CastingSettingsWindow::hasUnappliedEdits() const {
-    return entries() != entriesOf(session.casting()) || layout.arrangedSinceMark();
+    return entries() != entriesOf(session.casting()) || layout.arrangedSinceMark() ||
+           nameBox->text().trimmed() != registryName();
 }
 
-bool CastingSettingsWindow::settleUnappliedEdits() {
-    return !hasUnappliedEdits() || settleUnsavedEdits([this] { return save(); });
+bool CastingSettingsWindow::hasUnsavedEdits() const {
+    return session.applied() || hasUnappliedEdits();
+}
+
+// Dropped edits leave the casting as its file holds it, for the editors still open.
+bool CastingSettingsWindow::settleEdits() {
+    return !hasUnsavedEdits() ||
+           settleUnsavedEdits([this] { return save(); }, [this] { session.dropApplied(); },
+                              session.title());
 }
 
 void CastingSettingsWindow::closeEvent(QCloseEvent* event) {
-    if (!settleUnappliedEdits()) {
+    if (!settleEdits()) {
         event->ignore();
         return;
     }

@@ -25,9 +25,10 @@ constexpr int meaningModeCount = 7;
 
 // "キャスティング設定": the settings of the casting being made that are not its layout (the
 // runes it uses, how many positions and labels it shows, which position gives the meaning
-// card, its lines and how meanings are shown), while the table arranges the layout. "更新"
-// applies both to the casting the editors share, "保存" also writes it, "閉じる" drops what
-// was not applied, asking first when there is such a thing.
+// card, its lines and how meanings are shown) and the name its slot goes by in the registry,
+// while the table arranges the layout. "更新" applies both to the casting the editors
+// share, "保存" also writes it; what was typed, arranged or applied and not written is
+// asked about before "閉じる" drops it.
 class CastingSettingsWindow final : public QWidget, public FontedWindow {
     Q_OBJECT
 
@@ -38,6 +39,8 @@ public:
 
     // Shows the casting's settings, after the warning of a change-forbidden slot.
     void load();
+    // Shows the casting's settings as the session now holds them.
+    void showCasting();
     void applyWindowFonts() override;
 
     CastingSettingsEntries entries() const;
@@ -50,6 +53,8 @@ public:
     bool save();
     // Typed or arranged since the last apply.
     bool hasUnappliedEdits() const;
+    // Typed, arranged or applied and not written.
+    bool hasUnsavedEdits() const;
 
     BarSurface* runePanel;
     std::array<LabelButton*, runeCount> runeButtons{};
@@ -63,6 +68,9 @@ public:
     std::array<QLineEdit*, castingLineCount> lineFromBoxes{};
     std::array<QLineEdit*, castingLineCount> lineToBoxes{};
     QLineEdit* lineWidthBox;
+    // The name the slot goes by in the registry.
+    QLabel* nameCaption;
+    QLineEdit* nameBox;
     std::array<QRadioButton*, meaningModeCount> meaningModeButtons{};
     LabelButton* saveButton;
     LabelButton* closeButton;
@@ -71,6 +79,8 @@ public:
 
 signals:
     void operationEditorRequested();
+    // The slot is to go by the name typed in the name box.
+    void slotRenamed(int slot, const QString& name);
     // The window is about to close for good: the table leaves layout editing.
     void closing();
 
@@ -88,8 +98,10 @@ private:
     void chooseAllRunes(bool chosen);
     void showChosenRuneCount();
     void focusRefused(const EntryRefusal& refusal);
-    // What to do with edits not applied as the window closes; false keeps it open.
-    bool settleUnappliedEdits();
+    // What to do with edits not written as the window closes; false keeps it open.
+    bool settleEdits();
+    QString registryName() const;
+    void showTitle();
 
     const SettingsRecord& settings;
     CastingEditSession& session;

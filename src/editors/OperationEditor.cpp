@@ -62,7 +62,6 @@ OperationEditor::OperationEditor(CastingEditSession& session, SettingsRecord& se
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       session(session), settings(settings) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("操作設定"));
     if (owner)
         setFont(owner->font());
     createControls();
@@ -71,11 +70,7 @@ OperationEditor::OperationEditor(CastingEditSession& session, SettingsRecord& se
     registerFontedWindow(WindowCode::OperationEditor, this);
     vellorin::applyWindowFonts(WindowCode::OperationEditor);
 
-    const Casting& casting = session.casting();
-    showPart({casting.operations, casting.message, casting.messageShownAtChoice,
-              casting.cardsShownAtChoice, casting.backgroundShownAtChoice,
-              casting.backgroundNumber});
-    savedPart = shownPart();
+    showCasting();
     if (owner)
         centreOn(*this, *owner->window());
 }
@@ -185,6 +180,22 @@ void OperationEditor::open() {
     show();
 }
 
+// A file the program refused is said in the title, which stays in sight.
+void OperationEditor::showCasting() {
+    const Casting& casting = session.casting();
+    showPart({casting.operations, casting.message, casting.messageShownAtChoice,
+              casting.cardsShownAtChoice, casting.backgroundShownAtChoice,
+              casting.backgroundNumber});
+    savedPart = shownPart();
+    showTitle();
+}
+
+void OperationEditor::showTitle() {
+    const QString notice = session.refusedFileNotice();
+    setWindowTitle(notice.isEmpty() ? QStringLiteral("操作設定")
+                                    : QStringLiteral("操作設定 － ") + notice);
+}
+
 void OperationEditor::showPart(const EditedPart& part) {
     showSequence(part.operations);
     messageShownBox->setChecked(part.messageShown);
@@ -234,7 +245,7 @@ void OperationEditor::paintEvent(QPaintEvent*) {
 }
 
 void OperationEditor::closeEvent(QCloseEvent* event) {
-    if (hasUnsavedEdits() && !settleUnsavedEdits([this] { return save(); })) {
+    if (hasUnsavedEdits() && !settleUnsavedEdits([this] { return save(); }, {}, session.title())) {
         event->ignore();
         return;
     }

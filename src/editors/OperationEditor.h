@@ -43,6 +43,8 @@ public:
 
     // Whether what the window shows differs from what was last read or saved.
     bool hasUnsavedEdits() const;
+    // Shows the editor's part of the casting as the session now holds it.
+    void showCasting();
 
     // Every operation, and the casting's sequence, with their captions.
     QLabel* operationListCaption;
@@ -99,6 +101,8 @@ private:
     void createControls();
     void placeControls();
     void connectControls();
+    // The title says when the casting's file was refused, and its save would replace it.
+    void showTitle();
     void showPart(const EditedPart& part);
     EditedPart shownPart() const;
     std::vector<Operation> shownSequence() const;

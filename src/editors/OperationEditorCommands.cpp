@@ -146,6 +146,7 @@ bool OperationEditor::save() {
     showDefaultPointer();
     if (written) {
         savedPart = part;
+        showTitle();
         emit castingSaved();
     }
     return written;

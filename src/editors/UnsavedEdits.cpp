@@ -1,11 +1,15 @@
 #include "editors/UnsavedEdits.h"
 
+#include "datafiles/RecordText.h"
 #include "platform/Messages.h"
 
 namespace vellorin {
 
-bool settleUnsavedEdits(const std::function<bool()>& save, const std::function<void()>& discard) {
-    switch (Messages::current().askSaveChanges(QStringLiteral("変更を保存しますか？"))) {
+bool settleUnsavedEdits(const std::function<bool()>& save, const std::function<void()>& discard,
+                        const QString& edited) {
+    const QString question = QStringLiteral("変更を保存しますか？");
+    switch (Messages::current().askSaveChanges(edited.isEmpty() ? question
+                                                                : edited + newLine + question)) {
     case SaveChoice::Save:
         return save();
     case SaveChoice::Discard:

@@ -1,6 +1,7 @@
 #include "engine/CastingEngine.h"
 
 #include "datafiles/CastingFile.h"
+#include "datafiles/CastingRegistry.h"
 #include "datafiles/ProgramData.h"
 #include "datafiles/TableGeometry.h"
 #include "engine/CastingControls.h"
@@ -57,8 +58,7 @@ QCoro::Task<> CastingEngine::chooseCasting(int chosenSlot, CastingRead read) {
     castingTableSize = table.tableSize();
     pendingShift = {};
     // The casting goes by its slot's name in the registry, as the bar shows it.
-    if (slot >= 1 && slot <= castingSlotCount)
-        read.casting.name = program.settings.castingNames[slot];
+    CastingRegistry(program.settings).nameCasting(read.casting, slot);
     // A file of another version was refused with its message; it counts as no casting of
     // this program's.
     casting_ = std::make_shared<const Casting>(std::move(read.casting));
@@ -148,12 +148,35 @@ void CastingEngine::startOrAdvance() {
         current->nextWhileMoving();
         return;
     }
+    if (startPending_ && saidWhyItCannotStart())
+        return;
     controls.showStartButtonSelected(true);
     controls.showStartButtonPressed();
     if (startPending_)
         startSequence();
     else
         next();
+}
+
+// A casting whose deck could never fill its positions (a file written elsewhere) says so on
+// the table instead of starting, and the table stays as the choice left it.
+bool CastingEngine::saidWhyItCannotStart() {
+    switch (castingFault(*casting_)) {
+    case CastingFault::None:
+        return false;
+    case CastingFault::NoCards:
+        table.showCastingMessage(QStringLiteral(
+            "使用カードが選択されていないため、このキャスティングは開始できません。"));
+        return true;
+    case CastingFault::FewerCardsThanPositions:
+        table.showCastingMessage(
+            QStringLiteral("表示カード数 %1 に対して使用カードが %2 枚しかないため、"
+                           "このキャスティングは開始できません。")
+                .arg(casting_->positionCount)
+                .arg(casting_->cardSet.size()));
+        return true;
+    }
+    return false;
 }
 
 // The casting may still be laid out; its sequence takes the table over from here.

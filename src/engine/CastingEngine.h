@@ -74,6 +74,7 @@ public:
 private:
     void showChosenCasting(CastingRun& run);
     void startSequence();
+    bool saidWhyItCannotStart();
     void forgetCasting();
     void refuseCasting(const QString& message);
     std::shared_ptr<CastingRun> replaceRun();

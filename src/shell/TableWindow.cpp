@@ -1,5 +1,6 @@
 #include "shell/TableWindow.h"
 
+#include "datafiles/CastingRegistry.h"
 #include "datafiles/ProgramData.h"
 #include "datafiles/RecordNumbers.h"
 #include "editors/CastingEditSession.h"
@@ -220,9 +221,9 @@ void TableWindow::showCommandSet(int set) {
 }
 
 void TableWindow::refreshCastingBarCaptions() {
-    const int first = 50 * program.castingPage;
-    for (int i = 1; i <= 50; ++i)
-        castingButtons[i]->setText(program.settings.castingNames[first + i]);
+    for (int i = 1; i <= castingsPerPage; ++i)
+        castingButtons[i]->setText(
+            program.settings.castingNames[slotOnPage(program.castingPage, i)]);
 }
 
 void TableWindow::resizeEvent(QResizeEvent* event) {

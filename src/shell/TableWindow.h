@@ -181,9 +181,17 @@ private:
     // A slot renamed here or in the casting list: an open basic settings window follows.
     void tellBasicSettingsOfRename(int button, const QString& name);
 
-    // The casting the editors of the current casting share, made when the first opens.
+    // The casting the editors of the current casting share, made when the first opens and
+    // read again as another opens while nothing is pending.
     CastingEditSession& castingEditSession();
-    CastingEditSession& makeCastingEditSession(int slot, CastingRead read);
+    CastingEditSession& makeCastingEditSession(int slot);
+    // Applied in the session, or typed in an editor, and not written.
+    bool castingEditsPending() const;
+    void readEditedCastingAgain();
+    // The registry replaced the file of a slot (a copy onto it, a deletion).
+    void castingFileReplaced(int slot);
+    // The slot goes by a new name: the bars, the lists and the settings window follow.
+    void nameSlot(int slot, const QString& name);
     // The description window shows the casting just chosen in `slot`, read as `read`.
     void describeChosenCasting(int slot, CastingRead read);
     // Lets the session go once no editor of the casting is open.

@@ -136,6 +136,7 @@ void TableWindow::openCastingSettings() {
     connect(window, &CastingSettingsWindow::closing, this, &TableWindow::endLayoutEditing);
     connect(window, &CastingSettingsWindow::operationEditorRequested, this,
             &TableWindow::openOperationEditor);
+    connect(window, &CastingSettingsWindow::slotRenamed, this, &TableWindow::nameSlot);
     connect(&session, &CastingEditSession::changed, this, [this] {
         if (editSession)
             cardNumberPanel->setCounts(editSession->casting().positionCount,
@@ -191,7 +192,7 @@ void TableWindow::endLayoutEditing() {
     drawBevel(BevelPlace::Bar, commandBar, command, BevelLook::Raised);
     // The table shows the casting as the editors left it, ready to start; a slot that is
     // still without a casting says so again.
-    if (editSession && (editSession->applied() || !editSession->isNew()))
+    if (editSession)
         chooseEditedCasting();
     else
         chooseSlot(engine_->currentSlot());

@@ -106,12 +106,7 @@ void TableWindow::finishRenaming() {
     const QString name = renameBox->text();
     if (renameSlot < 1 || renameSlot > 50 || name == castingButtons[renameSlot]->text())
         return;
-    castingButtons[renameSlot]->setText(name);
-    program.settings.castingNames[50 * program.castingPage + renameSlot] = name;
-    program.castingNamesChanged = true;
-    if (CastingListWindow* list = castingList())
-        list->showName(renameSlot, name);
-    tellBasicSettingsOfRename(renameSlot, name);
+    nameSlot(slotOfCastingButton(renameSlot), name);
 }
 
 void TableWindow::commandPressed(Command command) {

@@ -1,4 +1,5 @@
 // The start button and the casting buttons as the engine drives them.
+#include "datafiles/CastingRegistry.h"
 #include "datafiles/ProgramData.h"
 #include "shell/TableWindow.h"
 #include "table/BarSurface.h"
@@ -7,17 +8,12 @@
 
 namespace vellorin {
 
-namespace {
-constexpr int castingButtonsPerPage = 50;
-} // namespace
-
 int TableWindow::castingButtonOf(int slot) const {
-    const int button = slot - castingButtonsPerPage * program.castingPage;
-    return button >= 1 && button <= castingButtonsPerPage ? button : 0;
+    return placeOnPage(program.castingPage, slot);
 }
 
 int TableWindow::slotOfCastingButton(int button) const {
-    return castingButtonsPerPage * program.castingPage + button;
+    return slotOnPage(program.castingPage, button);
 }
 
 void TableWindow::setStartCaption(const QString& caption) {
@@ -51,7 +47,7 @@ void TableWindow::showCastingRaised(int slot) {
 
 void TableWindow::showChosenCasting(int slot) {
     const int chosen = castingButtonOf(slot);
-    for (int i = 1; i <= castingButtonsPerPage; ++i)
+    for (int i = 1; i <= castingsPerPage; ++i)
         castingButtons[i]->showSelectedLook(i == chosen);
 }
 

@@ -1,11 +1,15 @@
 // The casting editors' shared casting: the table window makes it when the first editor of the
-// current casting opens and lets it go when the last one closes; a casting saved by the
-// operation editor is chosen again, so that the table is ready to start it. The description
-// window writes its texts into the same casting, but leaves a reading on the table alone.
+// current casting opens and lets it go when the last one closes. While nothing is pending it
+// follows the file: it is read again as an editor opens and as the registry replaces the
+// file. A casting saved by the operation editor is chosen again, so that the table is ready
+// to start it. The description window writes its texts into the same casting, but leaves a
+// reading on the table alone.
 #include "datafiles/CastingFile.h"
 #include "datafiles/ProgramData.h"
+#include "datafiles/RecordText.h"
 #include "editors/CastingDescriptionWindow.h"
 #include "editors/CastingEditSession.h"
+#include "editors/CastingSettingsWindow.h"
 #include "editors/OperationEditor.h"
 #include "engine/CastingEngine.h"
 #include "platform/Detached.h"
@@ -17,24 +21,19 @@
 
 namespace vellorin {
 
+// The editors start from the file as it is stored, unless one of them holds edits.
 CastingEditSession& TableWindow::castingEditSession() {
-    if (editSession)
-        return *editSession;
-    // The editors start from the file as it is stored.
-    const int slot = engine_->currentSlot();
-    return makeCastingEditSession(slot, loadCasting(slot, program.settings, table->tableSize()));
+    if (!editSession)
+        makeCastingEditSession(engine_->currentSlot()).readFromFile();
+    else if (!castingEditsPending())
+        readEditedCastingAgain();
+    return *editSession;
 }
 
-// A slot without a casting file starts a new casting of runes.
-CastingEditSession& TableWindow::makeCastingEditSession(int slot, CastingRead read) {
-    const bool stored = read.status == CastingRead::Status::Read;
-    if (!stored) {
-        read.casting = Casting{};
-        read.casting.deckKind = DeckKind::Rune;
-    }
-    editSession = std::make_unique<CastingEditSession>(
-        program, slot, std::move(read.casting), table->tableSize(),
-        stored ? CastingEditSession::Origin::Stored : CastingEditSession::Origin::New);
+CastingEditSession& TableWindow::makeCastingEditSession(int slot) {
+    editSession =
+        std::make_unique<CastingEditSession>(program, slot, Casting{}, table->tableSize());
+    editSession->measureTableWith([this] { return table->tableSize(); });
     return *editSession;
 }
 
@@ -43,18 +42,64 @@ bool TableWindow::castingEditorsOpen() const {
            (operationEditorWindow && operationEditorWindow->isVisible()) || castingDescription();
 }
 
+bool TableWindow::castingEditsPending() const {
+    if (!editSession)
+        return false;
+    const auto* settings = qobject_cast<CastingSettingsWindow*>(castingSettingsWindow.data());
+    const auto* operations = qobject_cast<OperationEditor*>(operationEditorWindow.data());
+    const CastingDescriptionWindow* description = castingDescription();
+    return editSession->applied() || (settings && settings->hasUnsavedEdits()) ||
+           (operations && operations->hasUnsavedEdits()) ||
+           (description && description->hasUnsavedEdits());
+}
+
+// Every open editor shows the casting as the file now holds it; whatever they held is gone.
+void TableWindow::readEditedCastingAgain() {
+    editSession->readFromFile();
+    if (auto* settings = qobject_cast<CastingSettingsWindow*>(castingSettingsWindow.data())) {
+        settings->showCasting();
+        beginLayoutEditing(*editSession);
+    }
+    if (auto* operations = qobject_cast<OperationEditor*>(operationEditorWindow.data()))
+        operations->showCasting();
+    if (CastingDescriptionWindow* description = castingDescription())
+        description->describe(editSession.get());
+}
+
+// The registry copied a file over the slot being edited, or deleted it. Edits pending are
+// the user's to keep (a later save writes them over the new file) or to drop.
+void TableWindow::castingFileReplaced(int slot) {
+    if (!editSession || editSession->slot() != slot || !castingEditorsOpen())
+        return;
+    if (castingEditsPending() &&
+        !Messages::current().askYesNo(
+            editSession->title() + newLine +
+                QStringLiteral("このキャスティングのファイルが基本設定で置き換えられました。") +
+                newLine +
+                QStringLiteral("編集中の変更を破棄して、ファイルから読み込み直しますか？"),
+            false))
+        return;
+    readEditedCastingAgain();
+}
+
 void TableWindow::releaseCastingEditSession() {
     if (!castingEditorsOpen())
         editSession.reset();
 }
 
-// The table takes the casting as the editors left it, ready to start.
+// The table takes the casting as the editors left it, ready to start: as its file holds it
+// now, since the editors settle what they hold before they hand the table back. A file the
+// program refused is not read again, which would say so again.
 void TableWindow::chooseEditedCasting() {
     if (!editSession)
         return;
-    startDetached(engine_->chooseCasting(editSession->slot(),
-                                         {CastingRead::Status::Read, editSession->casting()}),
-                  QStringLiteral("Choosing the edited casting %1").arg(editSession->slot()));
+    const int slot = editSession->slot();
+    if (editSession->origin() != CastingEditSession::Origin::Refused) {
+        chooseSlot(slot);
+        return;
+    }
+    startDetached(engine_->chooseCasting(slot, {CastingRead::Status::Refused, Casting{}}),
+                  QStringLiteral("Choosing the edited casting %1").arg(slot));
 }
 
 void TableWindow::openOperationEditor() {
@@ -116,8 +161,9 @@ void TableWindow::describeChosenCasting(int slot, CastingRead read) {
     CastingDescriptionWindow* window = castingDescription();
     if (!window)
         return;
-    editSession.reset();
-    window->describe(&makeCastingEditSession(slot, std::move(read)));
+    CastingEditSession& session = makeCastingEditSession(slot);
+    session.take(std::move(read));
+    window->describe(&session);
 }
 
 } // namespace vellorin

@@ -37,6 +37,8 @@ void TableWindow::openBasicSettings() {
             &TableWindow::showColoursEverywhere);
     connect(basicSettingsWindow, &BasicSettingsWindow::settingsApplied, this,
             &TableWindow::takeAppliedSettings);
+    connect(basicSettingsWindow, &BasicSettingsWindow::castingFileReplaced, this,
+            &TableWindow::castingFileReplaced);
     basicSettingsWindow->load();
 }
 
@@ -63,6 +65,20 @@ void TableWindow::takeAppliedSettings() {
         engine_->showSpecialFacesAgain();
     castingBar->update();
     commandBar->update();
+}
+
+// The registry takes the name, saved with the settings at exit, and every window that shows
+// the slot follows.
+void TableWindow::nameSlot(int slot, const QString& name) {
+    program.settings.castingNames[slot] = name;
+    program.castingNamesChanged = true;
+    if (const int button = castingButtonOf(slot)) {
+        castingButtons[button]->setText(name);
+        if (CastingListWindow* list = castingList())
+            list->showName(button, name);
+    }
+    if (BasicSettingsWindow* settings = basicSettings())
+        settings->castingRenamed(slot, name);
 }
 
 void TableWindow::tellBasicSettingsOfRename(int button, const QString& name) {

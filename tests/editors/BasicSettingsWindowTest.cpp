@@ -411,6 +411,37 @@ TEST_F(BasicSettings, ChangeableRenamesTheSelectedSlotAndUnlocksIt) {
     EXPECT_EQ(w.copySourceList->itemText(7), "[8] 三枚引き");
 }
 
+TEST_F(BasicSettings, EnterInTheNameBoxRenamesAsChangeableDoes) {
+    program.settings.castingLocked[8] = 1;
+    BasicSettingsWindow& w = open();
+    press(w.slotButtons[8]);
+    w.registryNameBox->setText("三枚引き");
+    QTest::keyClick(w.registryNameBox, Qt::Key_Return);
+    EXPECT_EQ(w.slotButtons[8]->text(), "三枚引き");
+    EXPECT_EQ(w.slotButtons[8]->palette().color(QPalette::Window), darkGrey);
+    press(w.saveButton);
+    EXPECT_EQ(program.settings.castingNames[8], "三枚引き");
+    EXPECT_EQ(program.settings.castingLocked[8], 0);
+}
+
+// The file buttons act on the press; the message of a refused timing takes the release, so
+// each button has to come back up by itself.
+TEST_F(BasicSettings, TheFileButtonsComeBackUpAfterARefusedTiming) {
+    saveCastingIn(5);
+    BasicSettingsWindow& w = open();
+    w.timingBox(Timing::CardDelay)->setText("-5");
+    press(w.slotButtons[5]);
+    w.copySourceList->setCurrentIndex(4);
+    w.copyTargetList->setCurrentIndex(5);
+    for (LabelButton* button : {w.deleteButton, w.surveyButton, w.copyButton}) {
+        messages.shown.clear();
+        QTest::mousePress(button, Qt::LeftButton);
+        EXPECT_EQ(messages.shown.size(), 1) << "the refusal";
+        EXPECT_EQ(button->bevel()->look, BevelLook::Raised) << button->text().toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(folder.path("DATA/SP5.DAT")));
+}
+
 TEST_F(BasicSettings, DeletingAsksWithTheLockAndEveryAnswerSavesThePendingEditsAndOtherNames) {
     saveCastingIn(5);
     saveCastingIn(6);

@@ -188,7 +188,8 @@ TEST_F(CastingDescriptionWindowTest, AChangeForbiddenCastingIsNotWritten) {
     type(w.textBoxes[0], "変更");
     save();
     EXPECT_EQ(folder.readBytes("DATA/SP1.DAT"), file);
-    EXPECT_TRUE(messages.shown.contains("このキャスティングは変更禁止になっています。"));
+    EXPECT_EQ(messages.shown, QStringList{"このキャスティングは変更禁止になっています。"})
+        << "said before anything is asked";
     EXPECT_TRUE(w.hasUnsavedEdits());
     EXPECT_FALSE(session->applied()) << "a text that was not written is the window's alone";
     EXPECT_NE(session->casting().description1, "変更");
@@ -215,7 +216,7 @@ TEST_F(CastingDescriptionWindowTest, ClosingWithUnsavedTextsAsks) {
         type(typed.textBoxes[0], "書いた");
         messages.saveChoices = {c.choice};
         EXPECT_EQ(typed.close(), c.closes);
-        EXPECT_EQ(messages.shown, QStringList{"変更を保存しますか？"});
+        EXPECT_EQ(messages.shown, QStringList{"[1] 三つの札\r\n変更を保存しますか？"});
         EXPECT_EQ(stored().description1, c.storedFirst);
         delete window;
     }

@@ -2,6 +2,7 @@
 
 #include "datafiles/CastingConversion.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace vellorin {
@@ -9,6 +10,7 @@ namespace {
 
 CastingSettingsEntries typical() {
     CastingSettingsEntries entries;
+    entries.runes.fill(true);
     entries.positionCount = "3";
     entries.labelCount = "3";
     entries.meaningCardPosition = "2";
@@ -18,6 +20,7 @@ CastingSettingsEntries typical() {
 
 TEST(CastingSettingsEntries, RunesChosenOutOfOrderAreStoredInCardOrder) {
     CastingSettingsEntries entries = typical();
+    entries.runes = {};
     for (int card : {3, 1, 25})
         entries.runes[card - 1] = true;
     Casting casting;
@@ -39,13 +42,13 @@ TEST(CastingSettingsEntries, CountsAndTheMeaningCardAreBroughtIntoRange) {
         int storedPositions, storedLabels, storedMeaningCard;
     };
     const Case cases[] = {
-        {"100", "100", "5", 78, 78, 5},
+        {"25", "100", "5", 25, 78, 5},
         {"3", "2", "0", 3, 2, 3},
         {"3", "2", "4", 3, 2, 3},
         {"3", "2", "2", 3, 2, 2},
         {"", " ", "", 0, 0, 0},
         {"３", " 4 ", "０２", 3, 4, 2},
-        {"99999999999999", "7", "1", 78, 7, 1},
+        {"7", "99999999999999", "1", 7, 78, 1},
     };
     for (const Case& c : cases) {
         CastingSettingsEntries entries = typical();
@@ -109,6 +112,41 @@ TEST(CastingSettingsEntries, ANegativeNumberOrTextIsRefusedWithItsFieldAndRange)
         EXPECT_EQ(refusal->message, QString::fromUtf8(c.message));
         EXPECT_EQ(casting, before) << "nothing is taken: " << c.message;
     }
+}
+
+TEST(CastingSettingsEntries, ACastingThatCouldNotBeCastIsRefusedNamingTheBoxes) {
+    struct Case {
+        int runesChosen;
+        const char* positions;
+        EntryField field;
+        const char* message;
+    };
+    const Case cases[] = {
+        {3, "4", EntryField::PositionCount,
+         "「表示カード数」には「使用カード枚数」（3 枚）以下の数を入力して下さい。"},
+        {25, "100", EntryField::PositionCount,
+         "「表示カード数」には「使用カード枚数」（25 枚）以下の数を入力して下さい。"},
+        {0, "3", EntryField::Runes, "「使用カード」を 1 枚以上選択して下さい。"},
+        {0, "0", EntryField::Runes, "「使用カード」を 1 枚以上選択して下さい。"},
+    };
+    for (const Case& c : cases) {
+        CastingSettingsEntries entries = typical();
+        entries.runes = {};
+        std::fill_n(entries.runes.begin(), c.runesChosen, true);
+        entries.positionCount = c.positions;
+        Casting casting;
+        const Casting before = casting;
+        const std::optional<EntryRefusal> refusal = takeEntries(entries, casting);
+        ASSERT_TRUE(refusal) << c.message;
+        EXPECT_EQ(refusal->field, c.field) << c.message;
+        EXPECT_EQ(refusal->message, QString::fromUtf8(c.message));
+        EXPECT_EQ(casting, before) << "nothing is taken: " << c.message;
+    }
+    CastingSettingsEntries asMany = typical();
+    asMany.runes = {};
+    std::fill_n(asMany.runes.begin(), 3, true);
+    Casting casting;
+    EXPECT_FALSE(takeEntries(asMany, casting)) << "as many runes as positions may be cast";
 }
 
 TEST(CastingSettingsEntries, EachMeaningModeGoesToTheCastingAndBack) {

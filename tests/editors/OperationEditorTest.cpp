@@ -337,8 +337,8 @@ TEST_F(OperationEditorTest, AChangeForbiddenCastingSaysSoOnOpeningAndOnSavingAnd
     // the slot can be unlocked in the registry and the edits saved after all.
     messages.saveChoices = {SaveChoice::Save};
     click(e.closeButton);
-    EXPECT_EQ(messages.shown,
-              (QStringList{lockedMessage, lockedMessage, "変更を保存しますか？", lockedMessage}));
+    EXPECT_EQ(messages.shown, (QStringList{lockedMessage, lockedMessage,
+                                           "[1] 三つの札\r\n変更を保存しますか？", lockedMessage}));
     EXPECT_TRUE(e.isVisible());
     program.settings.castingLocked[1] = 0;
     click(e.saveButton);
@@ -365,7 +365,7 @@ TEST_F(OperationEditorTest, ClosingWithUnsavedEditsAsksWhetherToSaveThem) {
         messages.saveChoices = {c.choice};
         click(e.closeButton);
 
-        EXPECT_EQ(messages.shown, QStringList{"変更を保存しますか？"});
+        EXPECT_EQ(messages.shown, QStringList{"[1] 三つの札\r\n変更を保存しますか？"});
         EXPECT_EQ(e.isVisible(), !c.closes);
         EXPECT_EQ(closed.size(), c.closes ? 1 : 0);
         const std::vector<Operation> written = {Operation::Pause, Operation::EndCasting};

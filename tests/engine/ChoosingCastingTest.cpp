@@ -100,6 +100,35 @@ TEST_F(ChoosingCasting, ATarotCastingIsRefused) {
     EXPECT_EQ(table.castingMessage, "ヴェロリンのファイルではありません。") << "nothing starts";
 }
 
+// A file written elsewhere may hold a casting the editors would refuse to save.
+TEST_F(ChoosingCasting, ACastingThatCouldNeverBeCastSaysWhyAtTheStart) {
+    const struct {
+        int positions;
+        int cards;
+        const char* message;
+    } cases[] = {
+        {30, 25,
+         "表示カード数 30 に対して使用カードが 25 枚しかないため、"
+         "このキャスティングは開始できません。"},
+        {3, 0, "使用カードが選択されていないため、このキャスティングは開始できません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        keepCasting(4, " 1", [&](Casting& casting) {
+            casting.positionCount = c.positions;
+            casting.cardSet.resize(c.cards);
+        });
+        choose(4);
+        engine.startOrAdvance();
+        settle();
+        EXPECT_EQ(table.castingMessage, QString::fromUtf8(c.message));
+        EXPECT_TRUE(table.castingMessageShown);
+        EXPECT_FALSE(table.startSelected) << "the start button does not turn as if it ran";
+        EXPECT_TRUE(engine.startPending()) << "the casting stays chosen, as it was";
+        EXPECT_EQ(table.startCaption, "スタート");
+    }
+}
+
 // Laying the cards out lets input in; a second choice arriving then stops the laying out
 // and leaves the first casting loaded.
 TEST_F(ChoosingCasting, ASecondChoiceWhileLayingOutOnlyStopsTheFirst) {

@@ -1,7 +1,10 @@
 #include "OpenTable.h"
 #include "datafiles/SettingsFile.h"
 #include "editors/BasicSettingsWindow.h"
+#include "editors/CastingDescriptionWindow.h"
 #include "editors/CastingListWindow.h"
+#include "editors/OperationEditor.h"
+#include "editors/OperationEntries.h"
 #include "results/ResultListWindow.h"
 #include "support/QtPrinters.h"
 #include "support/TableInspection.h"
@@ -11,6 +14,8 @@
 #include "table/TableLabel.h"
 #include "table/TableWidget.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QListWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -48,6 +53,53 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
+
+// A copy onto the casting being edited reaches its editors, so that a later save keeps it;
+// edits typed before it are the user's to keep or drop.
+TEST_F(BasicSettingsOnTheTable, ACopyOntoTheCastingBeingEditedReachesItsEditors) {
+    saveCasting(3, {Operation::Pause},
+                [](Casting& casting) { casting.description1 = QStringLiteral("三の説明"); });
+    saveCasting(5, {Operation::EndCasting},
+                [](Casting& casting) { casting.description1 = QStringLiteral("五の説明"); });
+    QTest::mousePress(window->castingButtons[3], Qt::LeftButton);
+    settle();
+    window->showCastingDescription();
+    CastingDescriptionWindow* description = window->castingDescription();
+    ASSERT_NE(description, nullptr);
+    BasicSettingsWindow& settings = openSettings();
+    const auto copyFiveOntoThree = [&] {
+        settings.copySourceList->setCurrentIndex(4);
+        settings.copyTargetList->setCurrentIndex(2);
+        press(settings.copyButton);
+    };
+    messages.answers = {true};
+    copyFiveOntoThree();
+    EXPECT_EQ(description->textBoxes[0]->toPlainText(), "五の説明") << "nothing was pending";
+
+    window->openOperationEditor();
+    OperationEditor* editor = window->findChild<OperationEditor*>();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->sequenceList->count(), 1);
+    EXPECT_EQ(operationOfEntry(*editor->sequenceList->item(0)), Operation::EndCasting);
+    editor->messageShownBox->click();
+    QTest::mouseClick(editor->saveButton, Qt::LeftButton);
+    const Casting saved = loadCasting(3, program.settings, {800, 480}).casting;
+    EXPECT_EQ(saved.operations, std::vector<Operation>{Operation::EndCasting});
+    EXPECT_EQ(saved.description1, "五の説明");
+
+    const QString question = "[3] 占5\r\n"
+                             "このキャスティングのファイルが基本設定で置き換えられました。\r\n"
+                             "編集中の変更を破棄して、ファイルから読み込み直しますか？";
+    for (bool reread : {false, true}) {
+        description->textBoxes[0]->setPlainText(QStringLiteral("書きかけ"));
+        messages.shown.clear();
+        messages.answers = {true, reread};
+        copyFiveOntoThree();
+        ASSERT_EQ(messages.shown.size(), 2);
+        EXPECT_EQ(messages.shown[1], question);
+        EXPECT_EQ(description->textBoxes[0]->toPlainText(), reread ? "五の説明" : "書きかけ");
+    }
+}
 
 TEST_F(BasicSettingsOnTheTable, OpensOnceMarksItsCommandAndReopensOnTheFirstPage) {
     BasicSettingsWindow& settings = openSettings();

@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -125,11 +127,11 @@ TEST_F(CastingSettingsTest, RunesAreChosenByClickingThem) {
     EXPECT_EQ(settings.runeButtons[0]->text(), "Mannaz") << "no caption in the settings";
 }
 
-TEST_F(CastingSettingsTest, UpdateAndCloseLeaveTheFileAndSaveWritesWhatWasApplied) {
+TEST_F(CastingSettingsTest, UpdateLeavesTheFileAndSaveWritesWhatWasApplied) {
     saveCasting(1);
     const QByteArray stored = castingFile(1);
     CastingSettingsWindow& settings = open(1);
-    retype(settings.positionCountBox, "100");
+    retype(settings.positionCountBox, "4");
     retype(settings.meaningCardBox, "0");
     click(settings.runeButtons[24]);
     settings.lineChecks[0]->setChecked(true);
@@ -139,25 +141,111 @@ TEST_F(CastingSettingsTest, UpdateAndCloseLeaveTheFileAndSaveWritesWhatWasApplie
 
     click(settings.applyButton);
     EXPECT_EQ(castingFile(1), stored) << "更新 writes nothing";
-    EXPECT_EQ(settings.positionCountBox->text(), "78") << "the box shows what was taken";
-    EXPECT_EQ(settings.meaningCardBox->text(), "78");
-    EXPECT_TRUE(inside(*window->table).positionCard(78)->isVisible());
-    EXPECT_EQ(window->cardNumberPanel->positionNumber()->maximum(), 78);
+    EXPECT_EQ(settings.meaningCardBox->text(), "4") << "the box shows what was taken";
+    EXPECT_TRUE(inside(*window->table).positionCard(4)->isVisible());
+    EXPECT_EQ(window->cardNumberPanel->positionNumber()->maximum(), 4);
 
     click(settings.saveButton);
     const Casting saved = storedCasting(1);
-    EXPECT_EQ(saved.positionCount, 78);
-    EXPECT_EQ(saved.meaningCardPosition, 78);
+    EXPECT_EQ(saved.positionCount, 4);
+    EXPECT_EQ(saved.meaningCardPosition, 4);
     EXPECT_EQ(saved.cardSet, (std::vector<int>{1, 2, 3, 25}));
     EXPECT_EQ(saved.lines[0], (CastingLine{1, 3, true}));
     EXPECT_EQ(saved.meaningDisplay, (MeaningDisplay{MeaningArea::UpperBar, true}));
     EXPECT_EQ(saved.message, "心を静めて") << "what this window does not edit stays";
     EXPECT_TRUE(settingsWindow()) << "保存 keeps the window open";
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
 
-    retype(settings.positionCountBox, "5");
+// Applied and not written is unsaved: 閉じる, another casting and the exit ask about it,
+// and the table runs only what the file holds.
+TEST_F(CastingSettingsTest, AppliedEditsAreAskedAboutOnClosingAndAtTheExit) {
+    saveCasting(1);
+    const QByteArray stored = castingFile(1);
+    CastingSettingsWindow& settings = open(1);
+    retype(settings.positionCountBox, "2");
     click(settings.applyButton);
+    messages.saveChoices = {SaveChoice::Discard};
     click(settings.closeButton);
-    EXPECT_EQ(storedCasting(1).positionCount, 78) << "閉じる writes nothing";
+    EXPECT_EQ(messages.shown, QStringList{"[1] 占1\r\n変更を保存しますか？"});
+    EXPECT_EQ(castingFile(1), stored);
+    settle();
+    EXPECT_EQ(window->engine().casting()->positionCount, 3) << "the table runs the file's";
+    EXPECT_EQ(open(1).positionCountBox->text(), "3");
+
+    retype(settingsWindow()->positionCountBox, "2");
+    click(settingsWindow()->applyButton);
+    messages.shown.clear();
+    messages.saveChoices = {SaveChoice::Cancel};
+    EXPECT_FALSE(window->closeCastingEditors()) << "another casting waits for the answer";
+    messages.saveChoices = {SaveChoice::Save};
+    window->exitProgram();
+    EXPECT_EQ(messages.shown, QStringList(2, "[1] 占1\r\n変更を保存しますか？"));
+    EXPECT_EQ(storedCasting(1).positionCount, 2);
+}
+
+// The user is told of the failure; the edits stay, and closing asks about them.
+TEST_F(CastingSettingsTest, AFailedSaveLeavesTheEditsUnsaved) {
+    saveCasting(1);
+    CastingSettingsWindow& settings = open(1);
+    // A folder in the file's place: the write cannot replace it.
+    QFile::remove(folder.path("DATA/SP1.DAT"));
+    ASSERT_TRUE(QDir(folder.path("DATA")).mkdir("SP1.DAT"));
+    retype(settings.positionCountBox, "2");
+    click(settings.saveButton);
+    ASSERT_EQ(messages.shown.size(), 1) << "the write failure";
+    messages.shown.clear();
+    messages.saveChoices = {SaveChoice::Cancel};
+    click(settings.closeButton);
+    EXPECT_EQ(messages.shown, QStringList{"[1] 占1\r\n変更を保存しますか？"});
+    ASSERT_TRUE(settingsWindow());
+    messages.saveChoices = {SaveChoice::Discard};
+    click(settings.closeButton);
+}
+
+// The places are saved with the table they were put on: a layout saved after the table
+// grew loads where it was put, and an editor opened after a resize starts from the file.
+TEST_F(CastingSettingsTest, ALayoutFollowsTheTableItWasPutOn) {
+    program.settings.autoAdjustPositions = 1;
+    saveCasting(1);
+    CastingSettingsWindow& settings = open(1);
+    window->resize(window->size() + QSize(200, 100));
+    settle();
+    const QSize grown = window->table->tableSize();
+    CardSurface* card = inside(*window->table).positionCard(2);
+    const QPoint shown = card->pos() + QPoint(card->width() / 2, card->height() / 2);
+    click(settings.saveButton);
+    EXPECT_EQ(loadCasting(1, program.settings, grown).casting.position(2).centre, shown);
+
+    click(settings.closeButton);
+    window->showCastingDescription();
+    window->resize(window->size() - QSize(200, 100));
+    settle();
+    window->openCastingSettings();
+    const QSize shrunk = window->table->tableSize();
+    EXPECT_EQ(card->pos() + QPoint(card->width() / 2, card->height() / 2),
+              loadCasting(1, program.settings, shrunk).casting.position(2).centre);
+}
+
+// The slot goes by the name given here; a casting is not applied without one.
+TEST_F(CastingSettingsTest, TheNameBoxNamesTheSlotInTheRegistry) {
+    program.settings.castingNames[11].clear();
+    load();
+    CastingSettingsWindow& settings = open(11);
+    EXPECT_EQ(settings.nameBox->text(), "");
+    for (int rune : {0, 1, 2})
+        click(settings.runeButtons[rune]);
+    retype(settings.positionCountBox, "3");
+    click(settings.saveButton);
+    EXPECT_EQ(messages.shown, QStringList{"「キャスティング名称」を入力して下さい。"});
+    EXPECT_FALSE(QFile::exists(folder.path("DATA/SP11.DAT")));
+
+    settings.nameBox->setText("三枚引き");
+    click(settings.saveButton);
+    EXPECT_EQ(program.settings.castingNames[11], "三枚引き");
+    EXPECT_TRUE(program.castingNamesChanged) << "the settings keep it at the exit";
+    EXPECT_EQ(window->castingButtons[11]->text(), "三枚引き");
+    EXPECT_EQ(storedCasting(11).name, "三枚引き");
 }
 
 TEST_F(CastingSettingsTest, AChangeForbiddenSlotOpensWithAWarningAndWritesNothing) {
@@ -207,7 +295,7 @@ TEST_F(CastingSettingsTest, EditsNotAppliedAreAskedAboutOnClosing) {
         messages.shown.clear();
         messages.saveChoices = {c.choice};
         click(settings.closeButton);
-        EXPECT_EQ(messages.shown, QStringList{"変更を保存しますか？"});
+        EXPECT_EQ(messages.shown, QStringList{"[1] 占1\r\n変更を保存しますか？"});
         EXPECT_EQ(settingsWindow() != nullptr, c.staysOpen) << int(c.choice);
         EXPECT_EQ(storedCasting(1).positionCount, c.storedPositions) << int(c.choice);
         if (c.staysOpen) {
@@ -230,7 +318,7 @@ TEST_F(CastingSettingsTest, ACardMovedOnTheTableIsAnEditToAskAbout) {
 
     messages.saveChoices = {SaveChoice::Save};
     click(settingsWindow()->closeButton);
-    ASSERT_EQ(messages.shown, QStringList{"変更を保存しますか？"});
+    ASSERT_EQ(messages.shown, QStringList{"[1] 占1\r\n変更を保存しますか？"});
     EXPECT_EQ(storedCasting(1).position(2).centre,
               dropped + QPoint(card->width() / 2, card->height() / 2));
 }

@@ -107,6 +107,35 @@ TEST_F(OperationEditorOnTheTable, SavingWritesTheCastingAndTheTableIsReadyToStar
         << "the saved sequence runs";
 }
 
+// A file of another version opens as an empty sequence: the window says what its 保存
+// replaces, and asks before it does.
+TEST_F(OperationEditorOnTheTable, AFileTheProgramRefusedIsSaidBeforeItIsReplaced) {
+    folder.writeShiftJis("DATA/SP1.DAT", "[2.0][新しい版]");
+    const QByteArray refused = folder.readBytes("DATA/SP1.DAT");
+    chooseCasting(1);
+    OperationEditor* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->windowTitle(),
+              "操作設定 － SP1.DAT は読み込めなかったため空の内容です。保存すると置き換えます。");
+    add(*editor, Operation::ShowMessage);
+    messages.shown.clear();
+    const QString question =
+        "キャスティング用データ [ SP1.DAT ] は読み込めなかったファイルです。\r\n"
+        "保存するとこのファイルを置き換えます。よろしいですか？";
+    messages.answers = {false};
+    QTest::mouseClick(editor->saveButton, Qt::LeftButton);
+    EXPECT_EQ(messages.shown, QStringList{question});
+    EXPECT_EQ(folder.readBytes("DATA/SP1.DAT"), refused);
+    EXPECT_TRUE(editor->hasUnsavedEdits());
+
+    messages.answers = {true};
+    QTest::mouseClick(editor->saveButton, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(loadCasting(1, program.settings, {800, 480}).casting.operations,
+              std::vector<Operation>{Operation::ShowMessage});
+    EXPECT_EQ(editor->windowTitle(), "操作設定") << "written: the file is the editor's";
+}
+
 // Whatever the stretch setting, the preview fills the table.
 TEST_F(OperationEditorOnTheTable, ThePreviewStretchesTheChosenBackgroundOverTheTable) {
     QImage picture(64, 48, QImage::Format_RGB32);
