@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datafiles/Operation.h"
 #include "datafiles/ProgramData.h"
 #include "engine/Input.h"
 #include "engine/Motion.h"
@@ -155,9 +156,11 @@ public:
     // ends the reading.
     bool finalStep() const { return finalStep_; }
     void setFinalStep(bool final) { finalStep_ = final; }
-    // Whether the line after the operation in progress ends the casting, clearing the table.
-    bool castingEndsNext() const { return castingEndsNext_; }
-    void setCastingEndsNext(bool ends) { castingEndsNext_ = ends; }
+    // The operation the sequence goes on with after the one in progress; none at its end.
+    std::optional<Operation> comingOperation() const { return comingOperation_; }
+    void setComingOperation(std::optional<Operation> coming) { comingOperation_ = coming; }
+    // Whether the operation that comes next ends the casting, clearing the table.
+    bool castingEndsNext() const { return comingOperation_ == Operation::EndCasting; }
 
     // Where the sequence goes on after the operation, counting the implicit clear as line 1.
     void jumpTo(int line) { jumpTarget = line; }
@@ -209,7 +212,7 @@ private:
     int automaticWhirlHolds = 0;
     int jumpTarget = 0;
     bool finalStep_ = false;
-    bool castingEndsNext_ = false;
+    std::optional<Operation> comingOperation_;
     bool deckLaidOut_ = false;
     int waits = 0;
 };
