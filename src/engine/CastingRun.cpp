@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace vellorin {
 
 namespace {
@@ -21,10 +23,12 @@ RunWait::RunWait(CastingRun& run, InputKinds accepted,
                  std::optional<std::chrono::microseconds> limit, bool alwaysSuspend)
     : run(run), accepted(accepted), limit(limit), alwaysSuspend(alwaysSuspend) {}
 
-bool RunWait::await_ready() const {
+bool RunWait::await_ready() {
     if (run.hasEnded())
         return true;
     if (run.nextKept && accepted.contains(InputKind::Next))
+        return true;
+    if ((received = run.takeKept(accepted)))
         return true;
     if (alwaysSuspend)
         return false;
@@ -100,16 +104,42 @@ void CastingRun::suspend(RunWait& wait) {
         resumeWaiting();
         return;
     }
+    // The run waits again: what was kept on the way is not for this wait.
+    passingOn = false;
+    keptInputs.clear();
     noteWait();
     if (wait.limit)
         deadline.start(timerInterval(*wait.limit));
 }
 
 void CastingRun::deliver(const Input& input) {
-    if (!waiting || hasEnded() || !waiting->accepted.contains(input.kind))
+    if (hasEnded())
+        return;
+    if (!waiting) {
+        if (passingOn)
+            keep(input);
+        return;
+    }
+    if (!waiting->accepted.contains(input.kind))
         return;
     waiting->received = input;
     resumeWaiting();
+}
+
+void CastingRun::keep(const Input& input) {
+    std::erase_if(keptInputs, [&](const Input& kept) { return kept.kind == input.kind; });
+    keptInputs.push_back(input);
+}
+
+std::optional<Input> CastingRun::takeKept(InputKinds accepted) {
+    const auto taken = std::find_if(keptInputs.begin(), keptInputs.end(), [&](const Input& kept) {
+        return accepted.contains(kept.kind);
+    });
+    if (taken == keptInputs.end())
+        return std::nullopt;
+    const Input input = *taken;
+    keptInputs.erase(taken);
+    return input;
 }
 
 void CastingRun::nextWhileMoving() {
@@ -148,6 +178,9 @@ void CastingRun::resumeWaiting() {
     if (!waiting)
         return;
     const std::coroutine_handle<> handle = waiting->handle;
+    // Until the run goes on from the event loop, the user may already act again.
+    if (waiting->accepted.any())
+        passingOn = true;
     waiting = nullptr;
     deadline.stop();
     // Queued, so that the handler that released the wait returns before the run goes on. The

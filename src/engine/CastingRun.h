@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datafiles/Operation.h"
 #include "datafiles/ProgramData.h"
 #include "engine/Input.h"
 #include "engine/Motion.h"
@@ -35,14 +36,15 @@ class CastingRun;
 
 // One wait of a run. It ends when an input it accepts arrives (the input is its result),
 // when its time is up (no result), or when the run ends (it throws RunEnded). It always
-// resumes from the event loop, never inside the handler that delivered the input.
+// resumes from the event loop, never inside the handler that delivered the input. An input
+// kept while the run passed from its last wait to this one ends it at once.
 class [[nodiscard]] RunWait {
 public:
     // Moved only before it is awaited, as the coroutine machinery hands it on.
     RunWait(RunWait&&) noexcept = default;
     RunWait& operator=(RunWait&&) = delete;
 
-    bool await_ready() const;
+    bool await_ready();
     void await_suspend(std::coroutine_handle<> waiting);
     std::optional<Input> await_resume();
 
@@ -118,7 +120,9 @@ public:
     RunWait input(InputKinds accepted,
                   std::optional<std::chrono::microseconds> limit = std::nullopt);
 
-    // The user's input, for the wait in progress; input nothing waits for is dropped.
+    // The user's input, for the wait in progress. Between a wait that took input and the
+    // next one the run is passing on: what arrives then is kept for the next wait that
+    // takes it. Input that no wait takes, or that arrives while the run pauses, is dropped.
     void deliver(const Input& input);
     // Whether the wait in progress takes this input: false while the run moves, pauses or
     // plays a sound, whatever the user does.
@@ -152,9 +156,11 @@ public:
     // ends the reading.
     bool finalStep() const { return finalStep_; }
     void setFinalStep(bool final) { finalStep_ = final; }
-    // Whether the line after the operation in progress ends the casting, clearing the table.
-    bool castingEndsNext() const { return castingEndsNext_; }
-    void setCastingEndsNext(bool ends) { castingEndsNext_ = ends; }
+    // The operation the sequence goes on with after the one in progress; none at its end.
+    std::optional<Operation> comingOperation() const { return comingOperation_; }
+    void setComingOperation(std::optional<Operation> coming) { comingOperation_ = coming; }
+    // Whether the operation that comes next ends the casting, clearing the table.
+    bool castingEndsNext() const { return comingOperation_ == Operation::EndCasting; }
 
     // Where the sequence goes on after the operation, counting the implicit clear as line 1.
     void jumpTo(int line) { jumpTarget = line; }
@@ -178,6 +184,9 @@ private:
 
     void suspend(RunWait& wait);
     void resumeWaiting();
+    void keep(const Input& input);
+    // The oldest kept input the wait takes, no longer kept.
+    std::optional<Input> takeKept(InputKinds accepted);
 
     ProgramData& program_;
     std::shared_ptr<const Casting> casting_;
@@ -192,6 +201,10 @@ private:
 
     QTimer deadline;
     RunWait* waiting = nullptr;
+    // From the end of a wait that took input until the run waits again; the input that
+    // arrives meanwhile, one of each kind in the order it came.
+    bool passingOn = false;
+    std::vector<Input> keptInputs;
     std::optional<RunEnd> ended;
     int movingHolds = 0;
     int nextKeepingHolds = 0;
@@ -199,7 +212,7 @@ private:
     int automaticWhirlHolds = 0;
     int jumpTarget = 0;
     bool finalStep_ = false;
-    bool castingEndsNext_ = false;
+    std::optional<Operation> comingOperation_;
     bool deckLaidOut_ = false;
     int waits = 0;
 };

@@ -95,6 +95,8 @@ QCoro::Task<> cutRounds(CastingRun& run, Cut cut) {
     const auto rearranged = cut == Cut::Swap ? cutAndSwap : cutAndReverse;
     const RunHold nextEndsTheRounds = run.keepNextWhileMoving();
     TableView& table = run.table();
+    // A second cut in a round says so, lest its line seem the first one's still.
+    const Instruction asked{Step::CutDeck, ++run.reading().cutsThisRound};
     int rowTop = co_await layDeckRow(run);
     showOperationReadout(run, title);
     const int rowLeft = table.cardPlace(1).left();
@@ -102,7 +104,7 @@ QCoro::Task<> cutRounds(CastingRun& run, Cut cut) {
         table.showSelectionReadout(QStringLiteral("カット位置選択"), rowTop - readoutAboveRow);
         // Cutting above the first card would leave one part empty.
         const std::optional<int> cutPlace =
-            co_await chooseCutPlace(run, {Step::CutDeck}, [](int card) { return card != 1; });
+            co_await chooseCutPlace(run, asked, [](int card) { return card != 1; });
         if (!cutPlace) {
             table.hideReadouts();
             co_await hideDeckRow(run, cut == Cut::Swap ? 2 : 1);
@@ -164,6 +166,8 @@ QCoro::Task<> reverseDeckOperation(CastingRun& run, Operation) {
     const QString title = QStringLiteral("カードの順番を反転する");
     const RunHold nextEndsTheRounds = run.keepNextWhileMoving();
     TableView& table = run.table();
+    // A second cut in a round says so, lest its line seem the first one's still.
+    const Instruction asked{Step::CutDeck, ++run.reading().cutsThisRound};
     int rowTop = co_await layDeckRow(run);
     showOperationReadout(run, title);
     const int count = run.deckCount();

@@ -27,6 +27,8 @@ namespace {
 
 // A picked card stands this many pixels above the row.
 constexpr int raisedBy = 10;
+// The name of the rune pointed at in the significator's row stands this far below it.
+constexpr int nameBelowRow = 30;
 // Without a clicked start, the interval draw counts from this place.
 constexpr int defaultInterval = 7;
 
@@ -173,6 +175,16 @@ QCoro::Task<int> layTheCardSet(CastingRun& run, int count) {
     co_return top;
 }
 
+// The card set lies face down: the rune pointed at is named under the row.
+void nameTheRune(CastingRun& run, const Row& row, int card) {
+    if (run.casting().deckKind != DeckKind::Rune || card < 1 || card > runeCardCount)
+        return;
+    const TableGeometry table = measureTable(run.table().tableSize());
+    run.table().hideCardNames();
+    run.table().showCardName(card, run.program().meanings.runeNames[card],
+                             {table.tableCentreX, row.bottom() + nameBelowRow});
+}
+
 // The card set goes: card by card without movement; with it, the cards not chosen vanish
 // and the chosen one glides to the table centre.
 QCoro::Task<> putTheCardSetAway(CastingRun& run, Row& row, int count, int chosen) {
@@ -296,8 +308,16 @@ QCoro::Task<> chooseSignificator(CastingRun& run, Operation) {
         run.casting().deckKind == DeckKind::Rune ? runeCardCount : castingPositionCount;
     Row row(run, co_await layTheCardSet(run, count));
     showReadouts(run, QStringLiteral("象徴札を選択"), row.top - readoutAboveRaisedRow);
-    instruct(run, {Step::ChooseSignificator});
-    const std::optional<Input> choice = co_await run.input(InputKind::CardClick | InputKind::Next);
+    std::optional<Input> choice;
+    for (;;) {
+        instruct(run, {Step::ChooseSignificator});
+        choice =
+            co_await run.input(InputKind::CardClick | InputKind::Next | InputKind::CardPointed);
+        if (choice->kind != InputKind::CardPointed)
+            break;
+        nameTheRune(run, row, choice->card);
+    }
+    run.table().hideCardNames();
     run.controls().showStartButtonPressed();
     const int chosen = choice->kind == InputKind::CardClick ? choice->card : 0;
     if (chosen != 0) {

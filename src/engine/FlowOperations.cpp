@@ -2,6 +2,7 @@
 #include "engine/CastingRun.h"
 #include "engine/Instructions.h"
 #include "engine/Operations.h"
+#include "engine/ReadingTheCards.h"
 #include "engine/TableProcedures.h"
 
 namespace vellorin {
@@ -11,10 +12,20 @@ QCoro::Task<> jumpBack(CastingRun& run, Operation operation) {
     co_return;
 }
 
+// The cards of an opening are still read while the pause holds them on the table.
 QCoro::Task<> pauseUntilNext(CastingRun& run, Operation) {
-    instruct(run,
-             {.step = Step::Pause, .last = run.finalStep(), .clearsTable = run.castingEndsNext()});
-    co_await run.next();
+    for (;;) {
+        instruct(run, goingOn(run, Step::Pause));
+        if (!run.reading().cardsLieOpen) {
+            co_await run.next();
+            co_return;
+        }
+        const std::optional<Input> input = co_await run.input(
+            InputKind::Next | InputKind::CardPointed | InputKind::CardDoubleClick);
+        if (input->kind == InputKind::Next)
+            co_return;
+        readPointedCard(run, *input);
+    }
 }
 
 // The casting ends: the run stops after this operation and the table is as at start-up.

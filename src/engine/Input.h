@@ -25,6 +25,7 @@ public:
     constexpr InputKinds(InputKind kind) : bits(static_cast<unsigned>(kind)) {}
     constexpr InputKinds operator|(InputKinds other) const { return InputKinds(bits | other.bits); }
     constexpr bool contains(InputKind kind) const { return bits & static_cast<unsigned>(kind); }
+    constexpr bool any() const { return bits != 0; }
 
 private:
     constexpr explicit InputKinds(unsigned bits) : bits(bits) {}

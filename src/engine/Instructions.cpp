@@ -1,6 +1,7 @@
 #include "engine/Instructions.h"
 
 #include "engine/CastingRun.h"
+#include "engine/OperationTable.h"
 #include "engine/TableView.h"
 
 namespace vellorin {
@@ -25,6 +26,16 @@ QString turnPilesText(const Instruction& i) {
     if (i.canSwap)
         text += QStringLiteral("パイルはドラッグして入れ替えられます。");
     return text + QStringLiteral("次へ：このまま重ねて次に進みます。");
+}
+
+// What next does when it goes on from the step.
+QString goingOnText(const Instruction& i) {
+    if (i.last)
+        return i.clearsTable ? QStringLiteral("最初の画面に戻ります。")
+                             : QStringLiteral("占いを終えます。");
+    if (i.coming.isEmpty())
+        return QStringLiteral("次に進みます。");
+    return QStringLiteral("「%1」に進みます。").arg(i.coming);
 }
 
 QString drawFreelyText(const Instruction& i) {
@@ -56,7 +67,8 @@ QString instructionText(const Instruction& i) {
         return QStringLiteral("「反転」のボタンを押すとカードの順番が反転します（何度でも）。"
                               "次へ：この順番で次に進みます。");
     case Step::CutDeck:
-        return QStringLiteral("カットする位置のカードをクリックして下さい（何度でも）。"
+        return (i.done >= 2 ? QStringLiteral("%1 回目のカットです。").arg(i.done) : QString()) +
+               QStringLiteral("カットする位置のカードをクリックして下さい（何度でも）。"
                               "次へ：カットを終えます。");
     case Step::CutIntoPiles:
         return QStringLiteral("パイルに分ける位置のカードをクリックして下さい（%1 / %2）。"
@@ -66,8 +78,8 @@ QString instructionText(const Instruction& i) {
     case Step::TurnPiles:
         return turnPilesText(i);
     case Step::ChooseSignificator:
-        return QStringLiteral(
-            "象徴札にするカードをクリックして下さい。次へ：象徴札を選ばずに進みます。");
+        return QStringLiteral("象徴札にするカードをクリックして下さい。ルーンは番号順に伏せてあり、"
+                              "指すと名前が出ます。次へ：象徴札を選ばずに進みます。");
     case Step::DrawAtInterval:
         return QStringLiteral("引き始めるカードをクリックして下さい。そこから等間隔に引きます。"
                               "次へ：") +
@@ -86,18 +98,29 @@ QString instructionText(const Instruction& i) {
     case Step::ReadOpenCards:
         return QStringLiteral("全てのカードが開きました。カードを指すと意味が、ダブルクリックで"
                               "逆の向きの意味が出ます。次へ：") +
-               (i.last ? QStringLiteral("占いを終えます。") : QStringLiteral("次に進みます。"));
+               (i.last && i.clearsTable ? QStringLiteral("占いを終えて最初の画面に戻ります。")
+                                        : goingOnText(i));
     case Step::Pause:
-        if (!i.last)
+        if (i.last)
+            return QStringLiteral(
+                       "占いが終わりました。結果は「結果一覧表示」で見られます。次へ：") +
+                   goingOnText(i);
+        if (i.coming.isEmpty())
             return QStringLiteral("次へを押すか右クリックで先に進みます。");
-        return QStringLiteral("占いが終わりました。結果は「結果一覧表示」で見られます。次へ：") +
-               (i.clearsTable ? QStringLiteral("最初の画面に戻ります。")
-                              : QStringLiteral("占いを終えます。"));
+        return QStringLiteral("次へを押すか右クリックで「%1」に進みます。").arg(i.coming);
     case Step::ReadingEnded:
         return QStringLiteral("占いが終わりました。結果は「結果一覧表示」で見られます。"
                               "もう一度占うには上のバーのキャスティングを押して下さい。");
     }
     return QString();
+}
+
+Instruction goingOn(CastingRun& run, Step step) {
+    const std::optional<Operation> coming = run.comingOperation();
+    return {.step = step,
+            .last = run.finalStep(),
+            .clearsTable = run.castingEndsNext(),
+            .coming = coming ? actionOf(*coming) : QString()};
 }
 
 void instruct(CastingRun& run, const Instruction& instruction) {

@@ -46,6 +46,17 @@ bool laterLinesWait(const Casting& casting, int line) {
     return false;
 }
 
+// The operation that follows `line`, passing over the reserved codes that do nothing.
+std::optional<Operation> operationAfter(const Casting& casting, int line) {
+    const int lines = static_cast<int>(casting.operations.size());
+    for (int later = line + 1; later <= lines; ++later) {
+        const OperationInfo* info = operationInfo(operationAt(casting, later));
+        if (info && info->perform)
+            return operationAt(casting, later);
+    }
+    return std::nullopt;
+}
+
 bool deckCannotFillThePositions(CastingRun& run) {
     return static_cast<int>(run.deck().size()) < run.casting().positionCount;
 }
@@ -81,8 +92,7 @@ QCoro::Task<int> runSequence(std::shared_ptr<CastingRun> run) {
                 co_return 0;
             }
             run->setFinalStep(!laterLinesWait(run->casting(), line));
-            run->setCastingEndsNext(line < lines &&
-                                    operationAt(run->casting(), line + 1) == Operation::EndCasting);
+            run->setComingOperation(operationAfter(run->casting(), line));
             co_await performOperation(*run, operationAt(run->casting(), line));
             if (run->hasEnded())
                 co_return 0;
@@ -91,6 +101,7 @@ QCoro::Task<int> runSequence(std::shared_ptr<CastingRun> run) {
             if (const int jump = run->takeJump()) {
                 co_await pauseIfItWentRoundWithoutWaiting(*run, waitsAtLastJump);
                 clearTable(*run);
+                run->reading().cutsThisRound = 0;
                 line = jump - 2;
             }
             ++line;

@@ -7,6 +7,7 @@
 #include "engine/Instructions.h"
 #include "engine/MeaningDisplay.h"
 #include "engine/Operations.h"
+#include "engine/ReadingTheCards.h"
 #include "engine/ResultKeeper.h"
 #include "engine/SpecialCards.h"
 #include "engine/TableView.h"
@@ -102,7 +103,7 @@ void askToOpenOrRead(CastingRun& run) {
     if (opened < counted)
         instruct(run, {Step::OpenCards, opened, counted});
     else
-        instruct(run, {.step = Step::ReadOpenCards, .last = run.finalStep()});
+        instruct(run, goingOn(run, Step::ReadOpenCards));
 }
 
 // A card clicked while the cards are opened: its face and name show, and a card not yet
@@ -122,53 +123,56 @@ bool openByHand(CastingRun& run, int position) {
     return true;
 }
 
+} // namespace
+
+void readPointedCard(CastingRun& run, const Input& input) {
+    const int position = input.card;
+    const bool special = position > castingPositionCount;
+    if (input.kind == InputKind::CardPointed &&
+        (special || (isOpen(run, position) && !isDisabled(run, position)))) {
+        showMeaning(run, position);
+        if (!special)
+            run.table().raiseCard(position);
+    }
+    if (input.kind == InputKind::CardDoubleClick && (special || isOpen(run, position)))
+        showOppositeMeaning(run, position);
+}
+
+namespace {
+
 // The cards lie open until next: pointing at an open card or a special card shows its
 // meaning, a double click the meaning of the other orientation, a click opens a card.
-// Once the user has opened every card that counts, the table is pictured. Returns how
-// many cards the user opened.
-QCoro::Task<int> readTheCards(CastingRun& run) {
+// Next with cards left closed opens them, and they are read until the next next. Once
+// every card that counts is open, the table is pictured.
+QCoro::Task<> readTheCards(CastingRun& run) {
     int openedByHand = 0;
     for (;;) {
         askToOpenOrRead(run);
         const std::optional<Input> input =
             co_await run.input(InputKind::Next | InputKind::CardClick | InputKind::CardPointed |
                                InputKind::CardDoubleClick);
-        const int position = input->card;
-        const bool special = position > castingPositionCount;
-        const bool readable = special || (isOpen(run, position) && !isDisabled(run, position));
         switch (input->kind) {
         case InputKind::CardClick:
-            if (openByHand(run, position) && ++openedByHand == countedPositions(run))
+            if (openByHand(run, input->card) && ++openedByHand == countedPositions(run))
                 writeResultPicture(run);
             break;
-        case InputKind::CardPointed:
-            if (readable) {
-                showMeaning(run, position);
-                if (!special)
-                    run.table().raiseCard(position);
-            }
-            break;
-        case InputKind::CardDoubleClick:
-            if (special || isOpen(run, position))
-                showOppositeMeaning(run, position);
+        case InputKind::Next:
+            if (openedPositions(run) == countedPositions(run))
+                co_return;
+            co_await openAllCards(run);
+            // Pictured already when the user opened every card that counts.
+            if (openedByHand < countedPositions(run))
+                writeResultPicture(run);
             break;
         default:
-            co_return openedByHand;
+            readPointedCard(run, *input);
         }
     }
 }
 
-// The end of an opening: the cards count as closed again, the meaning area empties, and an
-// armed meaning card takes the card of its position.
+// The end of an opening: an armed meaning card takes the card of its position. The cards
+// stay open and readable, with the meaning area, until the table is cleared.
 void closeTheOpening(CastingRun& run) {
-    TableView& table = run.table();
-    for (PositionCard& position : run.reading().positions)
-        position.open = false;
-    for (MeaningBar bar : {MeaningBar::Upper, MeaningBar::Lower}) {
-        table.setMeaningBarCaption(bar, QString());
-        table.setMeaningBarText(bar, QString());
-    }
-    table.hideMeaningPanel();
     run.reading().moveAllowed = false;
     if (run.reading().meaningCardArmed)
         setMeaningCard(run);
@@ -188,6 +192,7 @@ QCoro::Task<> allowMovingCards(CastingRun& run, Operation) {
 
 QCoro::Task<> openAutomatically(CastingRun& run, Operation) {
     showTheSignificator(run);
+    run.reading().cardsLieOpen = true;
     {
         const OpenCardsMovable movable(run);
         co_await openAllCards(run);
@@ -199,16 +204,11 @@ QCoro::Task<> openAutomatically(CastingRun& run, Operation) {
 
 QCoro::Task<> openCardsByHand(CastingRun& run, Operation) {
     showTheSignificator(run);
-    int openedByHand = 0;
+    run.reading().cardsLieOpen = true;
     {
         const OpenCardsMovable movable(run);
-        openedByHand = co_await readTheCards(run);
+        co_await readTheCards(run);
     }
-    run.controls().setStartCaption(QString());
-    co_await openAllCards(run);
-    // Pictured already when the user opened every card that counts.
-    if (openedByHand < countedPositions(run))
-        writeResultPicture(run);
     closeTheOpening(run);
 }
 

@@ -236,6 +236,14 @@ const OperationInfo* operationInfo(Operation operation) {
     return code >= 0 && code < operationCodeCount ? &operationTable()[code] : nullptr;
 }
 
+QString actionOf(Operation operation) {
+    const OperationInfo* info = operationInfo(operation);
+    if (!info)
+        return {};
+    // Names begin with the code and a full stop: " 6. ", "37. ".
+    return info->name.mid(info->name.indexOf(u'.') + 1).trimmed();
+}
+
 QString operationDescription(int code) {
     if (code < 0 || code >= operationCodeCount)
         return {};

@@ -34,6 +34,9 @@ const std::array<OperationInfo, operationCodeCount>& operationTable();
 // The row of a code; none for a code beyond the table.
 const OperationInfo* operationInfo(Operation operation);
 
+// What an operation does, as its name says it without its number.
+QString actionOf(Operation operation);
+
 // The description of a code as the editor shows it: every line followed by CR+LF.
 QString operationDescription(int code);
 

@@ -51,6 +51,9 @@ struct Reading {
     bool keyCardCounted = false; // the result counts the key card
     bool namesShownOnOpening = false;
     bool moveAllowed = false; // the next opening lets the user move the open cards
+    // An opening's cards lie open, readable by pointing at them, until the table is cleared.
+    bool cardsLieOpen = false;
+    int cutsThisRound = 0; // cut operations since the sequence began or went back
 
     PositionCard& position(int n) { return positions[n - 1]; }
     const PositionCard& position(int n) const { return positions[n - 1]; }

@@ -96,15 +96,26 @@ public:
     void step(int card) {
         const WhirlStep step = stepWhirl(cards[card], run.random(), centre, halfCard);
         TableView& table = run.table();
+        const Placement placement = step.horizontal ? Placement::Horizontal : Placement::Vertical;
         table.hideCard(card);
-        table.showBack(card, run.casting().deckKind,
-                       step.horizontal ? Placement::Horizontal : Placement::Vertical);
-        table.moveCard(card, step.topLeft);
+        table.showBack(card, run.casting().deckKind, placement);
+        table.moveCard(
+            card, keptOnTheTable(step.topLeft, table.backSize(run.casting().deckKind, placement)));
         table.lowerCard(card);
         table.showCard(card);
     }
 
 private:
+    // The whirl's circles reach beyond the table; a card goes no further than its edge.
+    QPoint keptOnTheTable(QPoint topLeft, QSize card) const {
+        const QRect area = run.table().openArea();
+        const auto within = [](int at, int first, int last) {
+            return std::clamp(at, first, std::max(first, last));
+        };
+        return {within(topLeft.x(), area.left(), area.right() + 1 - card.width()),
+                within(topLeft.y(), area.top(), area.bottom() + 1 - card.height())};
+    }
+
     CastingRun& run;
     QPoint centre;
     QPoint halfCard;

@@ -10,7 +10,11 @@ namespace vellorin {
 
 void clearTable(CastingRun& run) {
     run.table().clear(run.casting().deckKind);
-    run.reading().namesShownOnOpening = false;
+    Reading& reading = run.reading();
+    reading.namesShownOnOpening = false;
+    reading.cardsLieOpen = false;
+    for (PositionCard& position : reading.positions)
+        position.open = false;
 }
 
 void showCastingMessage(CastingRun& run) {

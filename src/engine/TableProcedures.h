@@ -8,8 +8,8 @@ class TableView;
 struct ProgramData;
 struct Casting;
 
-// Everything on the table hidden, the cards back to the backs of the casting's kind, and
-// the card names no longer shown as cards open.
+// Everything on the table hidden, the cards back to the backs of the casting's kind and
+// closed, and the card names no longer shown as cards open.
 void clearTable(CastingRun& run);
 
 // The casting's message centred on the table.

@@ -23,6 +23,9 @@ public:
 
     // The table's size in pixels; the deck, the messages and the castings centre on it.
     virtual QSize tableSize() const = 0;
+    // The part of the table that neither bar nor the instruction line covers: where cards
+    // that move by themselves stay.
+    virtual QRect openArea() const = 0;
 
     // Everything on the table hidden and its lines removed; every card shows the vertical
     // back of `backs` again.

@@ -18,6 +18,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <vector>
+
 namespace vellorin {
 
 namespace {
@@ -365,13 +368,59 @@ void TableWidget::resizeEvent(QResizeEvent* event) {
         placeInstructionLine();
 }
 
-// Centred just above the lower meaning bar, where it covers no spread the shipped
-// castings lay out.
+// Centred just above the lower meaning bar; where a card lies there, in the lower meaning
+// bar's place when that bar is not shown, or under the upper bars. A card is never hidden
+// by it: of places that all cover cards, the one that covers least is taken.
 void TableWidget::placeInstructionLine() {
-    constexpr int gapAboveMeaningBar = 6;
-    instructionLine->move(tableCentreX() - instructionLine->width() / 2,
-                          height() - barHeight - meaningBarHeight - gapAboveMeaningBar -
-                              instructionLine->height());
+    constexpr int gapToMeaningBar = 6;
+    const int lineHeight = instructionLine->height();
+    std::vector<int> tops{height() - barHeight - meaningBarHeight - gapToMeaningBar - lineHeight};
+    if (lowerMeaningBar->isHidden())
+        tops.push_back(height() - barHeight - lineHeight);
+    tops.push_back(barHeight + meaningBarHeight + gapToMeaningBar);
+    if (upperMeaningBar->isHidden())
+        tops.push_back(barHeight);
+    const int left = tableCentreX() - instructionLine->width() / 2;
+    const auto covered = [&](int top) {
+        return coveredCardArea(QRect(QPoint(left, top), instructionLine->size()));
+    };
+    instructionLine->move(left, *std::min_element(tops.begin(), tops.end(), [&](int a, int b) {
+                              return covered(a) < covered(b);
+                          }));
+}
+
+void TableWidget::keepInstructionLineOffCards() {
+    if (instructionLine->isVisibleTo(this) && coveredCardArea(instructionLine->geometry()) > 0)
+        placeInstructionLine();
+}
+
+int TableWidget::coveredCardArea(const QRect& place) const {
+    int area = 0;
+    const auto add = [&](const QWidget* card) {
+        if (card->isVisibleTo(this)) {
+            const QRect covered = card->geometry() & place;
+            area += covered.width() * covered.height();
+        }
+    };
+    for (int i = 1; i <= 78; ++i)
+        add(positionCards[i]);
+    for (const CardSurface* card : {meaningCard, significatorCard, keyCard})
+        add(card);
+    for (const CardSurface* pile : piles)
+        add(pile);
+    return area;
+}
+
+QRect TableWidget::openArea() const {
+    QRect area(0, barHeight, width(), height() - 2 * barHeight);
+    if (instructionLine->isVisibleTo(this)) {
+        const QRect line = instructionLine->geometry();
+        if (line.center().y() > area.center().y())
+            area.setBottom(line.top() - 1);
+        else
+            area.setTop(line.bottom() + 1);
+    }
+    return area;
 }
 
 void TableWidget::mousePressEvent(QMouseEvent* event) {

@@ -79,6 +79,7 @@ public:
 
     // The engine's view of the table.
     QSize tableSize() const override;
+    QRect openArea() const override;
     void clear(DeckKind backs) override;
     void showCastingMessage(const QString& text) override;
     void hideCastingMessage() override;
@@ -187,6 +188,9 @@ private:
     void connectInput();
     void dockMeaningBars();
     void placeInstructionLine();
+    // Places the line again when a card it covers comes in its way.
+    void keepInstructionLineOffCards();
+    int coveredCardArea(const QRect& place) const;
     CardSurface* cardAt(int card) const;
     CardSurface* specialCard(SpecialCard card) const;
     // The position 1..78 or special slot 79..81 a surface shows; 0 for other widgets.

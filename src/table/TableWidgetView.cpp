@@ -161,8 +161,10 @@ QRect TableWidget::cardPlace(int card) const {
 }
 
 void TableWidget::moveCard(int card, QPoint topLeft) {
-    if (CardSurface* surface = cardAt(card))
+    if (CardSurface* surface = cardAt(card)) {
         surface->move(topLeft);
+        keepInstructionLineOffCards();
+    }
 }
 
 void TableWidget::raiseCard(int card) {
@@ -171,8 +173,10 @@ void TableWidget::raiseCard(int card) {
 }
 
 void TableWidget::showCard(int card) {
-    if (CardSurface* surface = cardAt(card))
+    if (CardSurface* surface = cardAt(card)) {
         surface->show();
+        keepInstructionLineOffCards();
+    }
 }
 
 void TableWidget::hideCard(int card) {
@@ -315,6 +319,7 @@ void TableWidget::copyCardPicture(int position, SpecialCard card) {
 void TableWidget::showSpecialCard(SpecialCard card) {
     specialCard(card)->show();
     specialCard(card)->raise();
+    keepInstructionLineOffCards();
 }
 
 void TableWidget::hideSpecialCard(SpecialCard card) {
@@ -362,6 +367,9 @@ void TableWidget::setMeaningPanelTexts(const QString& label, const QString& name
 void TableWidget::showMeaningBar(MeaningBar bar) {
     meaningBarWidget(bar)->show();
     meaningBarWidget(bar)->raise();
+    // The line may have lain in the bar's place.
+    if (instructionLine->isVisibleTo(this))
+        placeInstructionLine();
 }
 
 void TableWidget::setMeaningBarCaption(MeaningBar bar, const QString& caption) {

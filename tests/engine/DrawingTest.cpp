@@ -145,7 +145,13 @@ TEST_F(Drawing, TheSignificatorIsChosenFromTheWholeCardSetWithoutTheArmedMeaning
     EXPECT_EQ(table.shownCards(), 24) << "card 5 is armed as the meaning card";
     EXPECT_FALSE(table.cards[5].shown);
     EXPECT_EQ(table.cards[1].place.x(), 400 + (9 * 25 - 41) / 2 - 9 * 25);
+    program.meanings.runeNames[11] = QStringLiteral("フェフ");
+    deliver({InputKind::CardPointed, 11});
+    EXPECT_EQ(table.names[11].text, "フェフ") << "the face-down rune pointed at is named";
+    EXPECT_TRUE(table.names[11].shown);
+    EXPECT_FALSE(table.cards[11].picture.startsWith("face"));
     click(9);
+    EXPECT_FALSE(table.names[11].shown);
     EXPECT_TRUE(run->reading().significatorChosen);
     EXPECT_EQ(run->reading().significator->card.card, 9);
     EXPECT_EQ(run->deck().size(), 24u);

@@ -33,6 +33,7 @@ public:
     };
 
     QSize size{800, 480};
+    QRect openArea_; // the whole table unless set
     std::array<Card, 79> cards{};
     std::array<Card, 3> specials{};
     std::array<Label, 79> labels{};
@@ -90,6 +91,7 @@ public:
     static QString backName(DeckKind kind, Placement placement);
 
     QSize tableSize() const override { return size; }
+    QRect openArea() const override { return openArea_.isNull() ? QRect({}, size) : openArea_; }
     void clear(DeckKind backs) override;
     void showCastingMessage(const QString& text) override;
     void hideCastingMessage() override { castingMessageShown = false; }
@@ -107,7 +109,11 @@ public:
     void setCardsDraggable(bool draggable) override { cardsDraggable = draggable; }
     void showPositionLabel(int position, const QString& text, QPoint centre) override;
     void hidePositionLabels() override;
-    void hideCardNames() override { namesHidden = true; }
+    void hideCardNames() override {
+        namesHidden = true;
+        for (Label& name : names)
+            name.shown = false;
+    }
     void showCardName(int position, const QString& name, QPoint centre) override {
         names[position] = {name, centre, true};
     }

@@ -6,6 +6,7 @@ namespace vellorin {
 namespace {
 
 using testing::EngineTable;
+using namespace Qt::StringLiterals;
 
 struct InstructionCase {
     Instruction instruction;
@@ -24,9 +25,15 @@ const InstructionCase instructionCases[] = {
     {{Step::StirWithMouse},
      u"マウスを動かしてカードを混ぜて下さい。シャッフルストップかクリックで止まります。"},
     {{Step::ReverseDeck},
-     u"「反転」のボタンを押すとカードの順番が反転します（何度でも）。次へ：この順番で次に進みます。"},
+     u"「反転」のボタンを押すとカードの順番が反転します（何度でも）。次へ：この順番で次に進みます"
+     u"。"},
     {{Step::CutDeck},
      u"カットする位置のカードをクリックして下さい（何度でも）。次へ：カットを終えます。"},
+    {{Step::CutDeck, 1},
+     u"カットする位置のカードをクリックして下さい（何度でも）。次へ：カットを終えます。"},
+    {{Step::CutDeck, 2},
+     u"2 回目のカットです。カットする位置のカードをクリックして下さい（何度でも）。次へ：カットを"
+     u"終えます。"},
     {{Step::CutIntoPiles, 1, 2},
      u"パイルに分ける位置のカードをクリックして下さい（2 / 2）。次へ：分けずに次に進みます。"},
     {{.step = Step::TurnPiles, .canTurn = true, .canSwap = true},
@@ -35,7 +42,8 @@ const InstructionCase instructionCases[] = {
     {{.step = Step::TurnPiles, .canTurn = false, .canSwap = false},
      u"次へ：このまま重ねて次に進みます。"},
     {{Step::ChooseSignificator},
-     u"象徴札にするカードをクリックして下さい。次へ：象徴札を選ばずに進みます。"},
+     u"象徴札にするカードをクリックして下さい。ルーンは番号順に伏せてあり、指すと名前が出ます。次"
+     u"へ：象徴札を選ばずに進みます。"},
     {{Step::DrawAtInterval},
      u"引き始めるカードをクリックして下さい。そこから等間隔に引きます。次へ：７番目を基にして等間"
      u"隔に引きます。"},
@@ -57,7 +65,15 @@ const InstructionCase instructionCases[] = {
     {{.step = Step::ReadOpenCards, .last = false},
      u"全てのカードが開きました。カードを指すと意味が、ダブルクリックで逆の向きの意味が出ます。次"
      u"へ：次に進みます。"},
+    {{.step = Step::ReadOpenCards, .coming = u"カード意味表示"_s},
+     u"全てのカードが開きました。カードを指すと意味が、ダブルクリックで逆の向きの意味が出ます。次"
+     u"へ：「カード意味表示」に進みます。"},
+    {{.step = Step::ReadOpenCards, .last = true, .clearsTable = true},
+     u"全てのカードが開きました。カードを指すと意味が、ダブルクリックで逆の向きの意味が出ます。次"
+     u"へ：占いを終えて最初の画面に戻ります。"},
     {{Step::Pause}, u"次へを押すか右クリックで先に進みます。"},
+    {{.step = Step::Pause, .coming = u"キャスティング表示（カード、名称）"_s},
+     u"次へを押すか右クリックで「キャスティング表示（カード、名称）」に進みます。"},
     {{.step = Step::Pause, .last = true, .clearsTable = true},
      u"占いが終わりました。結果は「結果一覧表示」で見られます。次へ：最初の画面に戻ります。"},
     {{.step = Step::Pause, .last = true, .clearsTable = false},
@@ -125,7 +141,54 @@ TEST_F(Instructions, TheEndingSaysTheReadingIsDoneAndWhatNextDoes) {
     engine.startOrAdvance();
     settle();
     next();
-    EXPECT_EQ(table.instructions, instructionText({.step = Step::ReadOpenCards, .last = false}));
+    EXPECT_EQ(table.instructions,
+              instructionText({.step = Step::ReadOpenCards, .coming = u"シャッフル（自動）"_s}));
+}
+
+// A pause names what its next leads to; the reserved codes that do nothing are passed over.
+TEST_F(Instructions, APauseSaysWhatComesNext) {
+    keepCasting(1, "3729 628");
+    choose(1);
+    engine.startOrAdvance();
+    settle();
+    EXPECT_EQ(
+        table.instructions,
+        instructionText({.step = Step::Pause, .coming = u"キャスティング表示（カード、名称）"_s}));
+}
+
+// The second cut operation of a round says it is the second, so that its line is new; a
+// round begun again after a jump back counts afresh.
+TEST_F(Instructions, TheSecondCutOfARoundSaysSo) {
+    keepCasting(1, "12141534");
+    choose(1);
+    engine.startOrAdvance();
+    settle();
+    EXPECT_EQ(table.instructions, instructionText({Step::CutDeck, 1}));
+    next();
+    EXPECT_EQ(table.instructions, instructionText({Step::CutDeck, 2}));
+    next();
+    EXPECT_EQ(table.instructions, instructionText({Step::CutDeck, 1})) << "the next round";
+}
+
+// An opening that the end of the casting follows at once: next with cards still closed
+// opens them and waits, so that the runes are seen and read; the next next ends it.
+TEST_F(Instructions, AnOpeningFollowedByTheEndWaitsWithItsCardsOpen) {
+    keepCasting(1, "24 82838");
+    choose(1);
+    engine.startOrAdvance();
+    settle();
+    next(); // the default draw
+    click(1);
+    next();
+    for (int position = 1; position <= 3; ++position)
+        EXPECT_TRUE(table.cards[position].shown && reading().position(position).open)
+            << "position " << position;
+    EXPECT_EQ(table.instructions,
+              instructionText({.step = Step::ReadOpenCards, .last = true, .clearsTable = true}));
+    EXPECT_EQ(engine.currentSlot(), 1);
+    next();
+    EXPECT_EQ(engine.currentSlot(), 0) << "the casting ended";
+    EXPECT_FALSE(table.cards[1].shown);
 }
 
 TEST_F(Instructions, ARefusedCutKeepsTheLineAndACutHidesItWhileTheDeckMoves) {

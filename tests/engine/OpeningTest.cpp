@@ -73,11 +73,9 @@ TEST_F(Opening, AllEnabledCardsOpenOneByOneEachWithItsSound) {
     EXPECT_FALSE(table.cards[4].picture.startsWith("face"));
     EXPECT_EQ(sound.requests.size(), 10u);
     EXPECT_EQ(table.startCaption, "次へ");
-    next();
-    EXPECT_FALSE(opened().position(1).open) << "the opening is over";
 }
 
-TEST_F(Opening, CardsOpenedByHandShowTheirMeaningAndNextOpensTheRest) {
+TEST_F(Opening, CardsOpenedByHandShowTheirMeaningAndNextOpensTheRestToBeRead) {
     startOpening(" 4312837", 4);
     EXPECT_TRUE(table.meaningPanelShown);
     EXPECT_EQ(openCount(), 0);
@@ -89,7 +87,16 @@ TEST_F(Opening, CardsOpenedByHandShowTheirMeaningAndNextOpensTheRest) {
     next();
     EXPECT_EQ(openCount(), 4) << "next opens the cards left closed";
     EXPECT_TRUE(table.names[4].shown);
-    EXPECT_FALSE(table.meaningPanelShown) << "the opening is over";
+    EXPECT_EQ(table.startCaption, "次へ") << "the opening waits for them to be read";
+    point(4);
+    EXPECT_EQ(table.meaningPanelTexts, (QStringList{"位置4", "名14", "正位置", "正14"}));
+    next();
+    EXPECT_TRUE(table.meaningPanelShown) << "the pause holds the table as it is";
+    point(1);
+    EXPECT_EQ(table.meaningPanelTexts, (QStringList{"位置1", "名11", "正位置", "正11"}))
+        << "read in the pause that follows the opening";
+    doubleClick(1);
+    EXPECT_EQ(table.meaningPanelTexts[2], "逆位置");
 }
 
 TEST_F(Opening, PointingAtAnOpenCardShowsItsMeaningAndADoubleClickTheOtherOrientation) {
@@ -228,6 +235,28 @@ TEST_F(Opening, TheMeaningCardIsArmedInOneRoundAndShownInTheNext) {
     for (int position = 1; position <= 3; ++position)
         EXPECT_NE(reading().position(position).card.card, meaningCard)
             << "the meaning card is not drawn again, position " << position;
+}
+
+// The meaning card shown after the opening is read in the closing pause, as the cards are;
+// a cleared table has nothing left to read.
+TEST_F(Opening, TheClosingPauseReadsTheMeaningCardUntilTheTableIsCleared) {
+    keepCasting(1, "3223 831283237 0 8 3137",
+                [](Casting& casting) { casting.meaningCardPosition = 2; });
+    choose(1);
+    engine.startOrAdvance();
+    settle();
+    next(); // the draw from place 7
+    next(); // all three open
+    next(); // the opening ends: the meaning card is taken and shown
+    EXPECT_EQ(table.specialsShown, std::vector<SpecialCard>{SpecialCard::MeaningCard});
+    point(meaningCardSlot);
+    EXPECT_EQ(table.meaningPanelTexts, (QStringList{"意味札", "名14", "正位置", "正14"}));
+    point(3);
+    EXPECT_EQ(table.meaningPanelTexts[0], "位置3");
+    next(); // the table is cleared and laid again
+    table.meaningPanelTexts = {"", "", "", ""};
+    point(3);
+    EXPECT_EQ(table.meaningPanelTexts[0], "") << "its cards lie closed";
 }
 
 TEST(MeaningDisplay, BarsShowOneLine) {

@@ -77,6 +77,41 @@ TEST_F(RunWaits, SayWhichInputTheWaitInProgressTakes) {
     QCoro::waitFor(pausing);
 }
 
+// A pointer that jumps onto a card and clicks at once: the pointing ends the wait, and the
+// click comes before the run has gone on to its next wait.
+TEST_F(RunWaits, InputBetweenTwoWaitsGoesToTheNextWaitThatTakesIt) {
+    const std::shared_ptr<CastingRun> run = newRun();
+    const InputKinds reading = InputKind::CardPointed | InputKind::CardClick;
+    auto pointed = outcomeOf(run->input(reading));
+    run->deliver({InputKind::CardPointed, 1});
+    run->deliver({InputKind::CardClick, 2});
+    run->deliver({InputKind::CardPointed, 3});
+    run->deliver({InputKind::SelectPressed});
+    run->deliver({InputKind::CardPointed, 4}); // replaces the pointing at 3
+    EXPECT_EQ(QCoro::waitFor(pointed).input->card, 1);
+    const Outcome clicked = QCoro::waitFor(outcomeOf(run->input(reading, 1s)));
+    ASSERT_TRUE(clicked.input);
+    EXPECT_EQ(clicked.input->kind, InputKind::CardClick);
+    EXPECT_EQ(clicked.input->card, 2);
+    const Outcome pointedLast = QCoro::waitFor(outcomeOf(run->input(reading, 0ms)));
+    ASSERT_TRUE(pointedLast.input) << "taken even by a wait of no time";
+    EXPECT_EQ(pointedLast.input->card, 4);
+    EXPECT_FALSE(QCoro::waitFor(outcomeOf(run->input(reading, 5ms))).input) << "none is left";
+}
+
+// Cards that move after a wait ignore the user, and a pause is no wait for the user: what
+// was kept on the way to it is dropped there.
+TEST_F(RunWaits, APauseDropsWhatWasKeptAndIgnoresInputWhileItLasts) {
+    const std::shared_ptr<CastingRun> run = newRun();
+    auto first = outcomeOf(run->next());
+    run->deliver({InputKind::Next});
+    run->deliver({InputKind::CardClick, 2});
+    QCoro::waitFor(first);
+    QTimer::singleShot(2ms, [run] { run->deliver({InputKind::CardClick, 3}); });
+    QCoro::waitFor(outcomeOf(run->pause(20ms)));
+    EXPECT_FALSE(QCoro::waitFor(outcomeOf(run->input(InputKind::CardClick, 5ms))).input);
+}
+
 TEST_F(RunWaits, TheInputResumesTheRunAfterItsHandlerReturned) {
     const std::shared_ptr<CastingRun> run = newRun();
     bool resumed = false;

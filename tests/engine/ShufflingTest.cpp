@@ -53,10 +53,15 @@ TEST_F(Shuffling, TheDeckWaitsAtTheCentreThenWhirlsUntilNext) {
     EXPECT_EQ(table.cards[1].place.topLeft(), QPoint(400 - 20, 240 - 36))
         << "the back centred with its halves rounded to even";
 
+    // The bars and the instruction line leave this much of the table open.
+    table.openArea_ = QRect(0, 27, 800, 400);
     engine.next();
     QTest::qWait(50);
     EXPECT_EQ(table.startCaption, "シャッフルストップ");
     EXPECT_EQ(table.shownCards(), 25);
+    for (int card = 1; card <= 25; ++card)
+        EXPECT_TRUE(table.openArea_.contains(table.cards[card].place))
+            << "card " << card << " whirls within the open table";
     EXPECT_GT(steppedCards().size(), 25u) << "card steps, card after card, pass after pass";
     EXPECT_EQ(steppedCards()[0], 1);
     EXPECT_EQ(steppedCards()[24], 25);

@@ -143,6 +143,32 @@ TEST_F(Table, ItemsStoredByTheirCentresLieAsTheCastingsWereLaidOut) {
                      outer.height() / 2 - testing::inside(t).castingMessage()->height() / 2));
 }
 
+// The line keeps its place above the lower meaning bar while no card lies there; a card
+// that does sends it where it covers none, and whirling cards keep off it and the bars.
+TEST_F(Table, TheInstructionLineCoversNoCardAndMovingCardsStayOffIt) {
+    TableWidget& t = showTable();
+    const testing::TableInspection inside = testing::inside(t);
+    t.showInstructions("カードをクリックして一枚ずつ開いて下さい。");
+    const QRect usual = inside.instructionLine()->geometry();
+    EXPECT_LT(usual.bottom(), t.height() - 27 - 17) << "above the lower meaning bar";
+    EXPECT_EQ(t.openArea(), QRect(0, 27, t.width(), usual.top() - 27));
+
+    // A card whose bottom reaches into the line, as at the least window size.
+    t.showBack(1, DeckKind::Rune, Placement::Vertical);
+    t.moveCard(1, {t.width() / 2 - 20, usual.top() - 60});
+    t.showCard(1);
+    const QRect moved = inside.instructionLine()->geometry();
+    EXPECT_FALSE(moved.intersects(inside.positionCard(1)->geometry()));
+    EXPECT_GT(moved.top(), usual.top()) << "in the lower meaning bar's place, that bar not shown";
+
+    t.showMeaningBar(MeaningBar::Lower);
+    const QRect belowTheTop = inside.instructionLine()->geometry();
+    EXPECT_LT(belowTheTop.top(), t.height() / 2) << "the bar takes its place back";
+    EXPECT_FALSE(belowTheTop.intersects(inside.positionCard(1)->geometry()));
+    EXPECT_EQ(t.openArea().top(), belowTheTop.bottom() + 1);
+    EXPECT_EQ(t.openArea().bottom(), t.height() - 27 - 1);
+}
+
 TEST_F(Table, TheStartUpScreenFollowsTheTablesSize) {
     writePicture("PICT/BACK03.BMP", {64, 48}, Qt::darkBlue);
     settings.showBackground = 1;
