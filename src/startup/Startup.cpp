@@ -7,10 +7,12 @@
 #include "platform/Clock.h"
 #include "platform/Detached.h"
 #include "platform/Durations.h"
+#include "platform/EndRequests.h"
 #include "platform/FontSubstitutes.h"
 #include "platform/Messages.h"
 #include "platform/MousePointer.h"
 #include "platform/ProgramFolder.h"
+#include "platform/ProgramFolderChoice.h"
 #include "platform/QtTranslations.h"
 #include "platform/SingleCopy.h"
 #include "shell/TableWindow.h"
@@ -20,13 +22,37 @@
 #include <QApplication>
 #include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTask>
+#include <QDir>
 #include <QPointer>
+#include <QStandardPaths>
 
 namespace vellorin {
 
 namespace {
 
 constexpr int meaningFileCount = 4;
+
+// The table window once it is open, and whether the system asked the program to end
+// before it was.
+QPointer<TableWindow> openTableWindow;
+bool endRequested = false;
+
+// A request to end closes the table window as the user would, which keeps the settings
+// and the history; one that comes during start-up waits for the table window.
+void endAsTheUserWould() {
+    if (openTableWindow)
+        openTableWindow->close();
+    else
+        endRequested = true;
+}
+
+// The user's folder could not be made: the program reads the shipped folder, and each
+// save names the file it could not write.
+ProgramFolders workWithoutOwnFolder(const ProgramFolders& folders) {
+    Messages::current().showOk(QStringLiteral("データフォルダ %1 を作成できませんでした。")
+                                   .arg(QDir::toNativeSeparators(folders.own)));
+    return {folders.shipped.isEmpty() ? folders.own : folders.shipped, {}};
+}
 
 // The steps after the splash window: they run once it is on the screen, since loading
 // keeps the event loop from drawing it.
@@ -41,29 +67,48 @@ QCoro::Task<> finishStartUp(ProgramData& program, QPointer<SplashWindow> splash)
     auto* tableWindow = new TableWindow(program);
     tableWindow->setAttribute(Qt::WA_DeleteOnClose);
     tableWindow->load();
+    openTableWindow = tableWindow;
     QGuiApplication::setQuitOnLastWindowClosed(true);
     seedRandomAtStart(secondsSinceMidnight());
+    if (endRequested)
+        tableWindow->close();
 }
 
 } // namespace
 
 int runProgram(int argc, char** argv) {
     QApplication application(argc, argv);
+    // The user's data folder is named for the program, whatever the executable is called.
+    QCoreApplication::setApplicationName(QStringLiteral("vellorin"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("vellorin"));
     installJapaneseFontSubstitutes();
     installJapaneseQtTranslations();
+    onEndRequest(&application, endAsTheUserWould);
     ProgramData program;
-    if (!startProgram(program))
+    if (!startProgram(program, foldersOfThisCopy()))
         return 0;
     return application.exec();
 }
 
-bool startProgram(ProgramData& program) {
+ProgramFolders foldersOfThisCopy() {
+    const QString executable = executableFolder();
+    return chooseProgramFolders(
+        executable, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+        QDir::cleanPath(executable + QStringLiteral(VELLORIN_SHIPPED_FROM_EXECUTABLE)));
+}
+
+bool startProgram(ProgramData& program, ProgramFolders folders) {
     showHourglass();
-    if (!SingleCopy::current().claim(QCoreApplication::applicationDirPath())) {
+    // Made before the claim, so that the lock stands for the folder as it will be.
+    QDir().mkpath(folders.own);
+    if (!SingleCopy::current().claim(folders.own)) {
         Messages::current().showOk(QStringLiteral("既に Vellorin は起動されています。"));
         return false;
     }
-    programFolder = executableFolder();
+    if (!fillFromShipped(folders).folderMade)
+        folders = workWithoutOwnFolder(folders);
+    programFolder = folders.own;
+    shippedFolder = folders.shipped;
     program.castingPage = 0;
     startDetached(finishStartUp(program, SplashWindow::open()), QStringLiteral("Start-up"));
     return true;
@@ -76,10 +121,6 @@ QString executableFolder() {
         return {};
     }
     return withTrailingSlash(folder);
-}
-
-QString withTrailingSlash(const QString& folder) {
-    return folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
 void loadDataFiles(ProgramData& program) {

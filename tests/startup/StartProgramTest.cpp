@@ -38,8 +38,8 @@ TEST(StartProgram, TheTableWindowReplacesTheSplashAndTheGeneratorIsSeeded) {
     RandomSource::install(&random);
     ProgramData program;
 
-    ASSERT_TRUE(startProgram(program));
-    EXPECT_EQ(programFolder, QCoreApplication::applicationDirPath() + u'/');
+    ASSERT_TRUE(startProgram(program, {folder.path(""), {}}));
+    EXPECT_EQ(programFolder, folder.path(""));
     EXPECT_NE(SplashWindow::current(), nullptr);
 
     ASSERT_TRUE(QTest::qWaitFor([] { return openTableWindow() != nullptr; }, 10000));
