@@ -54,6 +54,14 @@ ProgramFolders workWithoutOwnFolder(const ProgramFolders& folders) {
     return {folders.shipped.isEmpty() ? folders.own : folders.shipped, {}};
 }
 
+// The files are tried again at the next start.
+void tellUncopiedFiles(const ProgramFolders& folders, const QStringList& files) {
+    Messages::current().showOk(
+        QStringLiteral("データフォルダ %1 に次のファイルをコピーできませんでした。\r\n")
+            .arg(QDir::toNativeSeparators(folders.own)) +
+        files.join(QStringLiteral("\r\n")));
+}
+
 // The steps after the splash window: they run once it is on the screen, since loading
 // keeps the event loop from drawing it.
 QCoro::Task<> finishStartUp(ProgramData& program, QPointer<SplashWindow> splash) {
@@ -105,8 +113,11 @@ bool startProgram(ProgramData& program, ProgramFolders folders) {
         Messages::current().showOk(QStringLiteral("既に Vellorin は起動されています。"));
         return false;
     }
-    if (!fillFromShipped(folders).folderMade)
+    const FillOutcome filled = fillFromShipped(folders);
+    if (!filled.folderMade)
         folders = workWithoutOwnFolder(folders);
+    else if (!filled.failed.isEmpty())
+        tellUncopiedFiles(folders, filled.failed);
     programFolder = folders.own;
     shippedFolder = folders.shipped;
     program.castingPage = 0;
