@@ -5,7 +5,8 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Vellorin")
 set(CPACK_PACKAGE_CONTACT "Vellorin maintainers <maintainers@users.noreply.c-seed-9ccf4d9f.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "rune card readings on a table, in Japanese")
-set(CPACK_PACKAGE_DESCRIPTION
+# One string: separate arguments would become a list joined by ";".
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Vellorin lays out rune castings on a table and lets the reader shuffle, cut, reverse,\n"
     "draw and open the runes one by one, showing each rune's picture, name and meaning\n"
     "for its position. Readings are recorded and can be listed, copied and printed;\n"
