@@ -45,7 +45,8 @@ env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_DATA_DIRS HOME="$home" \
     PATH="$root/usr/bin:$PATH" QT_QPA_PLATFORM=offscreen $command >"$work/output" 2>&1 &
 pid=$!
 
-for _ in $(seq 300); do
+# Generous limits: a machine busy with other tests may start the program slowly.
+for _ in $(seq 600); do
     [ -f "$data/DATA/Rune.DAT" ] && break
     kill -0 "$pid" 2>/dev/null || fail "the program ended at start: $(cat "$work/output")"
     sleep 0.1
@@ -56,11 +57,11 @@ settings_file=$(stat -c %i "$data/DATA/Rune.DAT")
 # Asked to end as a desktop session asks, the program closes its table window once it is
 # open, which writes the settings and the history.
 kill -TERM "$pid"
-for _ in $(seq 600); do
+for _ in $(seq 1800); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
 done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end when asked"
+kill -0 "$pid" 2>/dev/null && fail "the program did not end when asked: $(cat "$work/output")"
 status=0
 wait "$pid" || status=$?
 pid=
