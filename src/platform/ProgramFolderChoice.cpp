@@ -41,12 +41,13 @@ QSet<QString> readReceivedList(const QString& path) {
     return {lines.begin(), lines.end()};
 }
 
-bool writeReceivedList(const QString& path, QSet<QString> received) {
+// A list that cannot be written costs only this: a file the user deleted may come back.
+void writeReceivedList(const QString& path, const QSet<QString>& received) {
     QStringList lines(received.begin(), received.end());
     lines.sort();
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) &&
-           file.write((lines.join(u'\n') + u'\n').toUtf8()) >= 0 && file.commit();
+    if (file.open(QIODevice::WriteOnly) && file.write((lines.join(u'\n') + u'\n').toUtf8()) >= 0)
+        file.commit();
 }
 
 // Copied through a temporary file, so that a copy cut short leaves no half file; the copy

@@ -32,18 +32,23 @@ namespace {
 
 constexpr int meaningFileCount = 4;
 
-// The table window once it is open, and whether the system asked the program to end
-// before it was.
+// The table window once it is open; whether the system asked the program to end; and
+// whether the event loop runs, without which closing the last window does not end the
+// program (the start-up may open and load the table window before it runs).
 QPointer<TableWindow> openTableWindow;
 bool endRequested = false;
+bool eventLoopRunning = false;
 
-// A request to end closes the table window as the user would, which keeps the settings
-// and the history; one that comes during start-up waits for the table window.
-void endAsTheUserWould() {
-    if (openTableWindow)
+// Closes the table window as the user would, which keeps the settings and the history and
+// ends the program, once the request, the window and the event loop are all there.
+void endIfAsked() {
+    if (endRequested && eventLoopRunning && openTableWindow)
         openTableWindow->close();
-    else
-        endRequested = true;
+}
+
+void endAsTheUserWould() {
+    endRequested = true;
+    endIfAsked();
 }
 
 // The user's folder could not be made: the program reads the shipped folder, and each
@@ -78,8 +83,7 @@ QCoro::Task<> finishStartUp(ProgramData& program, QPointer<SplashWindow> splash)
     openTableWindow = tableWindow;
     QGuiApplication::setQuitOnLastWindowClosed(true);
     seedRandomAtStart(secondsSinceMidnight());
-    if (endRequested)
-        tableWindow->close();
+    endIfAsked();
 }
 
 } // namespace
@@ -95,6 +99,13 @@ int runProgram(int argc, char** argv) {
     ProgramData program;
     if (!startProgram(program, foldersOfThisCopy()))
         return 0;
+    QMetaObject::invokeMethod(
+        &application,
+        [] {
+            eventLoopRunning = true;
+            endIfAsked();
+        },
+        Qt::QueuedConnection);
     return application.exec();
 }
 
