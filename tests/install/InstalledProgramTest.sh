@@ -45,17 +45,19 @@ env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_DATA_DIRS HOME="$home" \
     PATH="$root/usr/bin:$PATH" QT_QPA_PLATFORM=offscreen $command >"$work/output" 2>&1 &
 pid=$!
 
-# Generous limits: a machine busy with other tests may start the program slowly.
-for _ in $(seq 600); do
+# Generous limits: a machine busy with other tests may start the program slowly. The
+# first data file is watched closely, so that the request to end comes while the program
+# still starts.
+for _ in $(seq 3000); do
     [ -f "$data/DATA/Rune.DAT" ] && break
     kill -0 "$pid" 2>/dev/null || fail "the program ended at start: $(cat "$work/output")"
-    sleep 0.1
+    sleep 0.02
 done
 [ -f "$data/DATA/Rune.DAT" ] || fail "the data folder was not filled"
 settings_file=$(stat -c %i "$data/DATA/Rune.DAT")
 
 # Asked to end as a desktop session asks, the program closes its table window once it is
-# open, which writes the settings and the history.
+# open and the event loop runs, which writes the settings and the history.
 kill -TERM "$pid"
 for _ in $(seq 1800); do
     kill -0 "$pid" 2>/dev/null || break
