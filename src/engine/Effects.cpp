@@ -14,7 +14,7 @@ namespace {
 
 // WAV/SDnn.WAV or WAV/EFnn.WAV; nothing for a missing or empty file.
 std::optional<QString> soundFile(const char* kind, int n) {
-    const QString path = programFile(
+    const QString path = ownOrShippedFile(
         QStringLiteral("WAV/%1%2.WAV").arg(QLatin1String(kind)).arg(n, 2, 10, QLatin1Char('0')));
     const QFileInfo file(path);
     if (!file.isFile() || file.size() == 0)

@@ -44,14 +44,14 @@ std::optional<int> savePictureAsBmp(const QImage& picture, const QString& path) 
 bool loadPictureFile(const QString& relativeName, QImage& target) {
     bool anyLoaded = false;
     for (const char* extension : {".GIF", ".JPG", ".BMP"})
-        anyLoaded |= loadPicture(programFile(relativeName + QLatin1String(extension)), target);
+        anyLoaded |= loadPicture(ownOrShippedFile(relativeName + QLatin1String(extension)), target);
     return anyLoaded;
 }
 
 std::optional<QSize> pictureFileSize(const QString& relativeName) {
     std::optional<QSize> size;
     for (const char* extension : {".GIF", ".JPG", ".BMP"}) {
-        QImageReader reader(programFile(relativeName + QLatin1String(extension)));
+        QImageReader reader(ownOrShippedFile(relativeName + QLatin1String(extension)));
         if (const QSize read = reader.size(); read.isValid())
             size = read;
     }

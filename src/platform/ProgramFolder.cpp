@@ -2,10 +2,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
+
+#include <optional>
 
 namespace vellorin {
 
 QString programFolder;
+QString shippedFolder;
 
 namespace {
 
@@ -21,7 +25,21 @@ QString matchEntry(const QString& folder, const QString& name) {
     return name;
 }
 
+// The shipped file when only the shipped folder holds it.
+std::optional<QString> onlyShipped(const QString& relativePath) {
+    if (shippedFolder.isEmpty() || QFileInfo::exists(programFile(relativePath)))
+        return std::nullopt;
+    const QString shipped = findIgnoringCase(shippedFolder, relativePath);
+    if (!QFileInfo::exists(shipped))
+        return std::nullopt;
+    return shipped;
+}
+
 } // namespace
+
+QString withTrailingSlash(const QString& folder) {
+    return folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
+}
 
 QString findIgnoringCase(const QString& folder, const QString& relativePath) {
     QString path = folder;
@@ -36,6 +54,16 @@ QString findIgnoringCase(const QString& folder, const QString& relativePath) {
 
 QString programFile(const QString& relativePath) {
     return findIgnoringCase(programFolder, relativePath);
+}
+
+QString ownOrShippedFile(const QString& relativePath) {
+    return onlyShipped(relativePath).value_or(programFile(relativePath));
+}
+
+QString linkFromProgramFolder(const QString& relativePath) {
+    if (const std::optional<QString> shipped = onlyShipped(relativePath))
+        return QUrl::fromLocalFile(QFileInfo(*shipped).absoluteFilePath()).toString();
+    return relativePath;
 }
 
 } // namespace vellorin

@@ -3,6 +3,7 @@
 #include "datafiles/CastingDefinition.h"
 #include "datafiles/RecordText.h"
 #include "datafiles/ResultEntry.h"
+#include "platform/ProgramFolder.h"
 #include "results/ResultCardTexts.h"
 #include "table/TableMeasures.h"
 
@@ -14,14 +15,16 @@ namespace {
 
 const QString separatorComment = QStringLiteral("<!") + QString(56, u'-') + u'>';
 
-// The picture of a card on the page: kind P, N, L or R, always the .BMP file.
+// The picture of a card on the page: kind P, N, L or R, always the .BMP file; the page
+// lies in the program folder, and the pictures it lacks are shown from the shipped one.
 QString pictureLine(const PageLook& look, int deckKind, QChar kind, int card) {
     const QString number = QStringLiteral("%1").arg(card, 2, 10, QLatin1Char('0'));
     const QString file = deckKind == 1
                              ? QStringLiteral("RUNE/RUNE_%1/RUNE_%1%2").arg(kind).arg(number)
                              : QStringLiteral("PICT/%1/CARD_%2%3")
                                    .arg(look.pictureSets.forLetter(kind), QString(kind), number);
-    return QStringLiteral("<A HREF=\"#PICT\"><IMG SRC=\"%1.BMP\" BORDER=0> <BR></A><BR>").arg(file);
+    return QStringLiteral("<A HREF=\"#PICT\"><IMG SRC=\"%1\" BORDER=0> <BR></A><BR>")
+        .arg(linkFromProgramFolder(file + QStringLiteral(".BMP")));
 }
 
 QString headingLine(bool reversed) {

@@ -2,13 +2,16 @@
 
 #include "datafiles/RecordText.h"
 #include "datafiles/SettingsRecord.h"
+#include "platform/FileManager.h"
 #include "platform/Messages.h"
+#include "platform/ProgramFolder.h"
 #include "table/Bevel.h"
 #include "table/BevelPainting.h"
 #include "table/LabelButton.h"
 #include "table/SlotFonts.h"
 #include "table/WindowPlacement.h"
 
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -17,8 +20,10 @@ namespace vellorin {
 
 namespace {
 
-constexpr QSize windowSize(360, 190);
-constexpr QRect closeButtonPlace(120, 150, 121, 15);
+constexpr QSize windowSize(360, 250);
+constexpr QRect dataFolderPlace(12, 126, 336, 48);
+constexpr QRect openFolderButtonPlace(120, 182, 121, 15);
+constexpr QRect closeButtonPlace(120, 212, 121, 15);
 
 QLabel* centredLabel(const QString& text, int top, int height, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -45,14 +50,17 @@ VersionWindow::VersionWindow(const SettingsRecord& settings, QWidget* owner)
         QStringLiteral("バージョン %1").arg(QStringLiteral(VELLORIN_VERSION)), 76, 20, this);
     dataVersionText = centredLabel(QStringLiteral("データファイル バージョン %1").arg(dataVersion),
                                    100, 20, this);
-    closeButton = new LabelButton(QStringLiteral("OK"), this);
-    closeButton->setGeometry(closeButtonPlace);
-    connect(closeButton, &LabelButton::pressed, this,
-            [this] { drawBevel(BevelPlace::Window, this, closeButton, BevelLook::Pressed); });
-    connect(closeButton, &LabelButton::released, this,
-            [this] { drawBevel(BevelPlace::Window, this, closeButton, BevelLook::Raised); });
+    // The whole path, which the user may select and copy, however long it is.
+    dataFolderText = new QLabel(
+        QStringLiteral("データフォルダ\n%1").arg(QDir::toNativeSeparators(programFolder)), this);
+    dataFolderText->setAlignment(Qt::AlignCenter);
+    dataFolderText->setWordWrap(true);
+    dataFolderText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    dataFolderText->setGeometry(dataFolderPlace);
+    openFolderButton = addButton(QStringLiteral("フォルダを開く"), openFolderButtonPlace);
+    connect(openFolderButton, &LabelButton::clicked, this, &VersionWindow::openDataFolder);
+    closeButton = addButton(QStringLiteral("OK"), closeButtonPlace);
     connect(closeButton, &LabelButton::clicked, this, &QWidget::close);
-    drawBevel(BevelPlace::Window, this, closeButton, BevelLook::Raised);
     registerFontedWindow(WindowCode::Version, this);
     vellorin::applyWindowFonts(WindowCode::Version);
     if (owner)
@@ -61,13 +69,29 @@ VersionWindow::VersionWindow(const SettingsRecord& settings, QWidget* owner)
 
 VersionWindow::~VersionWindow() = default;
 
+LabelButton* VersionWindow::addButton(const QString& caption, const QRect& place) {
+    auto* button = new LabelButton(caption, this);
+    button->setGeometry(place);
+    connect(button, &LabelButton::pressed, this,
+            [this, button] { drawBevel(BevelPlace::Window, this, button, BevelLook::Pressed); });
+    connect(button, &LabelButton::released, this,
+            [this, button] { drawBevel(BevelPlace::Window, this, button, BevelLook::Raised); });
+    drawBevel(BevelPlace::Window, this, button, BevelLook::Raised);
+    return button;
+}
+
+void VersionWindow::openDataFolder() {
+    if (!showInFileManager(programFolder))
+        Messages::current().showOk(QStringLiteral("データフォルダを開けませんでした。"));
+}
+
 void VersionWindow::applyWindowFonts() {
-    for (QWidget* text :
-         std::initializer_list<QWidget*>{programVersion, dataVersionText, closeButton})
+    for (QWidget* text : std::initializer_list<QWidget*>{
+             programVersion, dataVersionText, dataFolderText, openFolderButton, closeButton})
         applySlotFont(settings, text, FontSlot::Common);
 }
 
-// OK is the window's one button: Enter presses it, and Esc closes as it does.
+// Enter presses OK, and Esc closes as it does.
 void VersionWindow::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Escape:

@@ -11,8 +11,9 @@ namespace vellorin {
 class LabelButton;
 struct SettingsRecord;
 
-// "バージョン情報": the program's name and version and the version of the data files it
-// writes, with a button that closes the window.
+// "バージョン情報": the program's name and version, the version of the data files it
+// writes and the folder it keeps them in, with a button that shows that folder in the
+// file manager and one that closes the window.
 class VersionWindow final : public QWidget, public FontedWindow {
     Q_OBJECT
 
@@ -25,6 +26,8 @@ public:
     QLabel* programName;
     QLabel* programVersion;
     QLabel* dataVersionText;
+    QLabel* dataFolderText;
+    LabelButton* openFolderButton;
     LabelButton* closeButton;
 
 protected:
@@ -32,6 +35,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    LabelButton* addButton(const QString& caption, const QRect& place);
+    void openDataFolder();
+
     const SettingsRecord& settings;
 };
 

@@ -36,9 +36,10 @@ void CardBacks::loadRuneBacks() {
     // All GIF files first, then all JPG, then all BMP: the last format found wins.
     for (const char* extension : {".GIF", ".JPG", ".BMP"})
         for (QChar letter : letters)
-            loadPicture(programFile(cardPictureName(DeckKind::Rune, {}, letter, runeBackNumber) +
-                                    QLatin1String(extension)),
-                        backs[indexOf(DeckKind::Rune, letter)]);
+            loadPicture(
+                ownOrShippedFile(cardPictureName(DeckKind::Rune, {}, letter, runeBackNumber) +
+                                 QLatin1String(extension)),
+                backs[indexOf(DeckKind::Rune, letter)]);
 }
 
 bool CardBacks::loadTarotBacks(const PictureSets& sets) {

@@ -3,7 +3,14 @@
 #include "ResultFixtures.h"
 #include "datafiles/ResultEntry.h"
 #include "results/ResultOfReading.h"
+#include "platform/ProgramFolder.h"
 #include "support/QtPrinters.h"
+#include "support/ScratchProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +86,28 @@ TEST(ResultPage, WithTheTablePictureItsAreasRunFromTheLastPositionToTheSpecialCa
     EXPECT_EQ(page.count("<!" + QString(56, u'-') + ">"), 12 + 1 + 2)
         << "a separator for every position, disabled or not, one before the special cards and "
            "two at the foot";
+}
+
+// The page lies in the user's folder; the pictures the user has not saved there are shown
+// from the folder installed with the program.
+TEST(ResultPage, APictureOnlyTheShippedFolderHoldsIsShownFromThere) {
+    testing::ScratchProgramFolder own;
+    own.writeBytes("RUNE/RUNE_R/RUNE_R12.BMP", "saved in the card editor");
+    QTemporaryDir shipped;
+    QDir(shipped.path()).mkpath("RUNE/RUNE_L");
+    QFile(shipped.filePath("RUNE/RUNE_L/RUNE_L05.BMP")).open(QIODevice::WriteOnly);
+    shippedFolder = shipped.path() + u'/';
+    testing::CastingReading r = threeRuneReading();
+    r.casting.position(1).rule = OrientationRule::Upright;
+    r.casting.position(1).placement = Placement::Horizontal;
+
+    const QString page = resultPage(entryOf(r), numberedMeanings(), look, {});
+    EXPECT_TRUE(
+        page.contains("<IMG SRC=\"" +
+                      QUrl::fromLocalFile(shipped.filePath("RUNE/RUNE_L/RUNE_L05.BMP")).toString() +
+                      "\" BORDER=0>"));
+    EXPECT_TRUE(page.contains("<IMG SRC=\"RUNE/RUNE_R/RUNE_R12.BMP\""));
+    EXPECT_TRUE(page.contains("<IMG SRC=\"RUNE/RUNE_N/RUNE_N25.BMP\"")) << "in neither folder";
 }
 
 TEST(ResultPage, FromTheResultListItHasNoPictureAndNoMap) {

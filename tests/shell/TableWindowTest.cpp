@@ -5,6 +5,7 @@
 #include "results/ResultListWindow.h"
 #include "shell/BarColumns.h"
 #include "shell/VersionWindow.h"
+#include "support/OpenedUrls.h"
 #include "support/OwnFileSystem.h"
 #include "support/QtPrinters.h"
 #include "support/TableInspection.h"
@@ -226,6 +227,21 @@ TEST_F(TableWindowTest, TheVersionWindowOpensOnceAndKeepsItsCommandSelected) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(versionWindow(), nullptr);
     EXPECT_FALSE(command->showsSelectedLook());
+}
+
+TEST_F(TableWindowTest, TheVersionWindowNamesTheDataFolderAndShowsItInTheFileManager) {
+    TableWindow& w = load();
+    w.showCommandSet(1);
+    QTest::mouseClick(w.commandButton(Command::Version), Qt::LeftButton);
+    VersionWindow* version = versionWindow();
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->dataFolderText->text(), "データフォルダ\n" + programFolder);
+    EXPECT_EQ(version->openFolderButton->text(), "フォルダを開く");
+
+    testing::OpenedUrls fileManager;
+    QTest::mouseClick(version->openFolderButton, Qt::LeftButton);
+    EXPECT_EQ(fileManager.opened, QList{QUrl::fromLocalFile(QDir(programFolder).absolutePath())});
+    EXPECT_EQ(versionWindow(), version) << "the window stays open";
 }
 
 TEST_F(TableWindowTest, TheResultListOpensOnceAndKeepsItsCommandSelected) {

@@ -9,6 +9,8 @@
 #include "support/ScriptedMessages.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -38,8 +40,8 @@ TEST(StartProgram, TheTableWindowReplacesTheSplashAndTheGeneratorIsSeeded) {
     RandomSource::install(&random);
     ProgramData program;
 
-    ASSERT_TRUE(startProgram(program));
-    EXPECT_EQ(programFolder, QCoreApplication::applicationDirPath() + u'/');
+    ASSERT_TRUE(startProgram(program, {folder.path(""), {}}));
+    EXPECT_EQ(programFolder, folder.path(""));
     EXPECT_NE(SplashWindow::current(), nullptr);
 
     ASSERT_TRUE(QTest::qWaitFor([] { return openTableWindow() != nullptr; }, 10000));
@@ -51,6 +53,25 @@ TEST(StartProgram, TheTableWindowReplacesTheSplashAndTheGeneratorIsSeeded) {
 
     delete openTableWindow();
     RandomSource::install(nullptr);
+}
+
+TEST(StartProgram, AUserFolderThatCannotBeMadeIsNamedAndTheShippedFolderIsRead) {
+    testing::ScratchProgramFolder shipped;
+    testing::ScriptedMessages messages;
+    FreeSingleCopy free;
+    QTemporaryDir home;
+    QFile(home.filePath(".local")).open(QIODevice::WriteOnly);
+    const QString own = home.filePath(".local/share/vellorin/");
+    ProgramData program;
+
+    ASSERT_TRUE(startProgram(program, {own, shipped.path("")}));
+    EXPECT_EQ(programFolder, shipped.path(""));
+    EXPECT_EQ(shippedFolder, "");
+    ASSERT_TRUE(QTest::qWaitFor([] { return openTableWindow() != nullptr; }, 10000));
+    ASSERT_FALSE(messages.shown.isEmpty());
+    EXPECT_EQ(messages.shown[0], "データフォルダ " + own + " を作成できませんでした。");
+
+    delete openTableWindow();
 }
 
 } // namespace

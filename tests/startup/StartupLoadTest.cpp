@@ -1,6 +1,7 @@
 #include "datafiles/ProgramData.h"
 #include "datafiles/SettingsFile.h"
 #include "platform/Messages.h"
+#include "platform/ProgramFolder.h"
 #include "startup/Startup.h"
 #include "support/QtPrinters.h"
 #include "support/ScratchProgramFolder.h"
@@ -69,6 +70,7 @@ TEST_F(StartupLoad, WithoutSettingsFileStillLoadsTheMeaningsButNoHistory) {
 
 TEST(ProgramFolderPath, EndsInExactlyOneSlash) {
     EXPECT_EQ(withTrailingSlash("/"), "/");
+    EXPECT_EQ(withTrailingSlash(""), "") << "the current folder";
     EXPECT_EQ(withTrailingSlash("/opt/Vellorin"), "/opt/Vellorin/");
     EXPECT_EQ(withTrailingSlash("/opt/Vellorin/"), "/opt/Vellorin/");
 

@@ -8,14 +8,17 @@
 
 namespace vellorin::testing {
 
-ScratchProgramFolder::ScratchProgramFolder() : previousFolder(programFolder) {
+ScratchProgramFolder::ScratchProgramFolder()
+    : previousFolder(programFolder), previousShippedFolder(shippedFolder) {
     for (const char* folder : {"DATA", "RUNE", "PICT", "WAV"})
         QDir(dir.path()).mkpath(QString::fromLatin1(folder));
     programFolder = dir.path() + u'/';
+    shippedFolder.clear();
 }
 
 ScratchProgramFolder::~ScratchProgramFolder() {
     programFolder = previousFolder;
+    shippedFolder = previousShippedFolder;
 }
 
 QString ScratchProgramFolder::path(const QString& relative) const {

@@ -7,7 +7,7 @@
 namespace vellorin::testing {
 
 // A temporary program folder with empty DATA, RUNE, PICT and WAV folders, installed as
-// the program folder for as long as it lives.
+// the program folder, with no shipped folder beside it, for as long as it lives.
 class ScratchProgramFolder {
 public:
     ScratchProgramFolder();
@@ -21,6 +21,7 @@ public:
 private:
     QTemporaryDir dir;
     QString previousFolder;
+    QString previousShippedFolder;
 };
 
 } // namespace vellorin::testing

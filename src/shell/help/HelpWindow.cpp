@@ -67,7 +67,7 @@ void openHelp(QWidget* owner) {
         bringForward(*theHelpWindow);
         return;
     }
-    const QString indexFile = programFile(QString::fromLatin1(helpIndexPage));
+    const QString indexFile = ownOrShippedFile(QString::fromLatin1(helpIndexPage));
     if (!QFileInfo(indexFile).isFile()) {
         Messages::current().showOk(QStringLiteral("ヘルプファイル %1 が見つかりません。")
                                        .arg(QDir::toNativeSeparators(indexFile)));
