@@ -22,6 +22,7 @@ public:
     TableLabel* selectionReadout() const { return t.selectionReadout; }
     TableLabel* castingMessage() const { return t.castingMessage; }
     TableLabel* operationReadout() const { return t.operationReadout; }
+    TableLabel* instructionLine() const { return t.instructionLine; }
     LabelButton* pileEndMarks(int slot) const { return t.pileEndMarks[slot]; }
     TableLabel* cardRangeCaption(int slot) const { return t.cardRangeCaptions[slot]; }
     LabelButton* reverseCaption() const { return t.reverseCaption; }
