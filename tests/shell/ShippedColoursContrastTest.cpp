@@ -9,6 +9,7 @@
 #include "support/ScratchProgramFolder.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableInspection.h"
+#include "table/LabelButton.h"
 #include "table/TableLabel.h"
 #include "table/TableWidget.h"
 
@@ -186,6 +187,15 @@ protected:
 
 TEST_F(ShippedColours, TheStartUpMessageReadsOnTheStartUpTable) {
     expectReadable(*inside().startupMessage(), "start-up message");
+}
+
+TEST_F(ShippedColours, TheBarsCaptionsAndPageReadOnTheBars) {
+    for (int i = 1; i <= 5; ++i)
+        expectReadable(*window->castingButtons[i], "casting button");
+    for (LabelButton* command : window->commandButtons)
+        if (command->isVisible())
+            expectReadable(*command, "command");
+    expectReadable(*window->castingBarPageReadout, "page");
 }
 
 class ShippedCastingColours : public ShippedColours, public ::testing::WithParamInterface<int> {};
