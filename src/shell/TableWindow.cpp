@@ -19,12 +19,15 @@
 #include "table/CardPictures.h"
 #include "table/FontDefaults.h"
 #include "table/LabelButton.h"
+#include "table/PageTurnButton.h"
 #include "table/RenameBox.h"
 #include "table/SlotFonts.h"
 #include "table/TableMeasures.h"
 #include "table/TableWidget.h"
 
 #include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
 #include <QScreen>
 
 #include <algorithm>
@@ -36,6 +39,11 @@ namespace {
 constexpr QColor barBackColour(0, 0, 64);
 constexpr QSize barButtonSize(121, 15);
 constexpr int barButtonTop = 6;
+// The casting bar's page and its two buttons, at the bar's right end beyond the fifth column.
+constexpr QSize pageTurnButtonSize(15, 15);
+constexpr QSize pageReadoutSize(32, 15);
+constexpr int pageControlGap = 2;
+constexpr int pageControlRightMargin = 4;
 // The bars' five columns lie a sixth of the width apart; below this width their buttons
 // would touch.
 constexpr int leastGapBetweenBarButtons = 6;
@@ -103,9 +111,17 @@ void TableWindow::createBars() {
         QStringLiteral("キャスティング一覧選択（右クリック・ホイール：次のページ）"));
     for (int i = 1; i <= 50; ++i) {
         castingButtons[i] = new LabelButton(QString(), castingBar);
-        castingButtons[i]->setToolTip(QStringLiteral("右クリック：名前の変更"));
+        castingButtons[i]->setToolTip(QStringLiteral("右クリック：名前の変更、次のページ"));
     }
     renameBox = new RenameBox(castingBar);
+    previousPageButton =
+        new PageTurnButton(QStringLiteral("◀"), QStringLiteral("前のページ"), castingBar);
+    castingBarPageReadout = new QLabel(castingBar);
+    castingBarPageReadout->setTextFormat(Qt::PlainText);
+    castingBarPageReadout->setAlignment(Qt::AlignCenter);
+    nextPageButton =
+        new PageTurnButton(QStringLiteral("▶"), QStringLiteral("次のページ"), castingBar);
+    castingButtonMenu = new QMenu(this);
     commandBar = new BarSurface(this);
     commandBar->setBackColour(barBackColour);
     commandBar->setToolTip(QStringLiteral("クリック・右クリック・ホイール：次のページ"));
@@ -147,6 +163,9 @@ void TableWindow::applyWindowFonts() {
     const SettingsRecord& settings = program.settings;
     for (int i = 1; i <= 50; ++i)
         applySlotFont(settings, castingButtons[i], FontSlot::CastingBar);
+    for (QWidget* pageControl :
+         std::initializer_list<QWidget*>{previousPageButton, castingBarPageReadout, nextPageButton})
+        applySlotFont(settings, pageControl, FontSlot::CastingBar);
     for (int i = 0; i < raisedCommandCount; ++i)
         applySlotFont(settings, commandButtons[i], FontSlot::CommandBar);
     table->applyFonts();
@@ -164,6 +183,9 @@ void TableWindow::applyColours() {
         castingButtons[i]->setLooks(normal, selected);
     for (LabelButton* command : commandButtons)
         command->setLooks(normal, selected);
+    previousPageButton->setLook(normal);
+    nextPageButton->setLook(normal);
+    applyLabelLook(*castingBarPageReadout, normal);
 }
 
 // The five columns spread over the window's width, so that every button stays in reach
@@ -179,6 +201,19 @@ void TableWindow::placeBarButtons() {
     for (const auto& set : commandSets)
         for (int column = 1; column <= 5; ++column)
             place(commandButton(set[column - 1]), column);
+    placePageControl();
+}
+
+void TableWindow::placePageControl() {
+    QPoint at(width() - pageControlRightMargin - 2 * pageTurnButtonSize.width() -
+                  pageReadoutSize.width() - 2 * pageControlGap,
+              barButtonTop);
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             previousPageButton, castingBarPageReadout, nextPageButton}) {
+        const QSize size = control == castingBarPageReadout ? pageReadoutSize : pageTurnButtonSize;
+        control->setGeometry(QRect(at, size));
+        at.rx() += size.width() + pageControlGap;
+    }
 }
 
 void TableWindow::dockBars() {
@@ -204,6 +239,9 @@ void TableWindow::showCastingBarPage(int page) {
         if (shown && !castingButtons[i]->bevel())
             drawBevel(BevelPlace::Bar, castingBar, castingButtons[i], BevelLook::Raised);
     }
+    castingBarPageReadout->setText(QStringLiteral("%1/%2").arg(page + 1).arg(castingBarPageCount));
+    castingBarPageReadout->setAccessibleName(
+        QStringLiteral("キャスティングバー %1/%2 ページ").arg(page + 1).arg(castingBarPageCount));
     castingBar->update();
 }
 

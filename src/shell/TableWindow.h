@@ -11,6 +11,9 @@
 #include <array>
 #include <memory>
 
+class QLabel;
+class QMenu;
+
 namespace vellorin {
 
 class BarSurface;
@@ -23,6 +26,7 @@ class CastingEngine;
 class CastingListWindow;
 class LabelButton;
 class LayoutEditor;
+class PageTurnButton;
 class ReadingResults;
 class RenameBox;
 class ResultListWindow;
@@ -48,6 +52,9 @@ enum class Command : int {
 };
 constexpr int commandCount = 15;
 
+// The casting bar shows the fifty casting buttons five at a time.
+constexpr int castingBarPageCount = 10;
+
 // The table window: the table on which the castings are laid out, with the casting bar
 // along its top edge and the command bar along its bottom edge. It stays open for as long
 // as the program runs and opens every other window.
@@ -67,10 +74,16 @@ public:
     void applyWindowFonts() override;
 
     TableWidget* table;
-    // The casting bar: one button per casting of the registry page, five at a time.
+    // The casting bar: one button per casting of the registry page, five at a time, with
+    // its page ("2/10") and the buttons that turn it at its right end.
     BarSurface* castingBar;
     std::array<LabelButton*, 51> castingButtons{}; // 1..50
     RenameBox* renameBox;
+    PageTurnButton* previousPageButton;
+    PageTurnButton* nextPageButton;
+    QLabel* castingBarPageReadout;
+    // A right click on a casting button offers its renaming and the next page.
+    QMenu* castingButtonMenu;
     // The command bar.
     BarSurface* commandBar;
     std::array<LabelButton*, commandCount> commandButtons{};
@@ -153,6 +166,7 @@ private:
     void connectTable();
     void dockBars();
     void placeBarButtons();
+    void placePageControl();
     void buildBarBackgrounds();
     void applyColours();
     void restoreWindowPlace();
@@ -160,6 +174,9 @@ private:
     bool closeEditorsBeforeExit();
 
     void castingButtonPressed(int button, Qt::MouseButton mouseButton);
+    // The casting bar's page `by` pages on, round from the last page to the first.
+    void turnCastingBarPage(int by);
+    void offerCastingButtonMenu(int button);
     void chooseCasting(int button);
     // The casting of the slot as it was read for the table.
     CastingRead chooseSlot(int slot);
@@ -225,6 +242,7 @@ private:
     int castingBarPage_ = 0;
     int commandSet_ = 0;
     int renameSlot = 0;
+    int menuButton = 0; // the casting button the menu was offered for
     bool closingSaved = false;
 };
 

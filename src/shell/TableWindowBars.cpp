@@ -11,9 +11,12 @@
 #include "table/BarSurface.h"
 #include "table/Bevel.h"
 #include "table/LabelButton.h"
+#include "table/PageTurnButton.h"
 #include "table/RenameBox.h"
 #include "table/TableWidget.h"
 #include "table/WindowPlacement.h"
+
+#include <QMenu>
 
 namespace vellorin {
 
@@ -39,15 +42,19 @@ void TableWindow::connectBars() {
         if (button == Qt::LeftButton)
             openCastingList();
         if (button == Qt::RightButton)
-            showCastingBarPage((castingBarPage_ + 1) % 10);
+            turnCastingBarPage(1);
     });
+    connect(previousPageButton, &PageTurnButton::clicked, this, [this] { turnCastingBarPage(-1); });
+    connect(nextPageButton, &PageTurnButton::clicked, this, [this] { turnCastingBarPage(1); });
+    connect(castingButtonMenu->addAction(QStringLiteral("名前の変更")), &QAction::triggered, this,
+            [this] { startRenaming(menuButton); });
+    connect(castingButtonMenu->addAction(QStringLiteral("次のページ")), &QAction::triggered, this,
+            [this] { turnCastingBarPage(1); });
     connect(commandBar, &BarSurface::pressed, this,
             [this](Qt::MouseButton) { showCommandSet((commandSet_ + 1) % 3); });
     // The wheel pages both bars either way, as a right click pages them forward.
-    connect(castingBar, &BarSurface::wheelTurned, this, [this](int notches) {
-        renameBox->hide();
-        showCastingBarPage(((castingBarPage_ + notches) % 10 + 10) % 10);
-    });
+    connect(castingBar, &BarSurface::wheelTurned, this,
+            [this](int notches) { turnCastingBarPage(notches); });
     connect(commandBar, &BarSurface::wheelTurned, this,
             [this](int notches) { showCommandSet(((commandSet_ + notches) % 3 + 3) % 3); });
     connect(renameBox, &RenameBox::accepted, this, &TableWindow::finishRenaming);
@@ -65,9 +72,24 @@ void TableWindow::connectTable() {
     connect(table, &TableWidget::backgroundPressed, renameBox, &QWidget::hide);
 }
 
+void TableWindow::turnCastingBarPage(int by) {
+    renameBox->hide();
+    showCastingBarPage(((castingBarPage_ + by) % castingBarPageCount + castingBarPageCount) %
+                       castingBarPageCount);
+}
+
+// A right click meant for the bar that lands on a casting must not open its name for
+// editing: the rename is offered beside the page the click may have been meant for.
+void TableWindow::offerCastingButtonMenu(int button) {
+    renameBox->hide();
+    menuButton = button;
+    const LabelButton& pressed = *castingButtons[button];
+    castingButtonMenu->popup(pressed.mapToGlobal(QPoint(0, pressed.height() + 1)));
+}
+
 void TableWindow::castingButtonPressed(int button, Qt::MouseButton mouseButton) {
     if (mouseButton == Qt::RightButton) {
-        startRenaming(button);
+        offerCastingButtonMenu(button);
         return;
     }
     // A casting is not chosen while cards move or a timed shuffle whirls.

@@ -27,7 +27,10 @@ namespace {
 
 constexpr QSize meaningPanelSize(240, 310);
 constexpr int meaningPanelTextInset = 14;
-constexpr QColor startupMessageColour(0xC0, 0, 0);
+// The title stands on a plate of its own, so that it reads on any table colour and
+// background picture the settings give.
+constexpr QColor startupMessageColour(0xFA, 0xF4, 0xD6);
+constexpr QColor startupMessagePlate(0x08, 0x2C, 0x18);
 
 QFont tableFont(int pointSize) {
     return QFont(QStringLiteral("ＭＳ Ｐ明朝"), pointSize);
@@ -92,6 +95,8 @@ void TableWidget::createTexts() {
     }
     startupMessage = new TableLabel(this);
     startupMessage->setFont(tableFont(24));
+    startupMessage->setContentsMargins(12, 6, 12, 6);
+    startupMessage->setAutoFillBackground(true);
     selectionReadout = new TableLabel(this);
     castingMessage = new TableLabel(this);
     operationReadout = new TableLabel(this);
@@ -263,8 +268,10 @@ void TableWidget::applyColours() {
         {s.panelOrientationTextColour, s.panelOrientationBackColour, s.panelOrientationBackStyle});
     meaningPanelMeaning->setLook(
         {s.panelMeaningTextColour, s.panelMeaningBackColour, s.panelMeaningBackStyle});
-    // The title keeps its own dark red whatever colour the table takes.
-    setTextColour(*startupMessage, startupMessageColour);
+    QPalette title = startupMessage->palette();
+    title.setColor(QPalette::WindowText, startupMessageColour);
+    title.setColor(QPalette::Window, startupMessagePlate);
+    startupMessage->setPalette(title);
 }
 
 void TableWidget::loadPictures() {

@@ -176,13 +176,13 @@ TEST_F(BasicSettingsOnTheTable, SaveGivesTheWindowsTheNewFontsAndTheBarTheNewNam
 // that its 保存 keeps the rename.
 TEST_F(BasicSettingsOnTheTable, ARenameOnTheBarReachesTheOpenWindow) {
     BasicSettingsWindow& settings = openSettings();
-    QTest::mousePress(window->castingButtons[4], Qt::RightButton);
+    openRenameBox(4);
     window->renameBox->setText("四枚引き");
     QTest::keyClick(window->renameBox, Qt::Key_Return);
     EXPECT_EQ(settings.slotButtons[4]->text(), "四枚引き");
 
     press(settings.registryPageButtons[1]);
-    QTest::mousePress(window->castingButtons[5], Qt::RightButton);
+    openRenameBox(5);
     window->renameBox->setText("五枚引き");
     QTest::keyClick(window->renameBox, Qt::Key_Return);
     EXPECT_EQ(settings.slotButtons[5]->text(), "占55") << "another page shows";

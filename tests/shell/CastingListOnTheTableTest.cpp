@@ -98,7 +98,7 @@ TEST_F(CastingListOnTheTable, RenamesShowOnTheBarAndInTheList) {
     QTest::keyClick(list.renameBox, Qt::Key_Return);
     EXPECT_EQ(table.castingButtons[3]->text(), "リストで付けた名前");
 
-    QTest::mousePress(table.castingButtons[2], Qt::RightButton);
+    openRenameBox(2);
     table.renameBox->setText("バーで付けた名前");
     QTest::keyClick(table.renameBox, Qt::Key_Return);
     EXPECT_EQ(list.nameButtons[2]->text(), "バーで付けた名前");

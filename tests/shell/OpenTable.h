@@ -6,8 +6,11 @@
 #include "support/RecordingSound.h"
 #include "support/ScratchProgramFolder.h"
 #include "support/ScriptedMessages.h"
+#include "table/LabelButton.h"
 
 #include <QCoreApplication>
+#include <QMenu>
+#include <QTest>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -53,6 +56,15 @@ protected:
     }
     void saveCasting(int slot, std::vector<Operation> operations = {}) {
         saveCasting(slot, std::move(operations), [](Casting&) {});
+    }
+
+    // Renaming in place as the user asks for it: a right click on the casting button and
+    // "名前の変更" in the menu it offers.
+    void openRenameBox(int button) {
+        QTest::mousePress(window->castingButtons[button], Qt::RightButton);
+        for (QAction* action : window->castingButtonMenu->actions())
+            if (action->text() == QStringLiteral("名前の変更"))
+                action->trigger();
     }
 
     static void settle() {

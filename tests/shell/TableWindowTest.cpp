@@ -11,13 +11,16 @@
 #include "support/TableInspection.h"
 #include "table/BarSurface.h"
 #include "table/LabelButton.h"
+#include "table/PageTurnButton.h"
 #include "table/RenameBox.h"
 #include "table/TableLabel.h"
 #include "table/TableWidget.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -81,6 +84,74 @@ TEST_F(TableWindowTest, RightClicksPageTheCastingBarAndWrapAround) {
     EXPECT_EQ(w.castingButtons[3]->text(), "占3");
 }
 
+// The bar says which page it shows; its buttons turn the pages either way, round the ends,
+// and the page follows every other way of turning it.
+TEST_F(TableWindowTest, TheCastingBarShowsItsPageAndItsButtonsTurnIt) {
+    TableWindow& w = load();
+    EXPECT_EQ(w.castingBarPageReadout->text(), "1/10");
+    EXPECT_TRUE(w.castingBarPageReadout->isVisible());
+    QTest::mouseClick(w.nextPageButton, Qt::LeftButton);
+    EXPECT_EQ(visibleCastingButtons(), (std::vector<int>{6, 7, 8, 9, 10}));
+    EXPECT_EQ(w.castingBarPageReadout->text(), "2/10");
+    for (int click = 0; click < 2; ++click)
+        QTest::mouseClick(w.previousPageButton, Qt::LeftButton);
+    EXPECT_EQ(visibleCastingButtons(), (std::vector<int>{46, 47, 48, 49, 50}));
+    EXPECT_EQ(w.castingBarPageReadout->text(), "10/10");
+    QTest::mousePress(w.castingBar, Qt::RightButton, {}, QPoint(2, 2));
+    EXPECT_EQ(w.castingBarPageReadout->text(), "1/10");
+    // Beyond the fifth column, clear of the casting buttons, whatever the width.
+    for (int width : {792, 1920}) {
+        w.resize(width, 500);
+        EXPECT_GT(w.previousPageButton->x(), w.castingButtons[5]->geometry().right() + 2) << width;
+        EXPECT_LE(w.nextPageButton->geometry().right(), width) << width;
+    }
+}
+
+TEST_F(TableWindowTest, ThePageButtonsAnswerTheKeyboardAndAreNamedForScreenReaders) {
+    TableWindow& w = load();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.previousPageButton->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w.nextPageButton) << "Tab goes from one to the other";
+    QTest::keyClick(w.nextPageButton, Qt::Key_Space);
+    EXPECT_EQ(w.castingBarPageReadout->text(), "2/10");
+    QTest::keyClick(w.nextPageButton, Qt::Key_Return);
+    EXPECT_EQ(w.castingBarPageReadout->text(), "3/10");
+    QTest::keyClick(w.previousPageButton, Qt::Key_Enter);
+    EXPECT_EQ(w.castingBarPageReadout->text(), "2/10");
+    for (auto [button, name] : {std::pair{w.previousPageButton, "前のページ"},
+                                std::pair{w.nextPageButton, "次のページ"}}) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->role(), QAccessible::Button);
+        EXPECT_EQ(accessible->text(QAccessible::Name), name);
+    }
+    EXPECT_EQ(w.castingBarPageReadout->accessibleName(), "キャスティングバー 2/10 ページ");
+}
+
+// A right click meant for the bar that lands on a casting offers the rename and the next
+// page instead of opening the name for editing.
+TEST_F(TableWindowTest, ARightClickOnACastingOffersItsRenameAndTheNextPage) {
+    TableWindow& w = load();
+    QTest::mousePress(w.castingButtons[2], Qt::RightButton);
+    EXPECT_FALSE(w.renameBox->isVisibleTo(&w));
+    ASSERT_TRUE(w.castingButtonMenu->isVisible());
+    QStringList offered;
+    for (QAction* action : w.castingButtonMenu->actions())
+        offered << action->text();
+    EXPECT_EQ(offered, (QStringList{"名前の変更", "次のページ"}));
+    w.castingButtonMenu->actions()[1]->trigger();
+    w.castingButtonMenu->hide();
+    EXPECT_EQ(visibleCastingButtons(), (std::vector<int>{6, 7, 8, 9, 10}));
+
+    QTest::mousePress(w.castingButtons[7], Qt::RightButton);
+    w.castingButtonMenu->actions()[0]->trigger();
+    ASSERT_TRUE(w.renameBox->isVisibleTo(&w));
+    EXPECT_EQ(w.renameBox->geometry(), w.castingButtons[7]->geometry());
+    EXPECT_EQ(w.renameBox->text(), "占7");
+}
+
 TEST_F(TableWindowTest, ClicksOnTheCommandBarShowTheNextSetOfFive) {
     TableWindow& w = load();
     const int sets[3][5] = {{0, 1, 2, 3, 4}, {9, 5, 6, 7, 8}, {10, 11, 12, 13, 14}};
@@ -108,7 +179,7 @@ TEST_F(TableWindowTest, TheBarColumnsSpreadOverTheWindow) {
 
 TEST_F(TableWindowTest, RenamingInPlaceChangesOnlyANewNameAndEscapeCancels) {
     TableWindow& w = load();
-    QTest::mousePress(w.castingButtons[2], Qt::RightButton);
+    openRenameBox(2);
     ASSERT_TRUE(w.renameBox->isVisibleTo(&w));
     EXPECT_EQ(w.renameBox->geometry(), w.castingButtons[2]->geometry());
     EXPECT_EQ(w.renameBox->text(), "占2");
@@ -116,13 +187,13 @@ TEST_F(TableWindowTest, RenamingInPlaceChangesOnlyANewNameAndEscapeCancels) {
     EXPECT_FALSE(program.castingNamesChanged);
     EXPECT_FALSE(w.renameBox->isVisibleTo(&w));
 
-    QTest::mousePress(w.castingButtons[2], Qt::RightButton);
+    openRenameBox(2);
     w.renameBox->setText("捨てる名前");
     QTest::keyClick(w.renameBox, Qt::Key_Escape);
     EXPECT_FALSE(w.renameBox->isVisibleTo(&w));
     EXPECT_EQ(w.castingButtons[2]->text(), "占2");
 
-    QTest::mousePress(w.castingButtons[2], Qt::RightButton);
+    openRenameBox(2);
     w.renameBox->setText("新しい名前");
     QTest::keyClick(w.renameBox, Qt::Key_Return);
     EXPECT_TRUE(program.castingNamesChanged);

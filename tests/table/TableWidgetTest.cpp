@@ -192,13 +192,14 @@ TEST_F(Table, TheStartUpScreenFollowsTheTablesSize) {
                      outer.height() / 2 - testing::inside(t).startupMessage()->height() / 2));
     EXPECT_TRUE(testing::inside(t).startupMessage()->isVisible());
 
-    // The title keeps its dark red on any table colour.
+    // The title keeps its cream on its dark plate on any table colour.
     const QImage title = testing::inside(t).startupMessage()->grab().toImage();
-    bool darkRed = false;
-    for (int x = 0; x < title.width() && !darkRed; ++x)
-        for (int y = 0; y < title.height() && !darkRed; ++y)
-            darkRed = title.pixelColor(x, y) == QColor(0xC0, 0, 0);
-    EXPECT_TRUE(darkRed);
+    EXPECT_EQ(title.pixelColor(0, 0), QColor(0x08, 0x2C, 0x18));
+    bool cream = false;
+    for (int x = 0; x < title.width() && !cream; ++x)
+        for (int y = 0; y < title.height() && !cream; ++y)
+            cream = title.pixelColor(x, y) == QColor(0xFA, 0xF4, 0xD6);
+    EXPECT_TRUE(cream);
 
     settings.stretchBackground = 0;
     t.showBackground(3);
