@@ -377,7 +377,8 @@ void TableWidget::resizeEvent(QResizeEvent* event) {
 
 // Centred just above the lower meaning bar; where a card lies there, in the lower meaning
 // bar's place when that bar is not shown, or under the upper bars. A card is never hidden
-// by it: of places that all cover cards, the one that covers least is taken.
+// by it, nor the operation's readouts: of places that all cover some, the one that covers
+// least is taken.
 void TableWidget::placeInstructionLine() {
     constexpr int gapToMeaningBar = 6;
     const int lineHeight = instructionLine->height();
@@ -389,19 +390,19 @@ void TableWidget::placeInstructionLine() {
         tops.push_back(barHeight);
     const int left = tableCentreX() - instructionLine->width() / 2;
     const auto covered = [&](int top) {
-        return coveredCardArea(QRect(QPoint(left, top), instructionLine->size()));
+        return coveredItemArea(QRect(QPoint(left, top), instructionLine->size()));
     };
     instructionLine->move(left, *std::min_element(tops.begin(), tops.end(), [&](int a, int b) {
                               return covered(a) < covered(b);
                           }));
 }
 
-void TableWidget::keepInstructionLineOffCards() {
-    if (instructionLine->isVisibleTo(this) && coveredCardArea(instructionLine->geometry()) > 0)
+void TableWidget::keepInstructionLineOffItems() {
+    if (instructionLine->isVisibleTo(this) && coveredItemArea(instructionLine->geometry()) > 0)
         placeInstructionLine();
 }
 
-int TableWidget::coveredCardArea(const QRect& place) const {
+int TableWidget::coveredItemArea(const QRect& place) const {
     int area = 0;
     const auto add = [&](const QWidget* card) {
         if (card->isVisibleTo(this)) {
@@ -415,6 +416,9 @@ int TableWidget::coveredCardArea(const QRect& place) const {
         add(card);
     for (const CardSurface* pile : piles)
         add(pile);
+    for (const QWidget* readout :
+         std::initializer_list<const QWidget*>{operationReadout, selectionReadout})
+        add(readout);
     return area;
 }
 

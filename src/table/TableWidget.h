@@ -189,8 +189,8 @@ private:
     void dockMeaningBars();
     void placeInstructionLine();
     // Places the line again when a card it covers comes in its way.
-    void keepInstructionLineOffCards();
-    int coveredCardArea(const QRect& place) const;
+    void keepInstructionLineOffItems();
+    int coveredItemArea(const QRect& place) const;
     CardSurface* cardAt(int card) const;
     CardSurface* specialCard(SpecialCard card) const;
     // The position 1..78 or special slot 79..81 a surface shows; 0 for other widgets.

@@ -163,7 +163,7 @@ QRect TableWidget::cardPlace(int card) const {
 void TableWidget::moveCard(int card, QPoint topLeft) {
     if (CardSurface* surface = cardAt(card)) {
         surface->move(topLeft);
-        keepInstructionLineOffCards();
+        keepInstructionLineOffItems();
     }
 }
 
@@ -175,7 +175,7 @@ void TableWidget::raiseCard(int card) {
 void TableWidget::showCard(int card) {
     if (CardSurface* surface = cardAt(card)) {
         surface->show();
-        keepInstructionLineOffCards();
+        keepInstructionLineOffItems();
     }
 }
 
@@ -234,6 +234,7 @@ void TableWidget::showOperationReadout(const QString& text) {
     operationReadout->move(tableCentreX() - operationReadout->width() / 2, readoutTop);
     operationReadout->show();
     operationReadout->raise();
+    keepInstructionLineOffItems();
 }
 
 void TableWidget::shiftItems(QPoint by) {
@@ -266,6 +267,7 @@ void TableWidget::showSelectionReadout(const QString& text, int top) {
     selectionReadout->move(tableCentreX() - selectionReadout->width() / 2, top);
     selectionReadout->show();
     selectionReadout->raise();
+    keepInstructionLineOffItems();
 }
 
 void TableWidget::hideSelectionReadout() {
@@ -319,7 +321,7 @@ void TableWidget::copyCardPicture(int position, SpecialCard card) {
 void TableWidget::showSpecialCard(SpecialCard card) {
     specialCard(card)->show();
     specialCard(card)->raise();
-    keepInstructionLineOffCards();
+    keepInstructionLineOffItems();
 }
 
 void TableWidget::hideSpecialCard(SpecialCard card) {
