@@ -14,8 +14,9 @@ namespace {
 constexpr QRect readoutPlace(4, 4, 75, 17);
 constexpr int buttonLeft = 84;
 constexpr int buttonTop = 4;
-constexpr QSize buttonSize(58, 17);
-constexpr int buttonGap = 4;
+constexpr QSize buttonSize(57, 17);
+// Twelve buttons stand within the least width of the table.
+constexpr int buttonGap = 2;
 
 struct PartButton {
     ArrangedPart part;

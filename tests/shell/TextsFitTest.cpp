@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTest>
 #include <QTextEdit>
 
@@ -50,6 +51,12 @@ QString cutOf(const QWidget& control) {
         neededHeight = metrics.height() * int(lines.size()) - metrics.leading();
         room = label->contentsRect();
         room.adjust(label->margin(), label->margin(), -label->margin(), -label->margin());
+        // Where the label's alignment puts the text: a window's edge through a centred caption
+        // cuts it even where the part left would hold it.
+        room = QStyle::alignedRect(
+            label->layoutDirection(), label->alignment(),
+            QSize(std::min(neededWidth, room.width()), std::min(neededHeight, room.height())),
+            room);
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
         text = button->text();
         neededWidth = button->sizeHint().width();
@@ -92,7 +99,8 @@ protected:
     TableWindow& loadWithCasting() {
         saveCasting(1, {});
         TableWindow& w = load();
-        w.resize(1024, 700);
+        // The least size, where the bars have the least room.
+        w.resize(w.minimumSize());
         w.show();
         QTest::mousePress(w.castingButtons[1], Qt::LeftButton);
         settle();
