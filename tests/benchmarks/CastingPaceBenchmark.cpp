@@ -18,6 +18,7 @@
 #include "platform/WholeFile.h"
 #include "shell/TableWindow.h"
 #include "startup/Startup.h"
+#include "support/FolderCopy.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableInspection.h"
 #include "table/LabelButton.h"
@@ -57,18 +58,6 @@ public:
             co_await QCoro::sleepFor(*length);
     }
 };
-
-bool copyFolder(const QString& from, const QString& to) {
-    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString file = files.next();
-        const QString target = to + file.mid(from.size());
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        if (!QFile::copy(file, target))
-            return false;
-    }
-    return true;
-}
 
 constexpr InputKind userInputs[] = {
     InputKind::Next,          InputKind::CardClick,      InputKind::TableClick,
@@ -262,7 +251,7 @@ int main(int argc, char** argv) {
     installJapaneseFontSubstitutes();
     QTemporaryDir folder;
     if (!QFileInfo(original + QStringLiteral("/DATA/Rune.DAT")).isFile() ||
-        !copyFolder(original, folder.path())) {
+        !testing::copyFolder(original, folder.path())) {
         std::printf("no program folder to copy at %s\n", qPrintable(original));
         return 1;
     }

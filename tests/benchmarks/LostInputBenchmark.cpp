@@ -16,6 +16,7 @@
 #include "platform/Sound.h"
 #include "shell/TableWindow.h"
 #include "startup/Startup.h"
+#include "support/FolderCopy.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableInspection.h"
 #include "table/CardSurface.h"
@@ -48,18 +49,6 @@ public:
     ~SilentSound() override { Sound::install(nullptr); }
     QCoro::Task<> play(QString, bool) override { co_return; }
 };
-
-bool copyFolder(const QString& from, const QString& to) {
-    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString file = files.next();
-        const QString target = to + file.mid(from.size());
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        if (!QFile::copy(file, target))
-            return false;
-    }
-    return true;
-}
 
 // The pointer arrives in the middle of the widget and presses there at once: the movement
 // and the press reach the program in one go, as a jump and a click do.
@@ -288,7 +277,7 @@ int main(int argc, char** argv) {
     installJapaneseFontSubstitutes();
     QTemporaryDir folder;
     if (!QFileInfo(original + QStringLiteral("/DATA/Rune.DAT")).isFile() ||
-        !copyFolder(original, folder.path())) {
+        !testing::copyFolder(original, folder.path())) {
         std::printf("no program folder to copy at %s\n", qPrintable(original));
         return 1;
     }

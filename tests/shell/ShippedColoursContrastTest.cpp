@@ -5,6 +5,7 @@
 #include "datafiles/ProgramData.h"
 #include "datafiles/SettingsFile.h"
 #include "shell/TableWindow.h"
+#include "support/FolderCopy.h"
 #include "support/RecordingSound.h"
 #include "support/ScratchProgramFolder.h"
 #include "support/ScriptedMessages.h"
@@ -84,18 +85,6 @@ double lowestContrast(QWidget& window, QLabel& text) {
     return lowest;
 }
 
-bool copyFolder(const QString& from, const QString& to) {
-    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString file = files.next();
-        const QString target = to + file.mid(from.size());
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        if (!QFile::exists(target) && !QFile::copy(file, target))
-            return false;
-    }
-    return true;
-}
-
 constexpr double leastContrast = 4.5;
 
 // The table window over a copy of the built program folder, loaded as the program loads it.
@@ -104,8 +93,8 @@ protected:
     void SetUp() override {
         const QString built = QStringLiteral(VELLORIN_PROGRAM_DIR);
         for (const char* part : {"DATA", "PICT", "RUNE"})
-            ASSERT_TRUE(
-                copyFolder(built + u'/' + QLatin1String(part), folder.path(QLatin1String(part))));
+            ASSERT_TRUE(testing::copyFolder(built + u'/' + QLatin1String(part),
+                                            folder.path(QLatin1String(part))));
         ASSERT_TRUE(loadSettings(program.settings));
         for (int file = 1; file <= 4; ++file)
             loadMeanings(file, program.meanings);
