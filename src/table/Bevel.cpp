@@ -1,7 +1,10 @@
 #include "table/Bevel.h"
 
 #include "platform/Messages.h"
+#include "table/BevelPainting.h"
 #include "table/LabelButton.h"
+
+#include <QRegion>
 
 namespace vellorin {
 
@@ -30,13 +33,20 @@ bool failed(BevelPlace place) {
 } // namespace
 
 // The bevel is remembered on the button and painted by its surface; a button that does not
-// lie on the surface has no place there to be drawn at.
+// lie on the surface has no place there to be drawn at. Only the old and the new lines are
+// repainted: repainting the whole surface would repaint the frames of the lists on it
+// without their rows, and a list lays its rows out in its frame's repaint when it has
+// rows to lay out, so that the rows it then means to repaint are left as they were.
 bool drawBevel(BevelPlace place, QWidget* surface, LabelButton* button, BevelLook look,
                BevelFrame frame) {
     if (!surface || !button || button->parentWidget() != surface)
         return failed(place);
-    button->rememberBevel({unitsOf(place), look, frame});
-    surface->update();
+    const RememberedBevel drawn{unitsOf(place), look, frame, button->geometry()};
+    QRegion repainted = bevelArea(drawn.place, drawn);
+    if (const std::optional<RememberedBevel>& before = button->bevel())
+        repainted += bevelArea(before->place, *before) + bevelArea(drawn.place, *before);
+    button->rememberBevel(drawn);
+    surface->update(repainted);
     return true;
 }
 

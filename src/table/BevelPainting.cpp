@@ -4,6 +4,7 @@
 #include "table/LabelButton.h"
 
 #include <QPainter>
+#include <QRegion>
 
 namespace vellorin {
 
@@ -15,9 +16,7 @@ QPoint twipsToPixels(const QPoint& twips) {
 
 // Twip bevels are laid out on the button's place in twips and drawn on the nearest
 // pixels, as a twip surface of the window system would.
-std::vector<BevelLine> bevelLinesInPixels(const LabelButton& button) {
-    const RememberedBevel& bevel = *button.bevel();
-    const QRect place = button.geometry();
+std::vector<BevelLine> bevelLinesInPixels(const QRect& place, const RememberedBevel& bevel) {
     if (bevel.units == BevelUnits::Pixels)
         return bevelLines(BevelUnits::Pixels, place, bevel.look, bevel.frame);
     const QRect placeInTwips(place.topLeft() * twipsPerPixel, place.size() * twipsPerPixel);
@@ -32,6 +31,13 @@ std::vector<BevelLine> bevelLinesInPixels(const LabelButton& button) {
 
 } // namespace
 
+QRegion bevelArea(const QRect& place, const RememberedBevel& bevel) {
+    QRegion area;
+    for (const BevelLine& line : bevelLinesInPixels(place, bevel))
+        area += QRect::span(line.from, line.to);
+    return area;
+}
+
 void paintLabelButtonBevels(const QWidget& surface, QPainter& painter) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -39,7 +45,7 @@ void paintLabelButtonBevels(const QWidget& surface, QPainter& painter) {
     for (const LabelButton* button : buttons) {
         if (button->isHidden() || !button->bevel())
             continue;
-        for (const BevelLine& line : bevelLinesInPixels(*button)) {
+        for (const BevelLine& line : bevelLinesInPixels(button->geometry(), *button->bevel())) {
             painter.setPen(QPen(line.colour, 1));
             painter.drawLine(line.from, line.to);
         }

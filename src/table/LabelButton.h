@@ -15,6 +15,9 @@ struct RememberedBevel {
     BevelUnits units;
     BevelLook look;
     BevelFrame frame;
+    // The button's place when the bevel was drawn: a button moved since still has its old
+    // lines there until they are repainted.
+    QRect place;
 };
 
 // A button of the program: a label with centred text whose three-dimensional look is a

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
@@ -227,6 +228,32 @@ TEST_F(OperationEditorTest, DeletingSelectsTheEntryThatTakesTheDeletedOnesPlace)
         EXPECT_EQ(shownSequence(), c.left);
         EXPECT_EQ(selectedRow(), c.selectedAfter);
     }
+}
+
+// What the screen shows is read from the window's buffer: grabbing the list would paint it
+// afresh and hide rows it never repainted. The user waits between the steps, so the window
+// repaints after each.
+TEST_F(OperationEditorTest, DeletingRepaintsTheRowsBelowTheDeletedOne) {
+    open({Operation::ClearTable, Operation::ShowMessage, Operation::ShowDescription,
+          Operation::Pause, Operation::EndCasting});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    const auto settle = [] { QTest::qWait(50); };
+    clickEntry(editor->sequenceList, 1);
+    settle();
+    QTest::mousePress(editor->deleteButton, Qt::LeftButton);
+    settle();
+    QTest::mouseRelease(editor->deleteButton, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(shownSequence(), " 0 23738");
+
+    QWidget* rows = editor->sequenceList->viewport();
+    const QRect place(rows->mapTo(editor, QPoint()), rows->size());
+    const QImage shown =
+        editor->screen()
+            ->grabWindow(editor->winId(), place.x(), place.y(), place.width(), place.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, rows->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(OperationEditorTest, ClearingAndCreatingFromTheTemplateActOnlyOnYes) {
