@@ -9,6 +9,7 @@
 #include "table/BevelPainting.h"
 #include "table/LabelButton.h"
 #include "table/SlotFonts.h"
+#include "table/TabOrder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,6 +53,7 @@ BasicSettingsWindow::BasicSettingsWindow(ProgramData& program, QWidget* owner)
       program(program) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("基本設定"));
+    orderTabByPlace(this);
     if (owner)
         setFont(owner->font());
     QPalette colours = palette();

@@ -17,6 +17,7 @@
 #include "table/LabelButton.h"
 #include "table/RenameBox.h"
 #include "table/SlotFonts.h"
+#include "table/TabOrder.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -58,6 +59,7 @@ CardEditor::CardEditor(ProgramData& program, QWidget* owner)
       program(program) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("カード設定"));
+    orderTabByPlace(this);
     if (owner)
         setFont(owner->font());
     createControls();

@@ -16,6 +16,7 @@
 #include "table/FieldTextBox.h"
 #include "table/LabelButton.h"
 #include "table/SlotFonts.h"
+#include "table/TabOrder.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -53,6 +54,7 @@ CastingDescriptionWindow::CastingDescriptionWindow(ProgramData& program, QWidget
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       program(program) {
     setAttribute(Qt::WA_DeleteOnClose);
+    orderTabByPlace(this);
     showTitle();
     if (owner)
         setFont(owner->font());

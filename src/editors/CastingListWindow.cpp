@@ -10,6 +10,7 @@
 #include "table/LabelButton.h"
 #include "table/RenameBox.h"
 #include "table/SlotFonts.h"
+#include "table/TabOrder.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -37,6 +38,7 @@ CastingListWindow::CastingListWindow(ProgramData& program, QWidget* owner,
       program(program) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("ｷｬｽﾃｨﾝｸﾞ一覧選択"));
+    orderTabByPlace(this);
     if (owner)
         setFont(owner->font());
     createControls();

@@ -14,6 +14,7 @@
 #include "table/LabelLook.h"
 #include "table/LayoutEditor.h"
 #include "table/SlotFonts.h"
+#include "table/TabOrder.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -114,6 +115,7 @@ CastingSettingsWindow::CastingSettingsWindow(const SettingsRecord& settings,
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       settings(settings), session(session), layout(layout) {
     setAttribute(Qt::WA_DeleteOnClose);
+    orderTabByPlace(this);
     showTitle();
     setFixedSize(windowSize);
     setFont(QFont(QStringLiteral("ＭＳ Ｐ明朝"), 9));

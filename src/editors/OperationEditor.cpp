@@ -12,6 +12,7 @@
 #include "table/FieldTextBox.h"
 #include "table/LabelButton.h"
 #include "table/SlotFonts.h"
+#include "table/TabOrder.h"
 #include "table/WindowPlacement.h"
 
 #include <QCheckBox>
@@ -62,6 +63,7 @@ OperationEditor::OperationEditor(CastingEditSession& session, SettingsRecord& se
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       session(session), settings(settings) {
     setAttribute(Qt::WA_DeleteOnClose);
+    orderTabByPlace(this);
     if (owner)
         setFont(owner->font());
     createControls();

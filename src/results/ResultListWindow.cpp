@@ -13,6 +13,7 @@
 #include "table/BevelPainting.h"
 #include "table/LabelButton.h"
 #include "table/SlotFonts.h"
+#include "table/TabOrder.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -37,6 +38,7 @@ ResultListWindow::ResultListWindow(ReadingResults& results, ProgramData& program
       results(results), program(program), tableWindow(tableWindow) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("結果一覧表示"));
+    orderTabByPlace(this);
     if (tableWindow)
         setFont(tableWindow->font());
     QPalette colours = palette();
