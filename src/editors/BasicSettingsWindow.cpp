@@ -9,7 +9,7 @@
 #include "table/BevelPainting.h"
 #include "table/LabelButton.h"
 #include "table/SlotFonts.h"
-#include "table/TabOrder.h"
+#include "table/WindowKeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,7 +53,6 @@ BasicSettingsWindow::BasicSettingsWindow(ProgramData& program, QWidget* owner)
       program(program) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("基本設定"));
-    orderTabByPlace(this);
     if (owner)
         setFont(owner->font());
     QPalette colours = palette();
@@ -68,6 +67,7 @@ BasicSettingsWindow::BasicSettingsWindow(ProgramData& program, QWidget* owner)
     createParameterPage();
     createScreenPage();
     createRegistryPage();
+    answerWindowKeys(this, closeButton, saveButton);
 }
 
 BasicSettingsWindow::~BasicSettingsWindow() = default;

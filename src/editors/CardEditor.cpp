@@ -17,7 +17,7 @@
 #include "table/LabelButton.h"
 #include "table/RenameBox.h"
 #include "table/SlotFonts.h"
-#include "table/TabOrder.h"
+#include "table/WindowKeys.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -59,10 +59,10 @@ CardEditor::CardEditor(ProgramData& program, QWidget* owner)
       program(program) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("カード設定"));
-    orderTabByPlace(this);
     if (owner)
         setFont(owner->font());
     createControls();
+    answerWindowKeys(this, closeButton);
     placeControls();
     registerFontedWindow(WindowCode::CardEditor, this);
     vellorin::applyWindowFonts(WindowCode::CardEditor);

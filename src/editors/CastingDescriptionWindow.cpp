@@ -16,7 +16,7 @@
 #include "table/FieldTextBox.h"
 #include "table/LabelButton.h"
 #include "table/SlotFonts.h"
-#include "table/TabOrder.h"
+#include "table/WindowKeys.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -54,7 +54,6 @@ CastingDescriptionWindow::CastingDescriptionWindow(ProgramData& program, QWidget
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       program(program) {
     setAttribute(Qt::WA_DeleteOnClose);
-    orderTabByPlace(this);
     showTitle();
     if (owner)
         setFont(owner->font());
@@ -63,6 +62,7 @@ CastingDescriptionWindow::CastingDescriptionWindow(ProgramData& program, QWidget
     setPalette(colours);
     setAutoFillBackground(true);
     createControls();
+    answerWindowKeys(this, closeButton, saveButton);
     itemBar->setBackgroundPicture(topBarPicture);
     commandBar->setBackgroundPicture(bottomBarPicture);
     applyColours();

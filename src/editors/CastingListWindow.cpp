@@ -10,7 +10,7 @@
 #include "table/LabelButton.h"
 #include "table/RenameBox.h"
 #include "table/SlotFonts.h"
-#include "table/TabOrder.h"
+#include "table/WindowKeys.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -38,10 +38,10 @@ CastingListWindow::CastingListWindow(ProgramData& program, QWidget* owner,
       program(program) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("ｷｬｽﾃｨﾝｸﾞ一覧選択"));
-    orderTabByPlace(this);
     if (owner)
         setFont(owner->font());
     createControls();
+    answerWindowKeys(this, closeButton);
     connectControls();
     pageBar->setBackgroundPicture(topBarPicture);
     bottomBar->setBackgroundPicture(bottomBarPicture);

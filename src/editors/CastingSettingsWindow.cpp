@@ -14,7 +14,7 @@
 #include "table/LabelLook.h"
 #include "table/LayoutEditor.h"
 #include "table/SlotFonts.h"
-#include "table/TabOrder.h"
+#include "table/WindowKeys.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -115,11 +115,11 @@ CastingSettingsWindow::CastingSettingsWindow(const SettingsRecord& settings,
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       settings(settings), session(session), layout(layout) {
     setAttribute(Qt::WA_DeleteOnClose);
-    orderTabByPlace(this);
     showTitle();
     setFixedSize(windowSize);
     setFont(QFont(QStringLiteral("ＭＳ Ｐ明朝"), 9));
     createControls();
+    answerWindowKeys(this, closeButton, saveButton);
 }
 
 CastingSettingsWindow::~CastingSettingsWindow() = default;

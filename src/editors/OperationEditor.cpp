@@ -12,7 +12,7 @@
 #include "table/FieldTextBox.h"
 #include "table/LabelButton.h"
 #include "table/SlotFonts.h"
-#include "table/TabOrder.h"
+#include "table/WindowKeys.h"
 #include "table/WindowPlacement.h"
 
 #include <QCheckBox>
@@ -63,10 +63,10 @@ OperationEditor::OperationEditor(CastingEditSession& session, SettingsRecord& se
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       session(session), settings(settings) {
     setAttribute(Qt::WA_DeleteOnClose);
-    orderTabByPlace(this);
     if (owner)
         setFont(owner->font());
     createControls();
+    answerWindowKeys(this, closeButton, saveButton);
     placeControls();
     connectControls();
     registerFontedWindow(WindowCode::OperationEditor, this);

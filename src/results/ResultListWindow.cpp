@@ -13,7 +13,7 @@
 #include "table/BevelPainting.h"
 #include "table/LabelButton.h"
 #include "table/SlotFonts.h"
-#include "table/TabOrder.h"
+#include "table/WindowKeys.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -38,7 +38,6 @@ ResultListWindow::ResultListWindow(ReadingResults& results, ProgramData& program
       results(results), program(program), tableWindow(tableWindow) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("結果一覧表示"));
-    orderTabByPlace(this);
     if (tableWindow)
         setFont(tableWindow->font());
     QPalette colours = palette();
@@ -46,6 +45,7 @@ ResultListWindow::ResultListWindow(ReadingResults& results, ProgramData& program
     setPalette(colours);
     setAutoFillBackground(true);
     createControls();
+    answerWindowKeys(this, closeButton);
     historyBar->setBackgroundPicture(topBarPicture);
     commandBar->setBackgroundPicture(bottomBarPicture);
     applyColours();

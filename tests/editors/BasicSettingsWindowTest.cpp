@@ -221,6 +221,21 @@ TEST_F(BasicSettings, SaveStoresTheTypedParametersAndWritesThem) {
     EXPECT_EQ(messages.shown, QStringList{});
 }
 
+// Ctrl+S from a box still being typed in is "保存"; Esc then closes as "閉じる" does.
+TEST_F(BasicSettings, CtrlSSavesFromTheBoxBeingTypedInAndEscCloses) {
+    QPointer<BasicSettingsWindow> w = &open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    press(w->parameterPageButton);
+    type(w->timingBox(Timing::CardDelay), "42");
+    QSignalSpy applied(w.data(), &BasicSettingsWindow::settingsApplied);
+    QTest::keyClick(w->timingBox(Timing::CardDelay), Qt::Key_S, Qt::ControlModifier);
+
+    EXPECT_EQ(applied.size(), 1);
+    EXPECT_EQ(savedSettings().cardDelay, 42);
+    QTest::keyClick(w->timingBox(Timing::CardDelay), Qt::Key_Escape);
+    EXPECT_TRUE(!w || !w->isVisible());
+}
+
 TEST_F(BasicSettings, ANegativeOrNonNumericTimingIsRefusedAndNothingIsStored) {
     const struct {
         Timing timing;
