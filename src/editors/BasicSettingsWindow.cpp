@@ -9,6 +9,7 @@
 #include "table/BevelPainting.h"
 #include "table/LabelButton.h"
 #include "table/SlotFonts.h"
+#include "table/WindowKeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -66,6 +67,7 @@ BasicSettingsWindow::BasicSettingsWindow(ProgramData& program, QWidget* owner)
     createParameterPage();
     createScreenPage();
     createRegistryPage();
+    answerWindowKeys(this, closeButton, saveButton);
 }
 
 BasicSettingsWindow::~BasicSettingsWindow() = default;

@@ -17,6 +17,7 @@
 #include "table/LabelButton.h"
 #include "table/RenameBox.h"
 #include "table/SlotFonts.h"
+#include "table/WindowKeys.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -61,6 +62,7 @@ CardEditor::CardEditor(ProgramData& program, QWidget* owner)
     if (owner)
         setFont(owner->font());
     createControls();
+    answerWindowKeys(this, closeButton);
     placeControls();
     registerFontedWindow(WindowCode::CardEditor, this);
     vellorin::applyWindowFonts(WindowCode::CardEditor);

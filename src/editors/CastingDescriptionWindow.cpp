@@ -16,6 +16,7 @@
 #include "table/FieldTextBox.h"
 #include "table/LabelButton.h"
 #include "table/SlotFonts.h"
+#include "table/WindowKeys.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -61,6 +62,7 @@ CastingDescriptionWindow::CastingDescriptionWindow(ProgramData& program, QWidget
     setPalette(colours);
     setAutoFillBackground(true);
     createControls();
+    answerWindowKeys(this, closeButton, saveButton);
     itemBar->setBackgroundPicture(topBarPicture);
     commandBar->setBackgroundPicture(bottomBarPicture);
     applyColours();

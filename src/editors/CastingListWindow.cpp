@@ -10,6 +10,7 @@
 #include "table/LabelButton.h"
 #include "table/RenameBox.h"
 #include "table/SlotFonts.h"
+#include "table/WindowKeys.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -40,6 +41,7 @@ CastingListWindow::CastingListWindow(ProgramData& program, QWidget* owner,
     if (owner)
         setFont(owner->font());
     createControls();
+    answerWindowKeys(this, closeButton);
     connectControls();
     pageBar->setBackgroundPicture(topBarPicture);
     bottomBar->setBackgroundPicture(bottomBarPicture);

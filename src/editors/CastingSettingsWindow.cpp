@@ -14,6 +14,7 @@
 #include "table/LabelLook.h"
 #include "table/LayoutEditor.h"
 #include "table/SlotFonts.h"
+#include "table/WindowKeys.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -118,6 +119,7 @@ CastingSettingsWindow::CastingSettingsWindow(const SettingsRecord& settings,
     setFixedSize(windowSize);
     setFont(QFont(QStringLiteral("ＭＳ Ｐ明朝"), 9));
     createControls();
+    answerWindowKeys(this, closeButton, saveButton);
 }
 
 CastingSettingsWindow::~CastingSettingsWindow() = default;

@@ -12,6 +12,7 @@
 #include "table/FieldTextBox.h"
 #include "table/LabelButton.h"
 #include "table/SlotFonts.h"
+#include "table/WindowKeys.h"
 #include "table/WindowPlacement.h"
 
 #include <QCheckBox>
@@ -65,6 +66,7 @@ OperationEditor::OperationEditor(CastingEditSession& session, SettingsRecord& se
     if (owner)
         setFont(owner->font());
     createControls();
+    answerWindowKeys(this, closeButton, saveButton);
     placeControls();
     connectControls();
     registerFontedWindow(WindowCode::OperationEditor, this);

@@ -13,6 +13,7 @@
 #include "table/BevelPainting.h"
 #include "table/LabelButton.h"
 #include "table/SlotFonts.h"
+#include "table/WindowKeys.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -44,6 +45,7 @@ ResultListWindow::ResultListWindow(ReadingResults& results, ProgramData& program
     setPalette(colours);
     setAutoFillBackground(true);
     createControls();
+    answerWindowKeys(this, closeButton);
     historyBar->setBackgroundPicture(topBarPicture);
     commandBar->setBackgroundPicture(bottomBarPicture);
     applyColours();

@@ -22,6 +22,8 @@ struct RememberedBevel {
 
 // A button of the program: a label with centred text whose three-dimensional look is a
 // bevel drawn on the surface beneath it (the platform's push buttons are never used).
+// Tab reaches it, a dotted frame shows it has the keyboard, and Enter, Return or Space
+// presses it as the left mouse button does; screen readers know it as a push button.
 class LabelButton : public QLabel {
     Q_OBJECT
 
@@ -35,6 +37,9 @@ public:
     void showSelectedLook(bool selected);
     bool showsSelectedLook() const { return selected_; }
 
+    // Pressed and let go at once, as a screen reader's press does.
+    void click();
+
     void rememberBevel(const RememberedBevel& bevel) { bevel_ = bevel; }
     const std::optional<RememberedBevel>& bevel() const { return bevel_; }
 
@@ -47,8 +52,14 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The key holding the button down, or none; its release clicks.
+    std::optional<int> heldKey_;
     LabelLook normal_;
     LabelLook selectedLook_;
     bool selected_ = false;

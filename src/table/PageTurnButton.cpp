@@ -2,6 +2,7 @@
 
 #include "datafiles/ColourNumber.h"
 #include "table/BevelGeometry.h"
+#include "table/FocusFrame.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -37,10 +38,8 @@ void PageTurnButton::paintEvent(QPaintEvent*) {
     }
     painter.setPen(textColour);
     painter.drawText(face, Qt::AlignCenter, text());
-    if (hasFocus()) {
-        painter.setPen(QPen(textColour, 1, Qt::DotLine));
-        painter.drawRect(face.adjusted(1, 1, -2, -2));
-    }
+    if (hasFocus())
+        drawFocusFrame(painter, face, textColour);
 }
 
 // Space presses it as any button; Enter does too, as the program's buttons answer it.

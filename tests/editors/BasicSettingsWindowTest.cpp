@@ -12,6 +12,7 @@
 #include "support/ScriptedMessages.h"
 #include "table/LabelButton.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -108,6 +109,48 @@ protected:
     QPointer<BasicSettingsWindow> window;
 };
 
+// The controls Tab stops at, from the focused one round to it again.
+QList<QWidget*> tabWalk() {
+    QList<QWidget*> walked{QApplication::focusWidget()};
+    for (int step = 0; step < 500; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == walked.front())
+            return walked;
+        walked << QApplication::focusWidget();
+    }
+    ADD_FAILURE() << "Tab never came back round";
+    return walked;
+}
+
+TEST_F(BasicSettings, TabReachesEveryButtonOfEachPageAndEndsOnTheBottomRow) {
+    BasicSettingsWindow& w = open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    for (LabelButton* page : {w.registryPageButton, w.parameterPageButton, w.screenPageButton}) {
+        press(page);
+        w.closeButton->setFocus();
+        const QList<QWidget*> walked = tabWalk();
+        for (LabelButton* button : w.findChildren<LabelButton*>())
+            if (button->isVisibleTo(&w) && button->isEnabled())
+                EXPECT_TRUE(walked.contains(button))
+                    << page->text().toStdString() << ": " << button->text().toStdString();
+        // From the first control on, each next one in the same group stands further right on
+        // the same row or on a lower row.
+        for (qsizetype i = 2; i < walked.size(); ++i) {
+            const QRect before = walked[i - 1]->geometry();
+            const QRect next = walked[i]->geometry();
+            const bool sameRow = std::abs(next.top() - before.top()) < before.height() / 2;
+            if (walked[i]->parentWidget() == walked[i - 1]->parentWidget())
+                EXPECT_TRUE(sameRow ? next.left() > before.left() : next.top() > before.top())
+                    << page->text().toStdString() << ": stop " << i;
+        }
+        const QList<QWidget*> bottomRow{w.registryPageButton, w.parameterPageButton,
+                                        w.screenPageButton, w.saveButton, w.closeButton};
+        EXPECT_EQ(walked.mid(walked.size() - 4) + walked.mid(0, 1), bottomRow)
+            << page->text().toStdString()
+            << ": the buttons along the bottom come last, from the left";
+    }
+}
+
 TEST_F(BasicSettings, OpensOnTheFirstRegistryPageWithNothingSelected) {
     program.settings.castingLocked[3] = 1;
     BasicSettingsWindow& w = open();
@@ -176,6 +219,21 @@ TEST_F(BasicSettings, SaveStoresTheTypedParametersAndWritesThem) {
     }
     EXPECT_EQ(applied.size(), 1);
     EXPECT_EQ(messages.shown, QStringList{});
+}
+
+// Ctrl+S from a box still being typed in is "保存"; Esc then closes as "閉じる" does.
+TEST_F(BasicSettings, CtrlSSavesFromTheBoxBeingTypedInAndEscCloses) {
+    QPointer<BasicSettingsWindow> w = &open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    press(w->parameterPageButton);
+    type(w->timingBox(Timing::CardDelay), "42");
+    QSignalSpy applied(w.data(), &BasicSettingsWindow::settingsApplied);
+    QTest::keyClick(w->timingBox(Timing::CardDelay), Qt::Key_S, Qt::ControlModifier);
+
+    EXPECT_EQ(applied.size(), 1);
+    EXPECT_EQ(savedSettings().cardDelay, 42);
+    QTest::keyClick(w->timingBox(Timing::CardDelay), Qt::Key_Escape);
+    EXPECT_TRUE(!w || !w->isVisible());
 }
 
 TEST_F(BasicSettings, ANegativeOrNonNumericTimingIsRefusedAndNothingIsStored) {

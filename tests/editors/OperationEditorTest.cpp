@@ -382,22 +382,27 @@ TEST_F(OperationEditorTest, ClosingWithUnsavedEditsAsksWhetherToSaveThem) {
         {SaveChoice::Discard, true, false},
         {SaveChoice::Cancel, false, false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.choice));
-        QDir(folder.path("DATA")).remove("SP1.DAT");
-        OperationEditor& e = open({Operation::Pause});
-        QSignalSpy closed(&e, &OperationEditor::closed);
-        add(Operation::EndCasting);
-        messages.shown.clear();
-        messages.saveChoices = {c.choice};
-        click(e.closeButton);
+    for (const auto& c : cases)
+        for (const bool byEscape : {false, true}) {
+            SCOPED_TRACE(::testing::Message()
+                         << static_cast<int>(c.choice) << (byEscape ? " Esc" : ""));
+            QDir(folder.path("DATA")).remove("SP1.DAT");
+            OperationEditor& e = open({Operation::Pause});
+            QSignalSpy closed(&e, &OperationEditor::closed);
+            add(Operation::EndCasting);
+            messages.shown.clear();
+            messages.saveChoices = {c.choice};
+            if (byEscape)
+                QTest::keyClick(&e, Qt::Key_Escape);
+            else
+                click(e.closeButton);
 
-        EXPECT_EQ(messages.shown, QStringList{"[1] 三つの札\r\n変更を保存しますか？"});
-        EXPECT_EQ(e.isVisible(), !c.closes);
-        EXPECT_EQ(closed.size(), c.closes ? 1 : 0);
-        const std::vector<Operation> written = {Operation::Pause, Operation::EndCasting};
-        EXPECT_EQ(savedCasting().operations, c.written ? written : std::vector<Operation>{});
-    }
+            EXPECT_EQ(messages.shown, QStringList{"[1] 三つの札\r\n変更を保存しますか？"});
+            EXPECT_EQ(e.isVisible(), !c.closes);
+            EXPECT_EQ(closed.size(), c.closes ? 1 : 0);
+            const std::vector<Operation> written = {Operation::Pause, Operation::EndCasting};
+            EXPECT_EQ(savedCasting().operations, c.written ? written : std::vector<Operation>{});
+        }
 }
 
 // An edit taken back is no edit, and what was saved needs no question.

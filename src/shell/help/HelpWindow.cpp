@@ -4,6 +4,7 @@
 #include "platform/ProgramFolder.h"
 #include "table/WindowPlacement.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -87,8 +88,11 @@ HelpWindow* openHelpWindow() {
 
 void addHelpKey(QWidget* window) {
     auto* key = new QShortcut(QKeySequence(Qt::Key_F1), window);
-    key->setContext(Qt::WindowShortcut);
-    QObject::connect(key, &QShortcut::activated, window, [window] { openHelp(window); });
+    key->setContext(Qt::ApplicationShortcut);
+    QObject::connect(key, &QShortcut::activated, window, [window] {
+        QWidget* front = QApplication::activeWindow();
+        openHelp(front ? front : window);
+    });
 }
 
 } // namespace vellorin

@@ -35,7 +35,8 @@ void openHelp(QWidget* owner);
 // The help window that is open, or nullptr.
 HelpWindow* openHelpWindow();
 
-// F1 anywhere in `window` (whichever of its controls has the focus) opens the help.
+// F1 in any window of the program (whichever of its controls has the focus) opens the help
+// over the window in front; the key lives as long as `window`, the table window.
 void addHelpKey(QWidget* window);
 
 } // namespace vellorin
