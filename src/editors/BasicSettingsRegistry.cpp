@@ -163,7 +163,7 @@ void BasicSettingsWindow::deleteSelectedFile() {
             workingRegistry().isChangeForbidden(selectedSlot)
                 ? name + QStringLiteral("は変更禁止になっています。削除してよろしいですか？")
                 : name + QStringLiteral("を削除します。よろしいですか？");
-        if (Messages::current().askYesNo(question, false)) {
+        if (Messages::current().askYesNo(question)) {
             if (removeFile(path)) {
                 Messages::current().showOk(
                     QStringLiteral("ファイルを削除できませんでした。") + newLine +
@@ -254,10 +254,7 @@ void BasicSettingsWindow::copyChosenFile() {
                   (overwriting ? QStringLiteral("に上書きコピーします。")
                                : QStringLiteral("にコピーします。")) +
                   QStringLiteral("よろしいですか？");
-    const bool copied =
-        Messages::current().askYesNo(question, !overwriting &&
-                                                   !workingRegistry().isChangeForbidden(target)) &&
-        copyCastingFile(source, target);
+    const bool copied = Messages::current().askYesNo(question) && copyCastingFile(source, target);
     showHourglass();
     if (copied)
         readCastingNameOf(target);

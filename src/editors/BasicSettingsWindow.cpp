@@ -4,6 +4,7 @@
 #include "datafiles/SettingsFile.h"
 #include "editors/BasicSettingsPlaces.h"
 #include "editors/ColourSample.h"
+#include "editors/SavedWord.h"
 #include "platform/MousePointer.h"
 #include "table/Bevel.h"
 #include "table/BevelPainting.h"
@@ -52,7 +53,7 @@ BasicSettingsWindow::BasicSettingsWindow(ProgramData& program, QWidget* owner)
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       program(program) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("基本設定"));
+    showTitleWithWord(*this, QStringLiteral("基本設定"), {});
     if (owner)
         setFont(owner->font());
     QPalette colours = palette();
@@ -213,8 +214,10 @@ bool BasicSettingsWindow::applyAndSave() {
 }
 
 void BasicSettingsWindow::save() {
-    if (applyAndSave())
-        fillCopyLists();
+    if (!applyAndSave())
+        return;
+    fillCopyLists();
+    showTitleWithWord(*this, QStringLiteral("基本設定"), savedWord(settingsFilePath()));
 }
 
 void BasicSettingsWindow::paintEvent(QPaintEvent*) {

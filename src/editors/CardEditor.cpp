@@ -7,6 +7,7 @@
 #include "editors/CardEditorPlaces.h"
 #include "editors/OperationEntries.h"
 #include "editors/PictureSurface.h"
+#include "editors/SavedWord.h"
 #include "editors/UnsavedEdits.h"
 #include "platform/Clipboard.h"
 #include "platform/MousePointer.h"
@@ -58,7 +59,7 @@ CardEditor::CardEditor(ProgramData& program, QWidget* owner)
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       program(program) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("カード設定"));
+    showTitleWithWord(*this, QStringLiteral("カード設定"), {});
     if (owner)
         setFont(owner->font());
     createControls();
@@ -313,8 +314,11 @@ bool CardEditor::saveMeaning() {
     QString entry = textBox->toPlainText();
     entry.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     const bool saved = saveMeaningEntry(fileNumberOf(text), card, entry, program.meanings);
-    if (saved)
+    if (saved) {
         showText();
+        showTitleWithWord(*this, QStringLiteral("カード設定"),
+                          savedWord(meaningFilePath(fileNumberOf(text))));
+    }
     showDefaultPointer();
     return saved;
 }

@@ -4,6 +4,7 @@
 #include "datafiles/RecordText.h"
 #include "editors/CardEditor.h"
 #include "editors/PictureSurface.h"
+#include "editors/SavedWord.h"
 #include "platform/Clipboard.h"
 #include "platform/Detached.h"
 #include "platform/Durations.h"
@@ -138,6 +139,7 @@ bool CardEditor::savePicture() {
     stored = shown;
     pictureEdited = false;
     showSize();
+    showTitleWithWord(*this, QStringLiteral("カード設定"), savedWord(path));
     emit pictureSaved(card);
     return true;
 }

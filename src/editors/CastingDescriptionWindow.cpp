@@ -1,11 +1,13 @@
 #include "editors/CastingDescriptionWindow.h"
 
+#include "datafiles/CastingFile.h"
 #include "datafiles/CastingRegistry.h"
 #include "datafiles/ProgramData.h"
 #include "datafiles/RecordText.h"
 #include "editors/CastingEditSession.h"
 #include "editors/DescriptionTemplate.h"
 #include "editors/OperationEntries.h"
+#include "editors/SavedWord.h"
 #include "editors/UnsavedEdits.h"
 #include "platform/Clipboard.h"
 #include "platform/Messages.h"
@@ -167,11 +169,11 @@ void CastingDescriptionWindow::describe(CastingEditSession* described) {
     showTitle();
 }
 
-// A file the program refused is said in the title, which stays in sight.
+// A file the program refused is said in the title, which stays in sight; else the last save.
 void CastingDescriptionWindow::showTitle() {
     const QString notice = session ? session->refusedFileNotice() : QString();
-    setWindowTitle(notice.isEmpty() ? QStringLiteral("キャスティング説明")
-                                    : QStringLiteral("キャスティング説明 － ") + notice);
+    showTitleWithWord(*this, QStringLiteral("キャスティング説明"),
+                      notice.isEmpty() ? lastSave : notice);
 }
 
 void CastingDescriptionWindow::showTexts(const QString& first, const QString& second) {
@@ -228,7 +230,7 @@ void CastingDescriptionWindow::fillWithTemplate() {
         Messages::current().showOk(QStringLiteral("キャスティングを先に読み込んで下さい。"));
         return;
     }
-    if (!Messages::current().askYesNo(QStringLiteral("雛形を作成します。よろしいですか？"), false))
+    if (!Messages::current().askYesNo(QStringLiteral("雛形を作成します。よろしいですか？")))
         return;
     Casting named = session->casting();
     CastingRegistry(program.settings).nameCasting(named, session->slot());
@@ -245,7 +247,8 @@ void CastingDescriptionWindow::saveClicked() {
         Messages::current().showOk(QStringLiteral("このキャスティングは変更禁止になっています。"));
         return;
     }
-    if (Messages::current().askYesNo(QStringLiteral("保存します。よろしいですか？"), false))
+    if (Messages::current().askYesNo(session->title() + newLine +
+                                     QStringLiteral("保存します。よろしいですか？")))
         save();
 }
 
@@ -260,6 +263,7 @@ bool CastingDescriptionWindow::save() {
     });
     if (written) {
         savedTexts = texts;
+        lastSave = savedWord(castingFilePath(session->slot()));
         showTitle();
     }
     showDefaultPointer();

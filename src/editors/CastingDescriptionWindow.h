@@ -85,6 +85,8 @@ private:
     int shown = 0;
     // The texts as last shown from the casting or saved.
     std::array<QString, 2> savedTexts;
+    // What the last 保存 wrote and when, said in the title.
+    QString lastSave;
 };
 
 } // namespace vellorin

@@ -112,9 +112,8 @@ bool CastingEditSession::mayReplaceRefusedFile() const {
         return true;
     return Messages::current().askYesNo(
         QStringLiteral("キャスティング用データ [ SP%1.DAT ] は読み込めなかったファイルです。")
-                .arg(slot_) +
-            newLine + QStringLiteral("保存するとこのファイルを置き換えます。よろしいですか？"),
-        false);
+            .arg(slot_) +
+        newLine + QStringLiteral("保存するとこのファイルを置き換えます。よろしいですか？"));
 }
 
 } // namespace vellorin

@@ -1,9 +1,11 @@
 #include "editors/CastingSettingsWindow.h"
 
 #include "datafiles/CastingConversion.h"
+#include "datafiles/CastingFile.h"
 #include "datafiles/CastingRegistry.h"
 #include "datafiles/RuneCaptions.h"
 #include "editors/CastingEditSession.h"
+#include "editors/SavedWord.h"
 #include "editors/UnsavedEdits.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
@@ -244,11 +246,11 @@ void CastingSettingsWindow::showCasting() {
     showTitle();
 }
 
-// A file the program refused is said in the title, which stays in sight.
+// A file the program refused is said in the title, which stays in sight; else the last save.
 void CastingSettingsWindow::showTitle() {
     const QString notice = session.refusedFileNotice();
-    setWindowTitle(notice.isEmpty() ? QStringLiteral("キャスティング設定")
-                                    : QStringLiteral("キャスティング設定 － ") + notice);
+    showTitleWithWord(*this, QStringLiteral("キャスティング設定"),
+                      notice.isEmpty() ? lastSave : notice);
 }
 
 QString CastingSettingsWindow::registryName() const {
@@ -374,6 +376,7 @@ void CastingSettingsWindow::focusRefused(const EntryRefusal& refusal) {
 bool CastingSettingsWindow::save() {
     if (!apply() || !session.save())
         return false;
+    lastSave = savedWord(castingFilePath(session.slot()));
     showTitle();
     return true;
 }

@@ -108,6 +108,8 @@ private:
     LayoutEditor& layout;
     std::array<bool, runeCount> runesChosen{};
     QList<QWidget*> slotZeroControls;
+    // What the last 保存 wrote and when, said in the title.
+    QString lastSave;
 };
 
 } // namespace vellorin

@@ -5,6 +5,7 @@
 #include "editors/CastingEditSession.h"
 #include "editors/OperationEditorPlaces.h"
 #include "editors/OperationEntries.h"
+#include "editors/SavedWord.h"
 #include "editors/UnsavedEdits.h"
 #include "platform/Messages.h"
 #include "table/Bevel.h"
@@ -182,7 +183,7 @@ void OperationEditor::open() {
     show();
 }
 
-// A file the program refused is said in the title, which stays in sight.
+// A file the program refused is said in the title, which stays in sight; else the last save.
 void OperationEditor::showCasting() {
     const Casting& casting = session.casting();
     showPart({casting.operations, casting.message, casting.messageShownAtChoice,
@@ -194,8 +195,7 @@ void OperationEditor::showCasting() {
 
 void OperationEditor::showTitle() {
     const QString notice = session.refusedFileNotice();
-    setWindowTitle(notice.isEmpty() ? QStringLiteral("操作設定")
-                                    : QStringLiteral("操作設定 － ") + notice);
+    showTitleWithWord(*this, QStringLiteral("操作設定"), notice.isEmpty() ? lastSave : notice);
 }
 
 void OperationEditor::showPart(const EditedPart& part) {

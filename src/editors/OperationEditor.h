@@ -129,6 +129,8 @@ private:
     SettingsRecord& settings;
     // The part as last read or saved, as the window showed it.
     EditedPart savedPart;
+    // What the last 保存 wrote and when, said in the title.
+    QString lastSave;
 };
 
 } // namespace vellorin

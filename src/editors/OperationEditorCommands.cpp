@@ -1,10 +1,12 @@
 // The handlers of the operation editor: building the sequence from the list of every
 // operation, the template, the preview of the background and saving.
 #include "datafiles/CastingConversion.h"
+#include "datafiles/CastingFile.h"
 #include "datafiles/SettingsFile.h"
 #include "editors/CastingEditSession.h"
 #include "editors/OperationEditor.h"
 #include "editors/OperationEntries.h"
+#include "editors/SavedWord.h"
 #include "engine/OperationTable.h"
 #include "platform/Messages.h"
 #include "platform/MousePointer.h"
@@ -102,20 +104,19 @@ void OperationEditor::deleteOperation() {
 }
 
 void OperationEditor::clearSequence() {
-    if (Messages::current().askYesNo(QStringLiteral("操作設定表をクリアします。よろしいですか？"),
-                                     false))
+    if (Messages::current().askYesNo(QStringLiteral("操作設定表をクリアします。よろしいですか？")))
         sequenceList->clear();
 }
 
 void OperationEditor::createFromTemplate() {
     if (Messages::current().askYesNo(
-            QStringLiteral("操作設定表に雛形を作成します。よろしいですか？"), false))
+            QStringLiteral("操作設定表に雛形を作成します。よろしいですか？")))
         showSequence(operationsOfSequenceText(settings.templateSequence, settings.templateCount));
 }
 
 void OperationEditor::saveAsTemplate() {
     if (!Messages::current().askYesNo(
-            QStringLiteral("現在の操作設定表を雛形として保存します。よろしいですか？"), false))
+            QStringLiteral("現在の操作設定表を雛形として保存します。よろしいですか？")))
         return;
     const std::vector<Operation> operations = shownSequence();
     settings.templateCount = static_cast<std::int16_t>(operations.size());
@@ -146,6 +147,7 @@ bool OperationEditor::save() {
     showDefaultPointer();
     if (written) {
         savedPart = part;
+        lastSave = savedWord(castingFilePath(session.slot()));
         showTitle();
         emit castingSaved();
     }

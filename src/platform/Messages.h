@@ -13,12 +13,14 @@ inline const QString messageTitle = QStringLiteral("Vellorin");
 enum class SaveChoice { Save, Discard, Cancel };
 
 // Message boxes: an OK box, a Yes/No question where only Yes proceeds, or the question
-// whether to save edits before a window closes ("保存", "破棄" or "キャンセル").
+// whether to save edits before a window closes ("保存", "破棄" or "キャンセル"). Every
+// question's default is the answer that changes nothing, いいえ or キャンセル, so that an
+// Enter pressed too soon never writes, prints or deletes.
 class Messages : public Replaceable<Messages> {
 public:
     virtual ~Messages() = default;
     virtual void showOk(const QString& text) = 0;
-    virtual bool askYesNo(const QString& text, bool yesIsDefault) = 0;
+    virtual bool askYesNo(const QString& text) = 0;
     virtual SaveChoice askSaveChanges(const QString& text) = 0;
 
     // The messages in use; tests install a scripted double, nullptr restores the real one.
@@ -29,7 +31,7 @@ public:
 class WindowMessages final : public Messages {
 public:
     void showOk(const QString& text) override;
-    bool askYesNo(const QString& text, bool yesIsDefault) override;
+    bool askYesNo(const QString& text) override;
     SaveChoice askSaveChanges(const QString& text) override;
 };
 

@@ -177,7 +177,7 @@ void ResultListWindow::showHistory(int back) {
 
 void ResultListWindow::clearHistory() {
     if (!Messages::current().askYesNo(
-            QStringLiteral("結果表示をすべて消去します。よろしいですか？"), false))
+            QStringLiteral("結果表示をすべて消去します。よろしいですか？")))
         return;
     results.clearHistory();
     showText(QString());
@@ -189,7 +189,7 @@ void ResultListWindow::copyText() {
 
 void ResultListWindow::printText() {
     if (!Messages::current().askYesNo(
-            QStringLiteral("結果のテキストをプリンタに送ります。よろしいですか？"), true))
+            QStringLiteral("結果のテキストをプリンタに送ります。よろしいですか？")))
         return;
     const QStringList lines = printedLines(shownText_);
     QPrinter printer(QPrinter::HighResolution);
@@ -201,7 +201,7 @@ void ResultListWindow::printText() {
 
 void ResultListWindow::printImage() {
     if (!Messages::current().askYesNo(
-            QStringLiteral("画面のイメージをプリンタに送ります。よろしいですか？"), true))
+            QStringLiteral("画面のイメージをプリンタに送ります。よろしいですか？")))
         return;
     QPrinter printer(QPrinter::HighResolution);
     if (tableWindow && PrinterChoice::current().choose(printer, this))
@@ -216,8 +216,7 @@ void ResultListWindow::writePage() {
     }
     if (Messages::current().askYesNo(QStringLiteral("表示されている内容で結果.HTMを更新します。\r\n"
                                                     "この操作では結果.BMPは更新されません。\r\n"
-                                                    "よろしいですか？"),
-                                     true))
+                                                    "よろしいですか？")))
         results.writePage();
 }
 

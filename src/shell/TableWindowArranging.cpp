@@ -98,7 +98,7 @@ void TableWindow::showSelectedPositionOptions(int position) {
 void TableWindow::arrangingActionChosen(ArrangingToolbar::Action action) {
     switch (action) {
     case ArrangingToolbar::Action::Reset:
-        if (Messages::current().askYesNo(QStringLiteral("配置を初期化しますか？"), false)) {
+        if (Messages::current().askYesNo(QStringLiteral("配置を初期化しますか？"))) {
             layoutEditor->reset();
             cardNumberPanel->labelTextBox()->clear();
         }
@@ -108,10 +108,8 @@ void TableWindow::arrangingActionChosen(ArrangingToolbar::Action action) {
             bringForward(*castingSettingsWindow);
         break;
     case ArrangingToolbar::Action::Snap:
-        if (Messages::current().askYesNo(
-                QStringLiteral(
-                    "現在表示されているアイテムをグリッドに吸着させます。よろしいですか？"),
-                false))
+        if (Messages::current().askYesNo(QStringLiteral(
+                "現在表示されているアイテムをグリッドに吸着させます。よろしいですか？")))
             layoutEditor->snapToGrid();
         break;
     }

@@ -74,10 +74,8 @@ void TableWindow::castingFileReplaced(int slot) {
     if (castingEditsPending() &&
         !Messages::current().askYesNo(
             editSession->title() + newLine +
-                QStringLiteral("このキャスティングのファイルが基本設定で置き換えられました。") +
-                newLine +
-                QStringLiteral("編集中の変更を破棄して、ファイルから読み込み直しますか？"),
-            false))
+            QStringLiteral("このキャスティングのファイルが基本設定で置き換えられました。") +
+            newLine + QStringLiteral("編集中の変更を破棄して、ファイルから読み込み直しますか？")))
         return;
     readEditedCastingAgain();
 }

@@ -5,6 +5,7 @@
 #include "editors/CastingEditSession.h"
 #include "editors/ColourSample.h"
 #include "platform/ProgramFolder.h"
+#include "support/FixedClock.h"
 #include "support/OwnFileSystem.h"
 #include "support/QtPrinters.h"
 #include "support/ScratchProgramFolder.h"
@@ -102,6 +103,7 @@ protected:
 
     testing::ScratchProgramFolder folder;
     testing::ScriptedMessages messages;
+    testing::FixedClock clock;
     testing::ScriptedDialogs dialogs;
     ProgramData program;
     QFont font{QStringLiteral("IPAMincho"), 9};
@@ -204,7 +206,9 @@ TEST_F(BasicSettings, SaveStoresTheTypedParametersAndWritesThem) {
     QTest::keyClick(w.startupMessageBox, Qt::Key_Return);
     QTest::keyClicks(w.startupMessageBox, "welcome");
     QSignalSpy applied(&w, &BasicSettingsWindow::settingsApplied);
+    EXPECT_EQ(w.windowTitle(), "基本設定");
     press(w.saveButton);
+    EXPECT_EQ(w.windowTitle(), "基本設定 － Rune.DAT に保存しました（18:42）");
 
     for (const SettingsRecord& s : {program.settings, savedSettings()}) {
         EXPECT_EQ(s.cardDelay, 100);

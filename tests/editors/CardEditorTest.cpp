@@ -7,6 +7,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Durations.h"
 #include "platform/Pictures.h"
+#include "support/FixedClock.h"
 #include "support/QtPrinters.h"
 #include "support/ScratchProgramFolder.h"
 #include "support/ScriptedMessages.h"
@@ -103,6 +104,7 @@ protected:
 
     testing::ScratchProgramFolder folder;
     testing::ScriptedMessages messages;
+    testing::FixedClock clock;
     ProgramData program;
     QPointer<CardEditor> editor;
 };
@@ -165,6 +167,7 @@ TEST_F(CardEditorTest, SavingAPictureWritesTheBmpOfTheCardAndKind) {
     pastePicture(filled({72, 48}, Qt::cyan));
     EXPECT_TRUE(e.hasUnsavedPicture());
     click(e.savePictureButton);
+    EXPECT_EQ(e.windowTitle(), "カード設定 － RUNE_R07.BMP に保存しました（18:42）");
 
     QImage written;
     ASSERT_TRUE(written.load(folder.path("RUNE/RUNE_R/RUNE_R07.BMP"), "BMP"));
@@ -371,6 +374,7 @@ TEST_F(CardEditorTest, SavingAMeaningWritesAndRereadsOnlyItsFile) {
     EXPECT_EQ(program.meanings.runeReversedMeanings[5], "表3の5") << "the next card in place";
     EXPECT_EQ(e.textBox->toPlainText(), "閉じ］ない\n二行目");
     EXPECT_FALSE(e.hasUnsavedText());
+    EXPECT_EQ(e.windowTitle(), "カード設定 － RUNE3.DAT に保存しました（18:42）");
 
     const QByteArray reversed = folder.readBytes("RUNE/RUNE3.DAT");
     chooseCard(cardBackButton);

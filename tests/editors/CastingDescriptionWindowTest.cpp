@@ -5,6 +5,7 @@
 #include "editors/CastingEditSession.h"
 #include "editors/DescriptionTemplate.h"
 #include "platform/Clipboard.h"
+#include "support/FixedClock.h"
 #include "support/QtPrinters.h"
 #include "support/ScratchProgramFolder.h"
 #include "support/ScriptedMessages.h"
@@ -22,7 +23,7 @@
 namespace vellorin {
 namespace {
 
-const QString saveQuestion = "保存します。よろしいですか？";
+const QString saveQuestion = "[1] 三つの札\r\n保存します。よろしいですか？";
 const QString templateQuestion = "雛形を作成します。よろしいですか？";
 
 // The description window of slot 1's casting, stored with its two texts, over a scratch
@@ -66,6 +67,7 @@ protected:
 
     testing::ScratchProgramFolder folder;
     testing::ScriptedMessages messages;
+    testing::FixedClock clock;
     ProgramData program;
     Casting casting;
     std::unique_ptr<CastingEditSession> session;
@@ -121,7 +123,9 @@ TEST_F(CastingDescriptionWindowTest, PastingOnTheSecondTextAndSavingLeavesTheFir
     messages.answers = {false};
     click(w.saveButton);
     EXPECT_EQ(stored().description2, "二項目") << "いいえ writes nothing";
+    EXPECT_EQ(w.windowTitle(), "キャスティング説明");
     save();
+    EXPECT_EQ(w.windowTitle(), "キャスティング説明 － SP1.DAT に保存しました（18:42）");
     const Casting saved = stored();
     EXPECT_EQ(saved.description2, "貼った\r\n説明");
     EXPECT_EQ(saved.description1, "未保存の一項目\r\n二行目") << "the first as its box holds it";
@@ -190,6 +194,7 @@ TEST_F(CastingDescriptionWindowTest, AChangeForbiddenCastingIsNotWritten) {
     EXPECT_EQ(folder.readBytes("DATA/SP1.DAT"), file);
     EXPECT_EQ(messages.shown, QStringList{"このキャスティングは変更禁止になっています。"})
         << "said before anything is asked";
+    EXPECT_EQ(w.windowTitle(), "キャスティング説明") << "no word of a save refused";
     EXPECT_TRUE(w.hasUnsavedEdits());
     EXPECT_FALSE(session->applied()) << "a text that was not written is the window's alone";
     EXPECT_NE(session->casting().description1, "変更");

@@ -5,6 +5,7 @@
 #include "datafiles/RecordText.h"
 #include "datafiles/SettingsFile.h"
 #include "editors/CastingEditSession.h"
+#include "support/FixedClock.h"
 #include "support/QtPrinters.h"
 #include "support/ScratchProgramFolder.h"
 #include "support/ScriptedMessages.h"
@@ -118,6 +119,7 @@ protected:
 
     testing::ScratchProgramFolder folder;
     testing::ScriptedMessages messages;
+    testing::FixedClock clock;
     ProgramData program;
     std::unique_ptr<CastingEditSession> session;
     QPointer<OperationEditor> editor;
@@ -356,6 +358,7 @@ TEST_F(OperationEditorTest, AChangeForbiddenCastingSaysSoOnOpeningAndOnSavingAnd
     add(Operation::EndCasting);
     click(e.saveButton);
     EXPECT_EQ(messages.shown, QStringList(2, lockedMessage)) << "once for the save";
+    EXPECT_EQ(e.windowTitle(), "操作設定") << "no word of a save refused";
     EXPECT_EQ(folder.readBytes("DATA/SP1.DAT"), before);
     EXPECT_FALSE(session->applied()) << "an edit that was not written is the editor's alone";
     EXPECT_EQ(session->casting().operations, std::vector<Operation>{Operation::Pause});
@@ -370,6 +373,7 @@ TEST_F(OperationEditorTest, AChangeForbiddenCastingSaysSoOnOpeningAndOnSavingAnd
     program.settings.castingLocked[1] = 0;
     click(e.saveButton);
     EXPECT_NE(folder.readBytes("DATA/SP1.DAT"), before);
+    EXPECT_EQ(e.windowTitle(), "操作設定 － SP1.DAT に保存しました（18:42）");
 }
 
 TEST_F(OperationEditorTest, ClosingWithUnsavedEditsAsksWhetherToSaveThem) {

@@ -27,7 +27,7 @@ inline void require(bool holds, const char* property) {
 class SilentMessages final : public Messages {
 public:
     void showOk(const QString&) override { ++shown; }
-    bool askYesNo(const QString&, bool) override {
+    bool askYesNo(const QString&) override {
         ++shown;
         return false;
     }

@@ -1,6 +1,7 @@
 #include "OpenTable.h"
 #include "editors/CastingSettingsWindow.h"
 #include "engine/CastingEngine.h"
+#include "support/FixedClock.h"
 #include "support/TableInspection.h"
 #include "table/Bevel.h"
 #include "table/CardNumberPanel.h"
@@ -229,6 +230,7 @@ TEST_F(CastingSettingsTest, ALayoutFollowsTheTableItWasPutOn) {
 
 // The slot goes by the name given here; a casting is not applied without one.
 TEST_F(CastingSettingsTest, TheNameBoxNamesTheSlotInTheRegistry) {
+    testing::FixedClock clock;
     program.settings.castingNames[11].clear();
     load();
     CastingSettingsWindow& settings = open(11);
@@ -239,6 +241,7 @@ TEST_F(CastingSettingsTest, TheNameBoxNamesTheSlotInTheRegistry) {
     click(settings.saveButton);
     EXPECT_EQ(messages.shown, QStringList{"「キャスティング名称」を入力して下さい。"});
     EXPECT_FALSE(QFile::exists(folder.path("DATA/SP11.DAT")));
+    EXPECT_EQ(settings.windowTitle(), "キャスティング設定") << "no word of a save refused";
 
     settings.nameBox->setText("三枚引き");
     click(settings.saveButton);
@@ -246,6 +249,7 @@ TEST_F(CastingSettingsTest, TheNameBoxNamesTheSlotInTheRegistry) {
     EXPECT_TRUE(program.castingNamesChanged) << "the settings keep it at the exit";
     EXPECT_EQ(window->castingButtons[11]->text(), "三枚引き");
     EXPECT_EQ(storedCasting(11).name, "三枚引き");
+    EXPECT_EQ(settings.windowTitle(), "キャスティング設定 － SP11.DAT に保存しました（18:42）");
 }
 
 TEST_F(CastingSettingsTest, AChangeForbiddenSlotOpensWithAWarningAndWritesNothing) {
@@ -261,6 +265,7 @@ TEST_F(CastingSettingsTest, AChangeForbiddenSlotOpensWithAWarningAndWritesNothin
     click(settings.saveButton);
     EXPECT_EQ(castingFile(1), stored);
     EXPECT_EQ(messages.shown.size(), 1) << "the refusal is said";
+    EXPECT_EQ(settings.windowTitle(), "キャスティング設定") << "and no word of a save";
 }
 
 TEST_F(CastingSettingsTest, ARefusedEntryIsSaidAndNothingIsApplied) {

@@ -1,6 +1,7 @@
 #include "OpenTable.h"
 #include "editors/OperationEditor.h"
 #include "engine/CastingEngine.h"
+#include "support/FixedClock.h"
 #include "support/TableInspection.h"
 #include "table/BarSurface.h"
 #include "table/LabelButton.h"
@@ -110,6 +111,7 @@ TEST_F(OperationEditorOnTheTable, SavingWritesTheCastingAndTheTableIsReadyToStar
 // A file of another version opens as an empty sequence: the window says what its 保存
 // replaces, and asks before it does.
 TEST_F(OperationEditorOnTheTable, AFileTheProgramRefusedIsSaidBeforeItIsReplaced) {
+    testing::FixedClock clock;
     folder.writeShiftJis("DATA/SP1.DAT", "[2.0][新しい版]");
     const QByteArray refused = folder.readBytes("DATA/SP1.DAT");
     chooseCasting(1);
@@ -133,7 +135,8 @@ TEST_F(OperationEditorOnTheTable, AFileTheProgramRefusedIsSaidBeforeItIsReplaced
     settle();
     EXPECT_EQ(loadCasting(1, program.settings, {800, 480}).casting.operations,
               std::vector<Operation>{Operation::ShowMessage});
-    EXPECT_EQ(editor->windowTitle(), "操作設定") << "written: the file is the editor's";
+    EXPECT_EQ(editor->windowTitle(), "操作設定 － SP1.DAT に保存しました（18:42）")
+        << "written: the file is the editor's";
 }
 
 // Whatever the stretch setting, the preview fills the table.

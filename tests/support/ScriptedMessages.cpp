@@ -14,7 +14,7 @@ void ScriptedMessages::showOk(const QString& text) {
     shown.append(text);
 }
 
-bool ScriptedMessages::askYesNo(const QString& text, bool) {
+bool ScriptedMessages::askYesNo(const QString& text) {
     shown.append(text);
     if (answers.empty())
         return false;

@@ -17,7 +17,7 @@ public:
     ~ScriptedMessages() override;
 
     void showOk(const QString& text) override;
-    bool askYesNo(const QString& text, bool yesIsDefault) override;
+    bool askYesNo(const QString& text) override;
     SaveChoice askSaveChanges(const QString& text) override;
 
     QStringList shown;

@@ -23,7 +23,7 @@ public:
     CollectedMessages() : previous(&Messages::current()) { Messages::install(this); }
     ~CollectedMessages() override { Messages::install(previous); }
     void showOk(const QString& text) override { shown += text; }
-    bool askYesNo(const QString& text, bool) override {
+    bool askYesNo(const QString& text) override {
         shown += text;
         return false;
     }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace vellorin {
+
+// "SP10.DAT に保存しました（18:42）": what a 保存 wrote, by the file's own name, and when.
+QString savedWord(const QString& writtenPath);
+
+// A window says its last save in its title, after its name; the editors' places are fixed
+// and leave no room for a line of their own, while the title is always in sight.
+void showTitleWithWord(QWidget& window, const QString& name, const QString& word);
+
+} // namespace vellorin
