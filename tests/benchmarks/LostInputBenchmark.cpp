@@ -276,12 +276,8 @@ int main(int argc, char** argv) {
         arguments.isEmpty() ? QStringLiteral(VELLORIN_PROGRAM_DIR) : arguments.front();
     installJapaneseFontSubstitutes();
     QTemporaryDir folder;
-    if (!QFileInfo(original + QStringLiteral("/DATA/Rune.DAT")).isFile() ||
-        !testing::copyFolder(original, folder.path())) {
-        std::printf("no program folder to copy at %s\n", qPrintable(original));
+    if (!testing::workOnCopyOfProgramFolder(original, folder))
         return 1;
-    }
-    programFolder = folder.path() + u'/';
     testing::ScriptedMessages messages;
     SilentSound sound;
     ProgramData program;

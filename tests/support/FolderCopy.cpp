@@ -1,9 +1,14 @@
 #include "support/FolderCopy.h"
 
+#include "platform/ProgramFolder.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
 
 namespace vellorin::testing {
 
@@ -16,6 +21,16 @@ bool copyFolder(const QString& from, const QString& to) {
         if (!QFile::exists(target) && !QFile::copy(file, target))
             return false;
     }
+    return true;
+}
+
+bool workOnCopyOfProgramFolder(const QString& original, const QTemporaryDir& folder) {
+    if (!QFileInfo(original + QStringLiteral("/DATA/Rune.DAT")).isFile() ||
+        !copyFolder(original, folder.path())) {
+        std::printf("no program folder to copy at %s\n", qPrintable(original));
+        return false;
+    }
+    programFolder = folder.path() + u'/';
     return true;
 }
 
