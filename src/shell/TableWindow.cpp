@@ -106,6 +106,7 @@ TableWindow::~TableWindow() {
 
 void TableWindow::createBars() {
     castingBar = new BarSurface(this);
+    castingBar->setAccessibleName(QStringLiteral("キャスティングバー"));
     castingBar->setBackColour(barBackColour);
     castingBar->setToolTip(
         QStringLiteral("キャスティング一覧選択（右クリック・ホイール：次のページ）"));
@@ -123,6 +124,7 @@ void TableWindow::createBars() {
         new PageTurnButton(QStringLiteral("▶"), QStringLiteral("次のページ"), castingBar);
     castingButtonMenu = new QMenu(this);
     commandBar = new BarSurface(this);
+    commandBar->setAccessibleName(QStringLiteral("コマンドバー"));
     commandBar->setBackColour(barBackColour);
     commandBar->setToolTip(QStringLiteral("クリック・右クリック・ホイール：次のページ"));
     for (int i = 0; i < commandCount; ++i)
@@ -147,7 +149,7 @@ void TableWindow::load() {
         settings.lineDrawMode = QStringLiteral("13");
     table->loadPictures();
     applyColours();
-    setWindowTitle(messageTitle + QStringLiteral("    "));
+    setWindowTitle(messageTitle);
     show();
     dockBars();
     buildBarBackgrounds();
