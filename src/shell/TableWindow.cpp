@@ -24,6 +24,7 @@
 #include "table/SlotFonts.h"
 #include "table/TableMeasures.h"
 #include "table/TableWidget.h"
+#include "table/WindowAccessible.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -76,6 +77,7 @@ QImage barPicture(const QString& tileName, int width) {
 } // namespace
 
 TableWindow::TableWindow(ProgramData& program) : program(program) {
+    makeWindowsAccessible();
     setFont(QFont(QStringLiteral("ＭＳ Ｐ明朝"), 9));
     table = new TableWidget(program.settings, this);
     results_ = std::make_unique<ReadingResults>(program, *table);

@@ -1,5 +1,6 @@
 #include "OpenTable.h"
 #include "engine/CastingEngine.h"
+#include "results/ResultListWindow.h"
 #include "support/TableInspection.h"
 #include "table/AnnouncingLabel.h"
 #include "table/CardSurface.h"
@@ -116,6 +117,12 @@ TEST_F(ScreenReader, ButtonsPressTheTableAndWindowAreNamedAndTheInstructionsAnno
     for (PageTurnButton* button : window->findChildren<PageTurnButton*>())
         EXPECT_EQ(accessible(button)->role(), QAccessible::Button);
     EXPECT_EQ(nameOf(window.get()), "Vellorin");
+    EXPECT_EQ(accessible(window.get())->role(), QAccessible::Window);
+    QTest::mousePress(window->commandButton(Command::ResultList), Qt::LeftButton);
+    settle();
+    ASSERT_NE(window->resultList(), nullptr);
+    EXPECT_EQ(accessible(window->resultList())->role(), QAccessible::Window);
+    EXPECT_EQ(nameOf(window->resultList()), "結果一覧表示");
     EXPECT_EQ(nameOf(window->table), "テーブル");
 
     TableLabel* instructions = inside(*window->table).instructionLine();
