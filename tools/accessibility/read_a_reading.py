@@ -163,6 +163,10 @@ def main():
         lines += [f"  {text}" for text in heard]
         with open(output, "w", encoding="utf-8") as out:
             out.write("\n".join(lines) + "\n")
+        # A picture of the screen beside the tree, when asked for (ImageMagick's import).
+        if os.environ.get("VELLORIN_TREE_SCREENSHOT"):
+            subprocess.run(["import", "-window", "root", os.environ["VELLORIN_TREE_SCREENSHOT"]],
+                           check=False)
         press = find(window, lambda n: n.get_role() == Atspi.Role.PUSH_BUTTON
                      and "Press" in actions(n))
         failures = []
