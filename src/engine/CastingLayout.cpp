@@ -3,6 +3,7 @@
 #include "datafiles/CastingRules.h"
 #include "datafiles/RecordNumbers.h"
 #include "datafiles/TableGeometry.h"
+#include "engine/CardNaming.h"
 #include "engine/CastingRun.h"
 #include "engine/Effects.h"
 #include "engine/Glide.h"
@@ -25,6 +26,7 @@ void putOnItsPlace(CastingRun& run, int position) {
     TableView& table = run.table();
     table.showBack(position, run.casting().deckKind, place.placement);
     table.moveCard(position, cardTopLeft(place.centre, table.cardPlace(position).size()));
+    nameFaceDownCard(run, position);
 }
 
 // Half a size, each side rounded with halves to even.

@@ -2,6 +2,7 @@
 
 #include "datafiles/RecordNumbers.h"
 #include "datafiles/TableGeometry.h"
+#include "engine/CardNaming.h"
 #include "engine/CastingRun.h"
 #include "engine/Effects.h"
 #include "engine/Instructions.h"
@@ -34,6 +35,7 @@ QCoro::Task<int> layDeckRow(CastingRun& run) {
     const DeckKind kind = run.casting().deckKind;
     const int count = run.deckCount();
     const int top = placeDeckRow(table, count, kind, table.backSize(kind, Placement::Vertical));
+    nameDeckCards(run, count);
     run.noteDeckLaidOut();
     for (int j = count; j >= 1; --j) {
         co_await run.pauseCounts(run.settings().cardDelay);

@@ -4,6 +4,7 @@
 #include "datafiles/MeaningTables.h"
 #include "datafiles/RecordNumbers.h"
 #include "datafiles/TableGeometry.h"
+#include "engine/CardNaming.h"
 #include "engine/CastingControls.h"
 #include "engine/CastingRun.h"
 #include "engine/DeckArithmetic.h"
@@ -32,14 +33,25 @@ constexpr int nameBelowRow = 30;
 // Without a clicked start, the interval draw counts from this place.
 constexpr int defaultInterval = 7;
 
+// What the cards of a row stand for: the deck's places, picked by raising them, or the card
+// set in number order.
+enum class RowCards { DeckPlaces, CardSet };
+
 // The face-down row of the deck, its cards picked by raising them.
 class Row {
 public:
-    Row(CastingRun& run, int top) : run(run), top(top) {}
+    Row(CastingRun& run, int top, RowCards cards = RowCards::DeckPlaces)
+        : run(run), top(top), cards(cards) {}
 
     bool isRaised(int card) const { return run.table().cardPlace(card).top() == top - raisedBy; }
-    void raise(int card) { moveTo(card, top - raisedBy); }
-    void lower(int card) { moveTo(card, top); }
+    void raise(int card) {
+        moveTo(card, top - raisedBy);
+        namePick(card, true);
+    }
+    void lower(int card) {
+        moveTo(card, top);
+        namePick(card, false);
+    }
     int bottom() const {
         return top + run.table().backSize(run.casting().deckKind, Placement::Vertical).height();
     }
@@ -50,8 +62,13 @@ private:
     void moveTo(int card, int cardTop) {
         run.table().moveCard(card, {run.table().cardPlace(card).x(), cardTop});
     }
+    void namePick(int card, bool picked) {
+        if (cards == RowCards::DeckPlaces)
+            nameDeckCard(run, card, picked);
+    }
 
     CastingRun& run;
+    const RowCards cards;
 };
 
 // Where the drawn cards gather: the vertical back centred on the table.
@@ -164,6 +181,7 @@ QCoro::Task<int> layTheCardSet(CastingRun& run, int count) {
     clearTable(run);
     const int top = placeDeckRow(table, count, run.casting().deckKind,
                                  table.backSize(DeckKind::Tarot, Placement::Vertical));
+    nameCardSet(run, count);
     run.noteDeckLaidOut();
     const int meaningCard =
         reading.meaningCardArmed && reading.meaningCard ? reading.meaningCard->card.card : 0;
@@ -306,7 +324,7 @@ QCoro::Task<> chooseSignificator(CastingRun& run, Operation) {
         co_return;
     const int count =
         run.casting().deckKind == DeckKind::Rune ? runeCardCount : castingPositionCount;
-    Row row(run, co_await layTheCardSet(run, count));
+    Row row(run, co_await layTheCardSet(run, count), RowCards::CardSet);
     showReadouts(run, QStringLiteral("象徴札を選択"), row.top - readoutAboveRaisedRow);
     std::optional<Input> choice;
     for (;;) {

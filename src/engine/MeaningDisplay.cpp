@@ -12,22 +12,6 @@ const QString upright = QStringLiteral("正位置");
 const QString reversed = QStringLiteral("逆位置");
 const QString meaning = QStringLiteral("意味");
 
-// The names and meanings of a card. Only rune meanings exist; a tarot card shows empty texts.
-struct CardTexts {
-    QString name;
-    QString upright;
-    QString reversed;
-    QString common;
-};
-
-CardTexts textsOf(CastingRun& run, int card) {
-    const MeaningTables& tables = run.program().meanings;
-    if (run.casting().deckKind != DeckKind::Rune || card < 1 || card > runeCardCount)
-        return {};
-    return {tables.runeNames[card], tables.runeUprightMeanings[card],
-            tables.runeReversedMeanings[card], tables.runeCommonMeanings[card]};
-}
-
 // The card at a slot read the other way round: drawn the other way, under the other rule.
 SlotCard turnedRound(SlotCard slot) {
     slot.card.reversed = !slot.card.reversed;
@@ -40,7 +24,7 @@ SlotCard turnedRound(SlotCard slot) {
 
 void showMeaningOf(CastingRun& run, const SlotCard& slot) {
     TableView& table = run.table();
-    const CardTexts texts = textsOf(run, slot.card.card);
+    const CardTexts texts = cardTextsOf(run, slot.card.card);
     const auto line = [&](const QString& meaningText) {
         return oneLine(slot.label + QStringLiteral(" : ") + texts.name + QStringLiteral(" : ") +
                        meaningText);
@@ -74,6 +58,14 @@ void showMeaningOf(CastingRun& run, const SlotCard& slot) {
 }
 
 } // namespace
+
+CardTexts cardTextsOf(CastingRun& run, int card) {
+    const MeaningTables& tables = run.program().meanings;
+    if (run.casting().deckKind != DeckKind::Rune || card < 1 || card > runeCardCount)
+        return {};
+    return {tables.runeNames[card], tables.runeUprightMeanings[card],
+            tables.runeReversedMeanings[card], tables.runeCommonMeanings[card]};
+}
 
 QString oneLine(QString text) {
     text.remove(u'\n');
@@ -111,7 +103,7 @@ void showOppositeMeaning(CastingRun& run, int position) {
 
 QString cardNameAt(CastingRun& run, int position) {
     const std::optional<SlotCard> slot = slotCard(run.casting(), run.reading(), position);
-    return slot ? textsOf(run, slot->card.card).name : QString();
+    return slot ? cardTextsOf(run, slot->card.card).name : QString();
 }
 
 } // namespace vellorin

@@ -6,6 +6,15 @@ namespace vellorin {
 
 class CastingRun;
 
+// The names and meanings of a card. Only rune meanings exist; a tarot card has empty texts.
+struct CardTexts {
+    QString name;
+    QString upright;
+    QString reversed;
+    QString common;
+};
+CardTexts cardTextsOf(CastingRun& run, int card);
+
 // A meaning as the bars show it, on one line: line feeds dropped, carriage returns blanks.
 QString oneLine(QString text);
 

@@ -1,6 +1,7 @@
 // Opening the cards, all at once or one by one by hand, reading their meanings while they
 // lie open, and the special cards beside the casting.
 #include "engine/CardFaces.h"
+#include "engine/CardNaming.h"
 #include "engine/CastingControls.h"
 #include "engine/CastingRun.h"
 #include "engine/Effects.h"
@@ -46,6 +47,7 @@ void showFaceOf(CastingRun& run, int position) {
     const DeckCard card = run.reading().position(position).card;
     run.table().showFace(position, run.casting().deckKind, card.card,
                          orientationLetter(place.rule, card.reversed, place.placement));
+    nameOpenCard(run, position);
 }
 
 void showNameOf(CastingRun& run, int position) {

@@ -4,6 +4,7 @@
 // At next the piles are stacked again, upper first, every card of a turned pile reversed.
 #include "datafiles/RecordNumbers.h"
 #include "datafiles/TableGeometry.h"
+#include "engine/CardNaming.h"
 #include "engine/CastingRun.h"
 #include "engine/DeckArithmetic.h"
 #include "engine/DeckRow.h"
@@ -59,6 +60,7 @@ void showOperationReadout(CastingRun& run, const QString& text) {
 
 void showCaptions(CastingRun& run, int slot, const Pile& pile) {
     run.table().setPileCaptions(slot, rangeCaption(pile), endMarksCaption(pile.turned));
+    namePile(run, slot, pile);
 }
 
 void showPileIn(CastingRun& run, int slot, const Pile& pile) {

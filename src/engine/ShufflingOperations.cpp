@@ -4,6 +4,7 @@
 // so the user's timing and movements feed the result.
 #include "datafiles/RecordNumbers.h"
 #include "datafiles/TableGeometry.h"
+#include "engine/CardNaming.h"
 #include "engine/CastingControls.h"
 #include "engine/CastingRun.h"
 #include "engine/Effects.h"
@@ -60,6 +61,7 @@ QCoro::Task<> waitForTheStart(CastingRun& run) {
     run.table().moveCard(1, deckPlace(run));
     run.table().raiseCard(1);
     run.table().showCard(1);
+    nameStackedDeck(run);
     run.controls().showStartButtonSelected(false);
     run.controls().showStartButtonRaised();
     instruct(run, {Step::StartShuffle});
@@ -84,6 +86,7 @@ void spreadAtTheCentre(CastingRun& run) {
         table.raiseCard(count + 1 - i);
         table.showCard(i);
     }
+    nameDeckCards(run, count);
     table.bringBarsToFront();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/SpecialCards.h"
 
 #include "engine/CardFaces.h"
+#include "engine/CardNaming.h"
 #include "engine/CastingRun.h"
 #include "engine/TableView.h"
 
@@ -29,6 +30,7 @@ void showSpecialFace(CastingRun& run, SpecialCard card) {
     run.table().showSpecialFace(
         card, run.casting().deckKind, special->card.card,
         orientationLetter(special->rule, special->card.reversed, special->placement));
+    nameOpenCard(run, slotOf(card));
 }
 
 } // namespace
@@ -79,11 +81,13 @@ void setMeaningCard(CastingRun& run) {
     table.hideSpecialCard(SpecialCard::MeaningCard);
     table.copyCardPicture(run.casting().meaningCardPosition, SpecialCard::MeaningCard);
     takeMeaningCard(run.reading(), run.casting());
+    nameOpenCard(run, slotOf(SpecialCard::MeaningCard));
 }
 
 void setSignificator(CastingRun& run, int card) {
     takeSignificator(run.reading(), card);
     run.table().showSpecialFace(SpecialCard::Significator, run.casting().deckKind, card, u'P');
+    nameOpenCard(run, slotOf(SpecialCard::Significator));
 }
 
 void setKeyCard(CastingRun& run) {
@@ -92,6 +96,7 @@ void setKeyCard(CastingRun& run) {
     const SpecialCardReading& key = *run.reading().keyCard;
     run.table().showSpecialFace(SpecialCard::KeyCard, run.casting().deckKind, key.card.card,
                                 keyCardLetter(key.rule, key.card.reversed));
+    nameOpenCard(run, slotOf(SpecialCard::KeyCard));
 }
 
 void showSpecialFacesAgain(CastingRun& run) {

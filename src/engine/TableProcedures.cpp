@@ -29,6 +29,9 @@ void prepareTable(const Casting& casting, TableView& table) {
     table.placeSpecialCard(SpecialCard::MeaningCard, backs, casting.meaningCardCentre);
     table.placeSpecialCard(SpecialCard::Significator, backs, casting.significatorCentre);
     table.placeSpecialCard(SpecialCard::KeyCard, backs, casting.keyCardCentre);
+    for (SpecialCard card :
+         {SpecialCard::MeaningCard, SpecialCard::Significator, SpecialCard::KeyCard})
+        table.nameCard(slotOf(card), specialCardLabel(card), QString());
     table.placeMeaningPanel(casting.meaningPanelTopLeft);
 }
 

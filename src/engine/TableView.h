@@ -54,6 +54,9 @@ public:
     virtual void bringBarsToFront() = 0;
     // While open cards may be moved, a card follows the mouse that presses it.
     virtual void setCardsDraggable(bool draggable) = 0;
+    // What a screen reader says of card 1..78 or of special card slot 79..81: where it lies
+    // and what it shows, and, for a card that is read, its meaning.
+    virtual void nameCard(int card, const QString& name, const QString& description) = 0;
 
     // Position labels and card names.
     virtual void showPositionLabel(int position, const QString& text, QPoint centre) = 0;
@@ -94,6 +97,8 @@ public:
     // While piles may be swapped, a pile follows the mouse that presses it and goes back to
     // its place when let go; let go over another pile, the two are reported as swapped.
     virtual void setPilesDraggable(bool draggable) = 0;
+    // What a screen reader says of the pile of a slot.
+    virtual void namePile(int slot, const QString& name) = 0;
 
     // A line on the table under every card, in the line colour and mode of the settings.
     virtual void drawLine(const QLineF& line, int width) = 0;

@@ -24,6 +24,7 @@
 #include "table/SlotFonts.h"
 #include "table/TableMeasures.h"
 #include "table/TableWidget.h"
+#include "table/WindowAccessible.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -76,6 +77,7 @@ QImage barPicture(const QString& tileName, int width) {
 } // namespace
 
 TableWindow::TableWindow(ProgramData& program) : program(program) {
+    makeWindowsAccessible();
     setFont(QFont(QStringLiteral("ＭＳ Ｐ明朝"), 9));
     table = new TableWidget(program.settings, this);
     results_ = std::make_unique<ReadingResults>(program, *table);
@@ -106,6 +108,7 @@ TableWindow::~TableWindow() {
 
 void TableWindow::createBars() {
     castingBar = new BarSurface(this);
+    castingBar->setAccessibleName(QStringLiteral("キャスティングバー"));
     castingBar->setBackColour(barBackColour);
     castingBar->setToolTip(
         QStringLiteral("キャスティング一覧選択（右クリック・ホイール：次のページ）"));
@@ -123,6 +126,7 @@ void TableWindow::createBars() {
         new PageTurnButton(QStringLiteral("▶"), QStringLiteral("次のページ"), castingBar);
     castingButtonMenu = new QMenu(this);
     commandBar = new BarSurface(this);
+    commandBar->setAccessibleName(QStringLiteral("コマンドバー"));
     commandBar->setBackColour(barBackColour);
     commandBar->setToolTip(QStringLiteral("クリック・右クリック・ホイール：次のページ"));
     for (int i = 0; i < commandCount; ++i)
@@ -147,7 +151,7 @@ void TableWindow::load() {
         settings.lineDrawMode = QStringLiteral("13");
     table->loadPictures();
     applyColours();
-    setWindowTitle(messageTitle + QStringLiteral("    "));
+    setWindowTitle(messageTitle);
     show();
     dockBars();
     buildBarBackgrounds();

@@ -26,6 +26,9 @@ void CardSurface::setPicture(const QImage& picture) {
 
 void CardSurface::setMark(const QString& mark) {
     mark_ = mark;
+    // While a layout is arranged, a card is what its mark says.
+    setAccessibleName(mark);
+    setAccessibleDescription(QString());
     update();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Messages.h"
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
+#include "table/AnnouncingLabel.h"
 #include "table/Bevel.h"
 #include "table/BevelPainting.h"
 #include "table/CardSurface.h"
@@ -68,6 +69,7 @@ TableWidget::TableWidget(const SettingsRecord& settings, QWidget* parent)
     createCards();
     createTexts();
     connectInput();
+    nameTableParts();
 }
 
 TableWidget::~TableWidget() = default;
@@ -100,7 +102,7 @@ void TableWidget::createTexts() {
     selectionReadout = new TableLabel(this);
     castingMessage = new TableLabel(this);
     operationReadout = new TableLabel(this);
-    instructionLine = new TableLabel(this);
+    instructionLine = new AnnouncingLabel(this);
     instructionLine->hide();
     for (auto& mark : pileEndMarks) {
         mark = new LabelButton(QStringLiteral("　天　　　地　"), this);
@@ -130,15 +132,15 @@ void TableWidget::createMeaningBarsAndPanel() {
     upperMeaningCaption->setCaption(QStringLiteral("正位置"));
     lowerMeaningCaption = new TableLabel(lowerMeaningBar);
     lowerMeaningCaption->setCaption(QStringLiteral("逆位置"));
-    upperMeaningText = new TableLabel(upperMeaningBar);
-    lowerMeaningText = new TableLabel(lowerMeaningBar);
+    upperMeaningText = new AnnouncingLabel(upperMeaningBar);
+    lowerMeaningText = new AnnouncingLabel(lowerMeaningBar);
     // The bars were laid out in twips.
     for (TableLabel* caption : {upperMeaningCaption, lowerMeaningCaption})
         caption->move(90 / twipsPerPixel, 30 / twipsPerPixel);
     for (TableLabel* text : {upperMeaningText, lowerMeaningText})
         text->move(930 / twipsPerPixel, 30 / twipsPerPixel);
-    for (TableLabel* text :
-         {upperMeaningCaption, lowerMeaningCaption, upperMeaningText, lowerMeaningText})
+    for (TableLabel* text : std::initializer_list<TableLabel*>{
+             upperMeaningCaption, lowerMeaningCaption, upperMeaningText, lowerMeaningText})
         text->show();
     meaningPanel = new CardSurface(this);
     meaningPanel->resize(meaningPanelSize);
@@ -206,8 +208,9 @@ void TableWidget::connectInput() {
         onRightClick(cardNames[i], &TableWidget::advanceRequested);
     }
     onRightClick(castingMessage, &TableWidget::advanceRequested);
-    for (TableLabel* readout : {selectionReadout, operationReadout, instructionLine,
-                                cardRangeCaptions[0], cardRangeCaptions[1], cardRangeCaptions[2]})
+    for (TableLabel* readout : std::initializer_list<TableLabel*>{
+             selectionReadout, operationReadout, instructionLine, cardRangeCaptions[0],
+             cardRangeCaptions[1], cardRangeCaptions[2]})
         onRightClick(readout, &TableWidget::nextRequested);
 }
 
@@ -253,10 +256,12 @@ void TableWidget::applyColours() {
     for (LabelButton* caption :
          {reverseCaption, selectCaption, pileEndMarks[0], pileEndMarks[1], pileEndMarks[2]})
         caption->setLooks(readouts, readouts);
-    for (TableLabel* text : {upperMeaningCaption, upperMeaningText})
+    for (TableLabel* text :
+         std::initializer_list<TableLabel*>{upperMeaningCaption, upperMeaningText})
         setTextColour(*text, s.meaningTopBarTextColour);
     setBackColour(*upperMeaningBar, s.meaningTopBarBackColour);
-    for (TableLabel* text : {lowerMeaningCaption, lowerMeaningText})
+    for (TableLabel* text :
+         std::initializer_list<TableLabel*>{lowerMeaningCaption, lowerMeaningText})
         setTextColour(*text, s.meaningBottomBarTextColour);
     setBackColour(*lowerMeaningBar, s.meaningBottomBarBackColour);
     setBackColour(*meaningPanel, s.meaningPanelBackColour);

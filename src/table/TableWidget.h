@@ -23,6 +23,7 @@ namespace testing {
 class TableInspection;
 }
 
+class AnnouncingLabel;
 class CardSurface;
 class LabelButton;
 class TableLabel;
@@ -95,6 +96,7 @@ public:
     void lowerCard(int card) override;
     void bringBarsToFront() override;
     void setCardsDraggable(bool draggable) override;
+    void nameCard(int card, const QString& name, const QString& description) override;
     void showPositionLabel(int position, const QString& text, QPoint centre) override;
     void hidePositionLabels() override;
     void hideCardNames() override;
@@ -115,6 +117,7 @@ public:
     void movePile(int slot, QPoint topLeft) override;
     void hidePileCaptions() override;
     void setPilesDraggable(bool draggable) override;
+    void namePile(int slot, const QString& name) override;
     void drawLine(const QLineF& line, int width) override;
     void placeSpecialCard(SpecialCard card, DeckKind back, QPoint centre) override;
     bool showSpecialFace(SpecialCard card, DeckKind kind, int cardNumber, QChar letter) override;
@@ -186,6 +189,11 @@ private:
     void createTexts();
     void createMeaningBarsAndPanel();
     void connectInput();
+    // What a screen reader says of the table and of its bars and panel.
+    void nameTableParts();
+    // The meaning bars' new texts, announced together once the engine has set them all.
+    void announceMeaningBarsSoon();
+    void announceMeaningBars();
     void dockMeaningBars();
     void placeInstructionLine();
     // Places the line again when a card it covers comes in its way.
@@ -234,7 +242,7 @@ private:
     TableLabel* selectionReadout;
     TableLabel* castingMessage;
     TableLabel* operationReadout;
-    TableLabel* instructionLine;
+    AnnouncingLabel* instructionLine;
     std::array<LabelButton*, 3> pileEndMarks{};
     std::array<TableLabel*, 3> cardRangeCaptions{};
     LabelButton* reverseCaption;
@@ -244,10 +252,10 @@ private:
     // The meaning bars along the top and bottom, and the meaning panel.
     QWidget* upperMeaningBar;
     TableLabel* upperMeaningCaption;
-    TableLabel* upperMeaningText;
+    AnnouncingLabel* upperMeaningText;
     QWidget* lowerMeaningBar;
     TableLabel* lowerMeaningCaption;
-    TableLabel* lowerMeaningText;
+    AnnouncingLabel* lowerMeaningText;
     CardSurface* meaningPanel;
     TableLabel* meaningPanelLabel;
     TableLabel* meaningPanelCardName;
@@ -266,6 +274,8 @@ private:
     bool gridShown = false;
     bool cardsDraggable = false;
     bool pilesDraggable = false;
+    bool meaningBarsAnnouncementPending = false;
+    bool instructionsHiding = false; // the instruction line is hidden at the next turn
     QWidget* dragged = nullptr;
     QPoint grabPoint;  // where in the dragged item the mouse took hold of it
     QPoint pileHome;   // where a dragged pile goes back to

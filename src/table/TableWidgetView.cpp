@@ -5,6 +5,7 @@
 #include "datafiles/TableGeometry.h"
 #include "engine/Placement.h"
 #include "platform/Pictures.h"
+#include "table/AnnouncingLabel.h"
 #include "table/Bevel.h"
 #include "table/CardSurface.h"
 #include "table/LabelButton.h"
@@ -12,8 +13,10 @@
 #include "table/TableWidget.h"
 
 #include <QFrame>
+#include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace vellorin {
 
@@ -250,16 +253,26 @@ void TableWidget::shiftItems(QPoint by) {
 }
 
 void TableWidget::showInstructions(const QString& text) {
+    instructionsHiding = false;
     if (instructionLine->isVisibleTo(this) && instructionLine->text() == text)
         return;
-    instructionLine->setCaption(text);
+    instructionLine->announce(text);
     placeInstructionLine();
     instructionLine->show();
     instructionLine->raise();
 }
 
+// The run hides the line as the user acts and often shows it again at once, in the same
+// turn of events: hidden only once that turn is over, it is not shown anew, and a screen
+// reader does not read it out again unchanged.
 void TableWidget::hideInstructions() {
-    instructionLine->hide();
+    if (instructionsHiding)
+        return;
+    instructionsHiding = true;
+    QTimer::singleShot(0, this, [this] {
+        if (std::exchange(instructionsHiding, false))
+            instructionLine->hide();
+    });
 }
 
 void TableWidget::showSelectionReadout(const QString& text, int top) {
@@ -380,6 +393,7 @@ void TableWidget::setMeaningBarCaption(MeaningBar bar, const QString& caption) {
 
 void TableWidget::setMeaningBarText(MeaningBar bar, const QString& text) {
     (bar == MeaningBar::Upper ? upperMeaningText : lowerMeaningText)->setCaption(text);
+    announceMeaningBarsSoon();
 }
 
 void TableWidget::setMeaningBarTextsShown(bool shown) {

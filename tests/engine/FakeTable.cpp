@@ -116,6 +116,14 @@ void FakeTable::hideCard(int card) {
         surface->shown = false;
 }
 
+void FakeTable::nameCard(int card, const QString& name, const QString& description) {
+    Card* surface = card > 78 && card <= 81 ? &specials[card - 79] : cardAt(card);
+    if (surface) {
+        surface->spokenName = name;
+        surface->spokenDescription = description;
+    }
+}
+
 void FakeTable::showPositionLabel(int position, const QString& text, QPoint centre) {
     if (position >= 1 && position <= 78)
         labels[position] = {text, centre, true};

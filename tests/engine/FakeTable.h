@@ -20,6 +20,8 @@ public:
         QRect place{0, 0, 50, 80};
         bool shown = false;
         QString picture; // "back R P": rune back upright; "face R 5 N": rune 5 reversed
+        QString spokenName;
+        QString spokenDescription;
     };
     struct Label {
         QString text;
@@ -71,6 +73,7 @@ public:
         QString endMarks;
         bool rangeShown = false;
         bool endMarksShown = false;
+        QString spokenName;
     };
     std::array<Pile, 3> piles{};
     bool pilesDraggable = false;
@@ -107,6 +110,7 @@ public:
     void lowerCard(int card) override { lowered.push_back(card); }
     void bringBarsToFront() override { raised.push_back(0); }
     void setCardsDraggable(bool draggable) override { cardsDraggable = draggable; }
+    void nameCard(int card, const QString& name, const QString& description) override;
     void showPositionLabel(int position, const QString& text, QPoint centre) override;
     void hidePositionLabels() override;
     void hideCardNames() override {
@@ -140,6 +144,7 @@ public:
     void movePile(int slot, QPoint topLeft) override { piles[slot].place.moveTopLeft(topLeft); }
     void hidePileCaptions() override;
     void setPilesDraggable(bool draggable) override { pilesDraggable = draggable; }
+    void namePile(int slot, const QString& name) override { piles[slot].spokenName = name; }
     void showSelectButton(int top) override {
         selectButtonShown = true;
         selectButtonTop = top;

@@ -64,7 +64,7 @@ TEST_F(TableWindowTest, ShowsTheStartUpMessageOnTheTableColour) {
     program.settings.tableBackColour = QString::number(0x10 + 256 * 0x80 + 65536 * 0xF0);
     TableWindow& w = load();
 
-    EXPECT_EQ(w.windowTitle(), "Vellorin    ");
+    EXPECT_EQ(w.windowTitle(), "Vellorin") << "no blanks for a screen reader to read";
     EXPECT_EQ(w.size(), QSize(792, 452));
     EXPECT_EQ(w.table->geometry(), w.rect()) << "the table lies under both bars";
     EXPECT_EQ(w.table->palette().color(QPalette::Window), QColor(0x10, 0x80, 0xF0));

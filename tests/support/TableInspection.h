@@ -1,5 +1,6 @@
 #pragma once
 
+#include "table/AnnouncingLabel.h"
 #include "table/TableWidget.h"
 
 #include <QFrame>
