@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QString>
 
+#include <vector>
+
 namespace vellorin {
 
 // The meaning bars along the top and the bottom of the table.
@@ -54,6 +56,10 @@ public:
     virtual void bringBarsToFront() = 0;
     // While open cards may be moved, a card follows the mouse that presses it.
     virtual void setCardsDraggable(bool draggable) = 0;
+    // The cards the step waiting for the user lets them click, or read by pointing at them:
+    // positions 1..78 and the special cards 79..81, in the order of their numbers, which is
+    // the order the keyboard walks them in. None: the step offers no card.
+    virtual void offerCards(const std::vector<int>& cards) = 0;
 
     // Position labels and card names.
     virtual void showPositionLabel(int position, const QString& text, QPoint centre) = 0;

@@ -1,5 +1,7 @@
 #include "table/CardSurface.h"
 
+#include "table/FocusFrame.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -36,7 +38,7 @@ void CardSurface::setHighlighted(bool highlighted) {
 
 void CardSurface::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
-    if (!highlighted_ && mark_.isEmpty())
+    if (!highlighted_ && mark_.isEmpty() && !hasFocus())
         return;
     QPainter painter(this);
     if (highlighted_) {
@@ -56,6 +58,8 @@ void CardSurface::paintEvent(QPaintEvent* event) {
         painter.setPen(Qt::red);
         painter.drawText(rect(), Qt::AlignCenter, mark_);
     }
+    if (hasFocus())
+        drawCardFocusFrame(painter, rect());
 }
 
 void CardSurface::mousePressEvent(QMouseEvent* event) {

@@ -25,6 +25,7 @@ class TableInspection;
 
 class CardSurface;
 class LabelButton;
+class TableKeyboard;
 class TableLabel;
 struct SettingsRecord;
 
@@ -77,6 +78,10 @@ public:
     const QImage& backgroundPicture() const { return shownBackground; }
     const std::vector<DrawnLine>& drawnLines() const { return lines; }
 
+    // The cards, piles and buttons of the table in the order Tab reaches them (those the
+    // step does not offer are passed over), for the window's order.
+    std::vector<QWidget*> keyboardOrder() const;
+
     // The engine's view of the table.
     QSize tableSize() const override;
     QRect openArea() const override;
@@ -95,6 +100,7 @@ public:
     void lowerCard(int card) override;
     void bringBarsToFront() override;
     void setCardsDraggable(bool draggable) override;
+    void offerCards(const std::vector<int>& cards) override;
     void showPositionLabel(int position, const QString& text, QPoint centre) override;
     void hidePositionLabels() override;
     void hideCardNames() override;
@@ -186,6 +192,7 @@ private:
     void createTexts();
     void createMeaningBarsAndPanel();
     void connectInput();
+    void connectKeyboard();
     void dockMeaningBars();
     void placeInstructionLine();
     // Places the line again when a card it covers comes in its way.
@@ -253,6 +260,9 @@ private:
     TableLabel* meaningPanelCardName;
     TableLabel* meaningPanelOrientation;
     TableLabel* meaningPanelMeaning;
+
+    // The reading by keyboard.
+    TableKeyboard* keyboard;
 
     CardBacks cardBacks;
     // The picture deck of the tarot faces and backs (0..4) and its folders.

@@ -62,6 +62,7 @@ public:
     bool selectButtonShown = false;
     int selectButtonTop = 0;
     bool cardsDraggable = false;
+    std::vector<int> offeredCards;
     QString reverseButton; // empty while hidden
     int reverseButtonTop = 0;
     struct Pile {
@@ -107,6 +108,7 @@ public:
     void lowerCard(int card) override { lowered.push_back(card); }
     void bringBarsToFront() override { raised.push_back(0); }
     void setCardsDraggable(bool draggable) override { cardsDraggable = draggable; }
+    void offerCards(const std::vector<int>& cards) override { offeredCards = cards; }
     void showPositionLabel(int position, const QString& text, QPoint centre) override;
     void hidePositionLabels() override;
     void hideCardNames() override {
