@@ -1,7 +1,5 @@
 #include "table/CardSurface.h"
 
-#include "table/FocusFrame.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -38,7 +36,7 @@ void CardSurface::setHighlighted(bool highlighted) {
 
 void CardSurface::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
-    if (!highlighted_ && mark_.isEmpty() && !hasFocus())
+    if (!highlighted_ && mark_.isEmpty())
         return;
     QPainter painter(this);
     if (highlighted_) {
@@ -58,8 +56,6 @@ void CardSurface::paintEvent(QPaintEvent* event) {
         painter.setPen(Qt::red);
         painter.drawText(rect(), Qt::AlignCenter, mark_);
     }
-    if (hasFocus())
-        drawCardFocusFrame(painter, rect());
 }
 
 void CardSurface::mousePressEvent(QMouseEvent* event) {

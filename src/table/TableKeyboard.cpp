@@ -1,9 +1,11 @@
 #include "table/TableKeyboard.h"
 
 #include "table/CardSurface.h"
+#include "table/FocusFrame.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QTimer>
 
 #include <algorithm>
@@ -25,13 +27,30 @@ bool walkKey(int key) {
            key == Qt::Key_Down || key == Qt::Key_Home || key == Qt::Key_End;
 }
 
+// The frame of the card or pile with the keyboard, drawn above everything on the table: a
+// card of a row lies mostly under its neighbours, and the frame shows the whole of it.
+class KeyboardFrame final : public QWidget {
+public:
+    explicit KeyboardFrame(QWidget* table) : QWidget(table) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        drawCardFocusFrame(painter, rect());
+    }
+};
+
 } // namespace
 
 TableKeyboard::TableKeyboard(QWidget& table, std::array<CardSurface*, 82> cards,
                              std::array<CardSurface*, 3> piles, std::array<QWidget*, 3> endMarks,
                              std::vector<QWidget*> buttons)
     : QObject(&table), table(table), cards(cards), piles(piles), endMarks(endMarks),
-      buttons(std::move(buttons)) {
+      buttons(std::move(buttons)), frame(new KeyboardFrame(&table)) {
     for (QWidget* item : tabOrder())
         item->installEventFilter(this);
     table.installEventFilter(this);
@@ -102,9 +121,24 @@ bool TableKeyboard::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
         return takeKey(item, *static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn:
+        if (item != &table && item->focusPolicy() != Qt::NoFocus && !isButton(item))
+            frameAround(item);
         // A card that takes the keyboard is read as the card pointed at.
         if (const int slot = slotOfCard(item))
             emit input({InputKind::CardPointed, slot});
+        break;
+    case QEvent::FocusOut:
+        frame->hide();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (item->hasFocus() && item != &table)
+            frameAround(item);
+        break;
+    case QEvent::ZOrderChange:
+        // Whatever comes to the front, the frame stays above it.
+        if (frame->isVisible())
+            frame->raise();
         break;
     case QEvent::Hide:
         // Before the window passes the keyboard on to whatever comes next in it.
@@ -176,6 +210,17 @@ bool TableKeyboard::moveAlongTheWalk(QWidget* from, int key) {
         to = std::next(at) == items.end() ? *at : *std::next(at);
     to->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
     return true;
+}
+
+bool TableKeyboard::isButton(const QWidget* item) const {
+    return std::find(buttons.begin(), buttons.end(), item) != buttons.end() ||
+           std::find(endMarks.begin(), endMarks.end(), item) != endMarks.end();
+}
+
+void TableKeyboard::frameAround(QWidget* item) {
+    frame->setGeometry(item->geometry());
+    frame->show();
+    frame->raise();
 }
 
 void TableKeyboard::pressPile(int slot) {

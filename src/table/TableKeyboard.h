@@ -38,6 +38,10 @@ public:
     // The pile held to be swapped, if any.
     std::optional<int> heldPile() const { return held; }
 
+    // The frame around the card or pile with the keyboard, which no picture of the table
+    // shows.
+    QWidget* keyboardFrame() const { return frame; }
+
     // Every item in the order Tab reaches it, offered or not.
     std::vector<QWidget*> tabOrder() const;
 
@@ -53,6 +57,9 @@ private:
     bool takeKey(QWidget* item, const QKeyEvent& key);
     // False when there is nothing to walk: the key is left to the table.
     bool moveAlongTheWalk(QWidget* from, int key);
+    // The buttons draw their own frame.
+    bool isButton(const QWidget* item) const;
+    void frameAround(QWidget* item);
     void pressPile(int slot);
     void letGoOfThePile();
     // The item with the keyboard goes: the table keeps it for the next item.
@@ -73,6 +80,7 @@ private:
     // The keyboard was left with the table when its item went away.
     bool keptForNextItem = false;
     bool handOverPending = false;
+    QWidget* frame;
 };
 
 } // namespace vellorin

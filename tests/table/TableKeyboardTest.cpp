@@ -4,6 +4,7 @@
 #include "support/TableInspection.h"
 #include "table/CardSurface.h"
 #include "table/LabelButton.h"
+#include "table/TableMeasures.h"
 
 #include <QApplication>
 #include <QTest>
@@ -74,17 +75,22 @@ TEST_F(TableKeyboard, TheOfferedCardsAreWalkedInNumberOrderAndAnswerTheKeysAsThe
         << "the card with the keyboard is read as the one pointed at";
 }
 
-TEST_F(TableKeyboard, TheCardWithTheKeyboardShowsItWithAFrame) {
-    TableWidget& t = showCards(1);
-    t.offerCards({1});
-    const QImage before = card(1)->grab().toImage();
-    card(1)->setFocus();
-    const QImage framed = card(1)->grab().toImage();
-    const int middle = framed.height() / 2;
-    EXPECT_EQ(framed.pixelColor(0, middle), QColor(Qt::black));
-    EXPECT_EQ(framed.pixelColor(2, middle), QColor(Qt::white));
-    EXPECT_EQ(framed.pixelColor(framed.width() / 2, middle), before.pixelColor(20, middle))
-        << "the picture shows inside the frame";
+// Above the cards that cover it, as the cards of a row do; never in the table's picture.
+TEST_F(TableKeyboard, TheCardWithTheKeyboardShowsItWithAFrameAboveTheOthers) {
+    TableWidget& t = showCards(2);
+    t.moveCard(2, {70, 100}); // card 1 on top covers all but a strip of it
+    t.raiseCard(1);
+    t.offerCards({1, 2});
+    card(2)->setFocus();
+    const QRect place = card(2)->geometry();
+    const QImage framed = t.grab().toImage();
+    const int middle = place.center().y();
+    EXPECT_EQ(framed.pixelColor(place.left(), middle), QColor(Qt::black));
+    EXPECT_EQ(framed.pixelColor(place.left() + 2, middle), QColor(Qt::white));
+    EXPECT_EQ(framed.pixelColor(place.center()), QColor(Qt::darkGreen)) << "the picture shows";
+    const QImage pictured = t.picture(2, MeaningArea::Panel);
+    EXPECT_NE(pictured.pixelColor(place.left(), middle - barHeight), QColor(Qt::black))
+        << "the result's picture has no frame";
 }
 
 // A card that goes while it has the keyboard leaves it with the table, which hands it on
