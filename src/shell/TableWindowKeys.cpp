@@ -33,11 +33,7 @@ void TableWindow::answerKeys() {
     // name being typed in place keeps its letters.
     auto* next = new QShortcut(QKeySequence(Qt::Key_N), this);
     next->setContext(Qt::WindowShortcut);
-    connect(next, &QShortcut::activated, this, [this] {
-        // While a layout is arranged, nothing runs on the table.
-        if (!layoutEditing)
-            commandPressed(Command::Start);
-    });
+    connect(next, &QShortcut::activated, this, [this] { commandPressed(Command::Start); });
 }
 
 // Tab walks the casting bar, the table and the command bar, round from the last to the
