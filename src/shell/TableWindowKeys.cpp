@@ -20,6 +20,8 @@ void TableWindow::answerKeys() {
     castingBarButtons.push_back(nextPageButton);
     const std::vector<QWidget*> commandBarButtons = commandButtonsInBarOrder();
     tabOrder = castingBarButtons;
+    // The table itself holds the keyboard between the cards a reading offers.
+    tabOrder.push_back(table);
     for (QWidget* item : table->keyboardOrder())
         tabOrder.push_back(item);
     tabOrder.insert(tabOrder.end(), commandBarButtons.begin(), commandBarButtons.end());
@@ -42,13 +44,15 @@ void TableWindow::answerKeys() {
 bool TableWindow::focusNextPrevChild(bool next) {
     if (layoutEditing)
         return QWidget::focusNextPrevChild(next);
+    QWidget* focused = QApplication::focusWidget();
     std::vector<QWidget*> stops;
-    std::copy_if(tabOrder.begin(), tabOrder.end(), std::back_inserter(stops), [this](QWidget* w) {
-        return w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+    std::copy_if(tabOrder.begin(), tabOrder.end(), std::back_inserter(stops), [&](QWidget* w) {
+        return w == focused ||
+               (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus));
     });
     if (stops.empty())
         return QWidget::focusNextPrevChild(next);
-    const auto at = std::find(stops.begin(), stops.end(), QApplication::focusWidget());
+    const auto at = std::find(stops.begin(), stops.end(), focused);
     const auto count = static_cast<std::ptrdiff_t>(stops.size());
     std::ptrdiff_t to = next ? 0 : count - 1;
     if (at != stops.end())

@@ -72,7 +72,7 @@ std::vector<QWidget*> TableKeyboard::tabOrder() const {
 }
 
 void TableKeyboard::offerCards(const std::vector<int>& cardsOffered) {
-    offered = cardsOffered;
+    std::vector<int> offered = cardsOffered;
     std::sort(offered.begin(), offered.end());
     for (int slot = 1; slot < static_cast<int>(cards.size()); ++slot) {
         const bool isOffered = std::binary_search(offered.begin(), offered.end(), slot);

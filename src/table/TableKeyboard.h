@@ -35,8 +35,6 @@ public:
 
     void offerCards(const std::vector<int>& cards);
     void offerPiles(bool offered);
-    // The pile held to be swapped, if any.
-    std::optional<int> heldPile() const { return held; }
 
     // The frame around the card or pile with the keyboard, which no picture of the table
     // shows.
@@ -74,7 +72,6 @@ private:
     std::array<CardSurface*, 3> piles;
     std::array<QWidget*, 3> endMarks;
     std::vector<QWidget*> buttons;
-    std::vector<int> offered;
     bool pilesOffered = false;
     std::optional<int> held;
     // The keyboard was left with the table when its item went away.

@@ -4,6 +4,7 @@
 #include "engine/CastingEngine.h"
 #include "table/PageTurnButton.h"
 #include "table/RenameBox.h"
+#include "table/TableWidget.h"
 
 #include <QApplication>
 #include <QTest>
@@ -64,6 +65,9 @@ TEST_F(TableWindowKeys, TabGoesFromTheCastingBarToTheCommandBarAndRound) {
     w.commandButton(Command::Help)->setFocus();
     key(Qt::Key_Tab);
     EXPECT_EQ(focus(), w.castingButtons[1]);
+    w.table->setFocus();
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focus(), w.commandButton(Command::Exit)) << "on from the table where it stands";
 }
 
 TEST_F(TableWindowKeys, NPressesTheStartButtonFromAnywhere) {
