@@ -6,6 +6,7 @@
 #include "engine/CastingRun.h"
 #include "engine/Effects.h"
 #include "engine/Instructions.h"
+#include "engine/OfferedCards.h"
 #include "engine/TableProcedures.h"
 #include "engine/TableView.h"
 
@@ -47,6 +48,7 @@ QCoro::Task<int> layDeckRow(CastingRun& run) {
 
 QCoro::Task<std::optional<int>> chooseCutPlace(CastingRun& run, Instruction asked,
                                                std::function<bool(int)> allowed) {
+    const OfferedCards offered(run, rowCardsWhere(run.deckCount(), allowed));
     for (;;) {
         instruct(run, asked);
         const std::optional<Input> input =

@@ -12,6 +12,7 @@
 #include "engine/Effects.h"
 #include "engine/Glide.h"
 #include "engine/Instructions.h"
+#include "engine/OfferedCards.h"
 #include "engine/Operations.h"
 #include "engine/ResultKeeper.h"
 #include "engine/SpecialCards.h"
@@ -173,18 +174,34 @@ QCoro::Task<std::vector<int>> pickAtRandom(CastingRun& run, Row& row) {
     co_return chosen;
 }
 
+bool everyCard(int) {
+    return true;
+}
+
+// Every card of the row while positions are left to fill, else only the picked ones, which a
+// click puts back.
+std::vector<int> cardsToPickOrPutBack(int count, std::vector<int> picked, int wanted) {
+    if (static_cast<int>(picked.size()) < wanted)
+        return rowCardsWhere(count, everyCard);
+    std::sort(picked.begin(), picked.end());
+    return picked;
+}
+
+// An armed meaning card stays out of the significator's choice; 0 when none is.
+int meaningCardKeptOut(const Reading& reading) {
+    return reading.meaningCardArmed && reading.meaningCard ? reading.meaningCard->card.card : 0;
+}
+
 // The whole card set in card-number order, card 1 on the left and on top, centred as tarot
 // backs are; an armed meaning card stays out of the choice. Returns the row's top.
 QCoro::Task<int> layTheCardSet(CastingRun& run, int count) {
     TableView& table = run.table();
-    const Reading& reading = run.reading();
     clearTable(run);
     const int top = placeDeckRow(table, count, run.casting().deckKind,
                                  table.backSize(DeckKind::Tarot, Placement::Vertical));
     nameCardSet(run, count);
     run.noteDeckLaidOut();
-    const int meaningCard =
-        reading.meaningCardArmed && reading.meaningCard ? reading.meaningCard->card.card : 0;
+    const int meaningCard = meaningCardKeptOut(run.reading());
     for (int card = count; card >= 1; --card) {
         co_await run.pauseCounts(run.settings().cardDelay);
         if (card != meaningCard)
@@ -246,7 +263,11 @@ QCoro::Task<> drawAtInterval(CastingRun& run, Operation) {
     Row row(run, co_await layDeckRow(run));
     showReadouts(run, QStringLiteral("等間隔でカードを引く"), row.top - readoutAboveRow);
     instruct(run, {Step::DrawAtInterval});
-    const std::optional<Input> start = co_await run.input(InputKind::CardClick | InputKind::Next);
+    std::optional<Input> start;
+    {
+        const OfferedCards offered(run, rowCardsWhere(run.deckCount(), everyCard));
+        start = co_await run.input(InputKind::CardClick | InputKind::Next);
+    }
     run.controls().showStartButtonPressed();
     if (start->kind == InputKind::CardClick) {
         const std::vector<int> walk = intervalWalk(run.deckCount(), start->card);
@@ -267,20 +288,24 @@ QCoro::Task<> drawFreely(CastingRun& run, Operation) {
     showReadouts(run, QStringLiteral("任意の位置のカードを引く"), row.top - readoutAboveRaisedRow);
     const int wanted = run.casting().positionCount;
     std::vector<int> picked;
-    for (;;) {
-        instruct(run, {Step::DrawFreely, static_cast<int>(picked.size()), wanted});
-        const std::optional<Input> input =
-            co_await run.input(InputKind::CardClick | InputKind::Next);
-        if (input->kind == InputKind::Next)
-            break;
-        const int card = input->card;
-        co_await playEffect(run, 1, EffectEnd::NotAwaited);
-        if (row.isRaised(card)) {
-            row.lower(card);
-            std::erase(picked, card);
-        } else if (static_cast<int>(picked.size()) < wanted) {
-            row.raise(card);
-            picked.push_back(card);
+    {
+        OfferedCards offered(run);
+        for (;;) {
+            instruct(run, {Step::DrawFreely, static_cast<int>(picked.size()), wanted});
+            offered.offer(cardsToPickOrPutBack(run.deckCount(), picked, wanted));
+            const std::optional<Input> input =
+                co_await run.input(InputKind::CardClick | InputKind::Next);
+            if (input->kind == InputKind::Next)
+                break;
+            const int card = input->card;
+            co_await playEffect(run, 1, EffectEnd::NotAwaited);
+            if (row.isRaised(card)) {
+                row.lower(card);
+                std::erase(picked, card);
+            } else if (static_cast<int>(picked.size()) < wanted) {
+                row.raise(card);
+                picked.push_back(card);
+            }
         }
     }
     run.controls().showStartButtonPressed();
@@ -327,13 +352,18 @@ QCoro::Task<> chooseSignificator(CastingRun& run, Operation) {
     Row row(run, co_await layTheCardSet(run, count), RowCards::CardSet);
     showReadouts(run, QStringLiteral("象徴札を選択"), row.top - readoutAboveRaisedRow);
     std::optional<Input> choice;
-    for (;;) {
-        instruct(run, {Step::ChooseSignificator});
-        choice =
-            co_await run.input(InputKind::CardClick | InputKind::Next | InputKind::CardPointed);
-        if (choice->kind != InputKind::CardPointed)
-            break;
-        nameTheRune(run, row, choice->card);
+    {
+        const int keptOut = meaningCardKeptOut(reading);
+        const OfferedCards offered(run,
+                                   rowCardsWhere(count, [&](int card) { return card != keptOut; }));
+        for (;;) {
+            instruct(run, {Step::ChooseSignificator});
+            choice =
+                co_await run.input(InputKind::CardClick | InputKind::Next | InputKind::CardPointed);
+            if (choice->kind != InputKind::CardPointed)
+                break;
+            nameTheRune(run, row, choice->card);
+        }
     }
     run.table().hideCardNames();
     run.controls().showStartButtonPressed();

@@ -1,6 +1,7 @@
 // The course of the sequence: jumps back, the pause until next, the end of the casting.
 #include "engine/CastingRun.h"
 #include "engine/Instructions.h"
+#include "engine/OfferedCards.h"
 #include "engine/Operations.h"
 #include "engine/ReadingTheCards.h"
 #include "engine/TableProcedures.h"
@@ -14,12 +15,14 @@ QCoro::Task<> jumpBack(CastingRun& run, Operation operation) {
 
 // The cards of an opening are still read while the pause holds them on the table.
 QCoro::Task<> pauseUntilNext(CastingRun& run, Operation) {
+    if (!run.reading().cardsLieOpen) {
+        instruct(run, goingOn(run, Step::Pause));
+        co_await run.next();
+        co_return;
+    }
+    const OfferedCards offered(run, openCardsToRead(run));
     for (;;) {
         instruct(run, goingOn(run, Step::Pause));
-        if (!run.reading().cardsLieOpen) {
-            co_await run.next();
-            co_return;
-        }
         const std::optional<Input> input = co_await run.input(
             InputKind::Next | InputKind::CardPointed | InputKind::CardDoubleClick);
         if (input->kind == InputKind::Next)

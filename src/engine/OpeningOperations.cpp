@@ -7,6 +7,7 @@
 #include "engine/Effects.h"
 #include "engine/Instructions.h"
 #include "engine/MeaningDisplay.h"
+#include "engine/OfferedCards.h"
 #include "engine/Operations.h"
 #include "engine/ReadingTheCards.h"
 #include "engine/ResultKeeper.h"
@@ -125,7 +126,35 @@ bool openByHand(CastingRun& run, int position) {
     return true;
 }
 
+// The positions that count (closed ones too, or only the open ones), then the special cards
+// on the table.
+std::vector<int> cardsToRead(CastingRun& run, bool closedToo) {
+    std::vector<int> cards;
+    for (int position = 1; position <= run.casting().positionCount; ++position)
+        if (!isDisabled(run, position) && (closedToo || isOpen(run, position)))
+            cards.push_back(position);
+    for (SpecialCard special :
+         {SpecialCard::MeaningCard, SpecialCard::Significator, SpecialCard::KeyCard})
+        if (run.reading().specialCardsShown[static_cast<int>(special)])
+            cards.push_back(slotOf(special));
+    return cards;
+}
+
+// The special card on the table, where it may be read.
+void showSpecial(CastingRun& run, SpecialCard card) {
+    run.table().showSpecialCard(card);
+    run.reading().specialCardsShown[static_cast<int>(card)] = true;
+}
+
 } // namespace
+
+std::vector<int> cardsOfTheOpening(CastingRun& run) {
+    return cardsToRead(run, true);
+}
+
+std::vector<int> openCardsToRead(CastingRun& run) {
+    return cardsToRead(run, false);
+}
 
 void readPointedCard(CastingRun& run, const Input& input) {
     const int position = input.card;
@@ -148,8 +177,10 @@ namespace {
 // every card that counts is open, the table is pictured.
 QCoro::Task<> readTheCards(CastingRun& run) {
     int openedByHand = 0;
+    OfferedCards offered(run);
     for (;;) {
         askToOpenOrRead(run);
+        offered.offer(cardsOfTheOpening(run));
         const std::optional<Input> input =
             co_await run.input(InputKind::Next | InputKind::CardClick | InputKind::CardPointed |
                                InputKind::CardDoubleClick);
@@ -182,7 +213,7 @@ void closeTheOpening(CastingRun& run) {
 
 void showTheSignificator(CastingRun& run) {
     if (run.reading().significatorChosen)
-        run.table().showSpecialCard(SpecialCard::Significator);
+        showSpecial(run, SpecialCard::Significator);
 }
 
 } // namespace
@@ -222,7 +253,7 @@ QCoro::Task<> showMeaningAreaOperation(CastingRun& run, Operation) {
 QCoro::Task<> showMeaningCard(CastingRun& run, Operation) {
     Reading& reading = run.reading();
     if (reading.meaningCardArmed && reading.meaningCard)
-        run.table().showSpecialCard(SpecialCard::MeaningCard);
+        showSpecial(run, SpecialCard::MeaningCard);
     reading.meaningCardArmed = true;
     co_return;
 }
@@ -230,7 +261,7 @@ QCoro::Task<> showMeaningCard(CastingRun& run, Operation) {
 QCoro::Task<> showKeyCard(CastingRun& run, Operation) {
     // No card was left for a key card at the last draw: there is none to show.
     if (run.reading().keyCard)
-        run.table().showSpecialCard(SpecialCard::KeyCard);
+        showSpecial(run, SpecialCard::KeyCard);
     run.reading().keyCardCounted = true;
     co_return;
 }

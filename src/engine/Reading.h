@@ -53,6 +53,8 @@ struct Reading {
     bool moveAllowed = false; // the next opening lets the user move the open cards
     // An opening's cards lie open, readable by pointing at them, until the table is cleared.
     bool cardsLieOpen = false;
+    // The special cards shown on the table since it was last cleared, by SpecialCard.
+    std::array<bool, 3> specialCardsShown{};
     int cutsThisRound = 0; // cut operations since the sequence began or went back
 
     PositionCard& position(int n) { return positions[n - 1]; }

@@ -79,6 +79,7 @@ int chooseKeyCard(Reading& reading, const Casting& casting) {
 void setMeaningCard(CastingRun& run) {
     TableView& table = run.table();
     table.hideSpecialCard(SpecialCard::MeaningCard);
+    run.reading().specialCardsShown[static_cast<int>(SpecialCard::MeaningCard)] = false;
     table.copyCardPicture(run.casting().meaningCardPosition, SpecialCard::MeaningCard);
     takeMeaningCard(run.reading(), run.casting());
     nameOpenCard(run, slotOf(SpecialCard::MeaningCard));

@@ -13,6 +13,7 @@ void clearTable(CastingRun& run) {
     Reading& reading = run.reading();
     reading.namesShownOnOpening = false;
     reading.cardsLieOpen = false;
+    reading.specialCardsShown = {};
     for (PositionCard& position : reading.positions)
         position.open = false;
 }

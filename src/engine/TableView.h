@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QString>
 
+#include <vector>
+
 namespace vellorin {
 
 // The meaning bars along the top and the bottom of the table.
@@ -57,6 +59,10 @@ public:
     // What a screen reader says of card 1..78 or of special card slot 79..81: where it lies
     // and what it shows, and, for a card that is read, its meaning.
     virtual void nameCard(int card, const QString& name, const QString& description) = 0;
+    // The cards the step waiting for the user lets them click, or read by pointing at them:
+    // positions 1..78 and the special cards 79..81, in the order of their numbers, which is
+    // the order the keyboard walks them in. None: the step offers no card.
+    virtual void offerCards(const std::vector<int>& cards) = 0;
 
     // Position labels and card names.
     virtual void showPositionLabel(int position, const QString& text, QPoint centre) = 0;

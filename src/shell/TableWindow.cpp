@@ -92,6 +92,7 @@ TableWindow::TableWindow(ProgramData& program) : program(program) {
     connectTable();
     createArrangingBars();
     connectArrangingBars();
+    answerKeys();
     addHelpKey(this);
     resize(designedClientSize);
     // The shipped castings are laid out for the designed size; smaller, their spreads and the
@@ -133,6 +134,14 @@ void TableWindow::createBars() {
         commandButtons[i] = new LabelButton(commandCaptions[i], commandBar);
 }
 
+std::vector<QWidget*> TableWindow::commandButtonsInBarOrder() const {
+    std::vector<QWidget*> buttons;
+    for (const auto& set : commandSets)
+        for (Command command : set)
+            buttons.push_back(commandButton(command));
+    return buttons;
+}
+
 LabelButton* TableWindow::commandButton(Command command) const {
     return commandButtons[static_cast<int>(command)];
 }
@@ -160,6 +169,8 @@ void TableWindow::load() {
     for (int i = 0; i < raisedCommandCount; ++i)
         drawBevel(BevelPlace::Bar, commandBar, commandButtons[i], BevelLook::Raised);
     table->showStartupScreen();
+    // The keyboard begins where a reading does: at the first casting.
+    castingButtons[1]->setFocus();
     showDefaultPointer();
 }
 

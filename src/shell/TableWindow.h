@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QMenu;
@@ -154,6 +155,7 @@ public:
     CardEditor* cardEditor() const;
 
 protected:
+    bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -163,6 +165,9 @@ private:
     int slotOfCastingButton(int button) const;
     void createBars();
     void connectBars();
+    void answerKeys();
+    // The command buttons set by set, each set from left to right.
+    std::vector<QWidget*> commandButtonsInBarOrder() const;
     void connectTable();
     void dockBars();
     void placeBarButtons();
@@ -243,6 +248,8 @@ private:
     int commandSet_ = 0;
     int renameSlot = 0;
     int menuButton = 0; // the casting button the menu was offered for
+    // Every control Tab may reach outside layout editing, in its order.
+    std::vector<QWidget*> tabOrder;
     bool closingSaved = false;
 };
 

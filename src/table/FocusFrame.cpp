@@ -12,4 +12,15 @@ void drawFocusFrame(QPainter& painter, const QRect& face, const QColor& captionC
     painter.restore();
 }
 
+void drawCardFocusFrame(QPainter& painter, const QRect& card) {
+    constexpr int band = 2;
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, band, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(QRectF(card).adjusted(band / 2.0, band / 2.0, -band / 2.0, -band / 2.0));
+    painter.setPen(QPen(Qt::white, band, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(QRectF(card).adjusted(1.5 * band, 1.5 * band, -1.5 * band, -1.5 * band));
+    painter.restore();
+}
+
 } // namespace vellorin

@@ -11,4 +11,8 @@ namespace vellorin {
 // just inside the face, in the caption's colour, which reads on the face as the caption does.
 void drawFocusFrame(QPainter& painter, const QRect& face, const QColor& captionColour);
 
+// The frame that shows which card or pile has the keyboard: a black and a white band just
+// inside its edge, one of which stands out on any picture.
+void drawCardFocusFrame(QPainter& painter, const QRect& card);
+
 } // namespace vellorin

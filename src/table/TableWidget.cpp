@@ -12,6 +12,7 @@
 #include "table/LabelButton.h"
 #include "table/LayoutArithmetic.h"
 #include "table/SlotFonts.h"
+#include "table/TableKeyboard.h"
 #include "table/TableLabel.h"
 #include "table/TableMeasures.h"
 
@@ -70,6 +71,7 @@ TableWidget::TableWidget(const SettingsRecord& settings, QWidget* parent)
     createTexts();
     connectInput();
     nameTableParts();
+    connectKeyboard();
 }
 
 TableWidget::~TableWidget() = default;
@@ -212,6 +214,25 @@ void TableWidget::connectInput() {
              selectionReadout, operationReadout, instructionLine, cardRangeCaptions[0],
              cardRangeCaptions[1], cardRangeCaptions[2]})
         onRightClick(readout, &TableWidget::nextRequested);
+}
+
+void TableWidget::connectKeyboard() {
+    std::array<CardSurface*, 82> cards{};
+    std::copy(positionCards.begin() + 1, positionCards.end(), cards.begin() + 1);
+    cards[79] = meaningCard;
+    cards[80] = significatorCard;
+    cards[81] = keyCard;
+    keyboard =
+        new TableKeyboard(*this, cards, piles, {pileEndMarks[0], pileEndMarks[1], pileEndMarks[2]},
+                          {selectCaption, reverseCaption});
+    connect(keyboard, &TableKeyboard::input, this, [this](const Input& input) {
+        if (!arranging)
+            emit userInput(input);
+    });
+}
+
+std::vector<QWidget*> TableWidget::keyboardOrder() const {
+    return keyboard->tabOrder();
 }
 
 void TableWidget::applyFonts() {

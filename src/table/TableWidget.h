@@ -26,6 +26,7 @@ class TableInspection;
 class AnnouncingLabel;
 class CardSurface;
 class LabelButton;
+class TableKeyboard;
 class TableLabel;
 struct SettingsRecord;
 
@@ -78,6 +79,10 @@ public:
     const QImage& backgroundPicture() const { return shownBackground; }
     const std::vector<DrawnLine>& drawnLines() const { return lines; }
 
+    // The cards, piles and buttons of the table in the order Tab reaches them (those the
+    // step does not offer are passed over), for the window's order.
+    std::vector<QWidget*> keyboardOrder() const;
+
     // The engine's view of the table.
     QSize tableSize() const override;
     QRect openArea() const override;
@@ -97,6 +102,7 @@ public:
     void bringBarsToFront() override;
     void setCardsDraggable(bool draggable) override;
     void nameCard(int card, const QString& name, const QString& description) override;
+    void offerCards(const std::vector<int>& cards) override;
     void showPositionLabel(int position, const QString& text, QPoint centre) override;
     void hidePositionLabels() override;
     void hideCardNames() override;
@@ -194,6 +200,7 @@ private:
     // The meaning bars' new texts, announced together once the engine has set them all.
     void announceMeaningBarsSoon();
     void announceMeaningBars();
+    void connectKeyboard();
     void dockMeaningBars();
     void placeInstructionLine();
     // Places the line again when a card it covers comes in its way.
@@ -261,6 +268,9 @@ private:
     TableLabel* meaningPanelCardName;
     TableLabel* meaningPanelOrientation;
     TableLabel* meaningPanelMeaning;
+
+    // The reading by keyboard.
+    TableKeyboard* keyboard;
 
     CardBacks cardBacks;
     // The picture deck of the tarot faces and backs (0..4) and its folders.

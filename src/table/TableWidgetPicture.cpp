@@ -1,6 +1,7 @@
 // The table as the results take it: its picture between the bars and its cards' places.
 #include "datafiles/CastingRules.h"
 #include "table/CardSurface.h"
+#include "table/TableKeyboard.h"
 #include "table/TableMeasures.h"
 #include "table/TableWidget.h"
 
@@ -15,7 +16,9 @@ QImage TableWidget::picture(int positionCount, MeaningArea meaningArea) {
          ++position)
         raiseCard(position);
     std::vector<QWidget*> hidden;
-    for (QWidget* part : meaningAreaWidgets(partsOf(meaningArea)))
+    std::vector<QWidget*> notPictured = meaningAreaWidgets(partsOf(meaningArea));
+    notPictured.push_back(keyboard->keyboardFrame());
+    for (QWidget* part : notPictured)
         if (part->isVisible()) {
             part->hide();
             hidden.push_back(part);

@@ -3,6 +3,7 @@
 #include "table/Bevel.h"
 #include "table/CardSurface.h"
 #include "table/LabelButton.h"
+#include "table/TableKeyboard.h"
 #include "table/TableLabel.h"
 #include "table/TableWidget.h"
 
@@ -122,6 +123,7 @@ void TableWidget::hidePileCaptions() {
 
 void TableWidget::setPilesDraggable(bool draggable) {
     pilesDraggable = draggable;
+    keyboard->offerPiles(draggable);
     if (!draggable && pileSlotOf(dragged)) {
         dragged->move(pileHome);
         dragged = nullptr;

@@ -9,6 +9,7 @@
 #include "table/Bevel.h"
 #include "table/CardSurface.h"
 #include "table/LabelButton.h"
+#include "table/TableKeyboard.h"
 #include "table/TableLabel.h"
 #include "table/TableWidget.h"
 
@@ -104,6 +105,7 @@ QSize TableWidget::tableSize() const {
 }
 
 void TableWidget::clear(DeckKind backs) {
+    keyboard->offerCards({});
     lines.clear();
     update();
     for (int i = 1; i <= 78; ++i) {
@@ -194,6 +196,10 @@ void TableWidget::lowerCard(int card) {
 
 void TableWidget::setCardsDraggable(bool draggable) {
     cardsDraggable = draggable;
+}
+
+void TableWidget::offerCards(const std::vector<int>& cards) {
+    keyboard->offerCards(cards);
 }
 
 void TableWidget::bringBarsToFront() {

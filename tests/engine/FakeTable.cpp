@@ -38,6 +38,7 @@ bool FakeTable::faceInFolder(int cardNumber) const {
 void FakeTable::clear(DeckKind backs) {
     ++clears;
     lines.clear();
+    offeredCards.clear();
     for (int i = 1; i <= 78; ++i) {
         cards[i].shown = false;
         cards[i].picture = backName(backs, Placement::Vertical);

@@ -64,6 +64,7 @@ public:
     bool selectButtonShown = false;
     int selectButtonTop = 0;
     bool cardsDraggable = false;
+    std::vector<int> offeredCards;
     QString reverseButton; // empty while hidden
     int reverseButtonTop = 0;
     struct Pile {
@@ -111,6 +112,7 @@ public:
     void bringBarsToFront() override { raised.push_back(0); }
     void setCardsDraggable(bool draggable) override { cardsDraggable = draggable; }
     void nameCard(int card, const QString& name, const QString& description) override;
+    void offerCards(const std::vector<int>& cards) override { offeredCards = cards; }
     void showPositionLabel(int position, const QString& text, QPoint centre) override;
     void hidePositionLabels() override;
     void hideCardNames() override {

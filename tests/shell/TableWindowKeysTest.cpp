@@ -1,0 +1,97 @@
+// The table window's keys: the bars' arrows and page keys, Tab round the window, and N for
+// the start button from anywhere.
+#include "OpenTable.h"
+#include "engine/CastingEngine.h"
+#include "table/PageTurnButton.h"
+#include "table/RenameBox.h"
+#include "table/TableWidget.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace vellorin {
+namespace {
+
+class TableWindowKeys : public testing::OpenTable {
+protected:
+    TableWindow& open() {
+        TableWindow& w = load();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        return w;
+    }
+    static QWidget* focus() { return QApplication::focusWidget(); }
+    static void key(Qt::Key pressed, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(focus(), pressed, modifiers);
+    }
+};
+
+TEST_F(TableWindowKeys, TheBarsAnswerTheArrowsAndTurnTheirPagesInTheSameColumn) {
+    TableWindow& w = open();
+    EXPECT_EQ(focus(), w.castingButtons[1]) << "the keyboard begins at the first casting";
+    key(Qt::Key_Left);
+    EXPECT_EQ(focus(), w.castingButtons[1]);
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(w.castingBarPage(), 1);
+    EXPECT_EQ(focus(), w.castingButtons[8]);
+    key(Qt::Key_PageUp);
+    key(Qt::Key_PageUp);
+    EXPECT_EQ(w.castingBarPage(), 9) << "round to the last page";
+    EXPECT_EQ(focus(), w.castingButtons[48]);
+    key(Qt::Key_End);
+    EXPECT_EQ(focus(), w.nextPageButton);
+
+    w.commandButton(Command::Exit)->setFocus();
+    key(Qt::Key_Right);
+    EXPECT_EQ(focus(), w.commandButton(Command::ResultList));
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(w.commandSet(), 1);
+    EXPECT_EQ(focus(), w.commandButton(Command::BasicSettings)) << "the second of the set";
+    key(Qt::Key_PageUp);
+    key(Qt::Key_PageUp);
+    EXPECT_EQ(w.commandSet(), 2);
+    EXPECT_EQ(focus(), w.commandButton(Command(11)));
+}
+
+TEST_F(TableWindowKeys, TabGoesFromTheCastingBarToTheCommandBarAndRound) {
+    TableWindow& w = open();
+    w.nextPageButton->setFocus();
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focus(), w.commandButton(Command::Exit)) << "the empty table has nothing to reach";
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focus(), w.nextPageButton);
+    w.commandButton(Command::Help)->setFocus();
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focus(), w.castingButtons[1]);
+    w.table->setFocus();
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focus(), w.commandButton(Command::Exit)) << "on from the table where it stands";
+}
+
+TEST_F(TableWindowKeys, NPressesTheStartButtonFromAnywhere) {
+    saveCasting(1, {Operation::Pause, Operation::Pause});
+    TableWindow& w = open();
+    key(Qt::Key_N);
+    settle();
+    EXPECT_EQ(w.startButton()->text(), "") << "no casting: nothing to start";
+    key(Qt::Key_Space);
+    settle();
+    w.castingButtons[3]->setFocus();
+    key(Qt::Key_N);
+    settle();
+    EXPECT_EQ(w.startButton()->text(), "次へ") << "started";
+    key(Qt::Key_N);
+    settle();
+    EXPECT_EQ(w.engine().run()->waitsSoFar(), 2) << "the first pause went on";
+
+    openRenameBox(1);
+    QTest::keyClick(w.renameBox, Qt::Key_N);
+    settle();
+    EXPECT_TRUE(w.renameBox->text().endsWith("n")) << "a name being typed keeps its letters";
+    EXPECT_EQ(w.engine().run()->waitsSoFar(), 2);
+}
+
+} // namespace
+} // namespace vellorin
