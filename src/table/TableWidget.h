@@ -76,6 +76,8 @@ public:
 
     const QImage& backgroundPicture() const { return shownBackground; }
     const std::vector<DrawnLine>& drawnLines() const { return lines; }
+    // What the cards shown on the table cover together; empty when none shows.
+    QRect spreadBounds() const;
 
     // The engine's view of the table.
     QSize tableSize() const override;
