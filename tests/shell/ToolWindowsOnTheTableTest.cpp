@@ -154,9 +154,12 @@ TEST_F(ToolWindowsOnTheTable, UnsavedEditsAreAskedAboutByWindowAndCasting) {
     // Choosing another casting asks from behind the description window.
     description->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(description));
+    settle();
+    ASSERT_EQ(QApplication::activeWindow(), description);
     messages.shown.clear();
     messages.saveChoices = {SaveChoice::Cancel};
     EXPECT_FALSE(window->closeCastingEditors());
+    settle();
     EXPECT_EQ(messages.shown, QStringList{operationsQuestion});
     EXPECT_EQ(QApplication::activeWindow(), operations) << "the window asked about is in front";
 
