@@ -10,8 +10,9 @@ namespace vellorin {
 
 ToolWindow::ToolWindow(const QString& name, QWidget* tableWindow, Qt::WindowFlags frame,
                        Sizing sizing)
-    : QWidget(tableWindow ? tableWindow->window() : nullptr, frame | Qt::Window), name_(name),
-      sizing_(sizing) {
+    : QWidget(tableWindow ? tableWindow->window() : nullptr,
+              (frame & ~Qt::WindowType_Mask) | Qt::Dialog),
+      name_(name), sizing_(sizing) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(name);
     if (tableWindow)

@@ -15,8 +15,8 @@ namespace vellorin {
 inline constexpr QColor paperWindowColour(0xFF, 0xE0, 0xC0);
 inline constexpr QColor paperWindowBarColour(0xC0, 0xC0, 0xC0);
 
-// What every tool window of the program is: a window of the table window (so the window
-// system keeps it above the table), named by its caption, which closes by "閉じる", Esc or
+// What every tool window of the program is: a window of the table window, named by its
+// caption, which closes by "閉じる", Esc or
 // its close box once its unsaved edits are settled, and says so by one signal. The table
 // window opens each kind once and remembers where the user left it.
 class ToolWindow : public QWidget, public FontedWindow {
@@ -26,7 +26,9 @@ public:
     // Which of the window's size the user may change, and the program remembers.
     enum class Sizing { Fixed, Height };
 
-    // `name` is the window's caption and the name its place is remembered by.
+    // `name` is the window's caption and the name its place is remembered by. The window is
+    // a dialog of the table window whatever `frame` says: only a dialog is marked for the
+    // window system as belonging to its owner, which keeps it above the owner.
     ToolWindow(const QString& name, QWidget* tableWindow, Qt::WindowFlags frame,
                Sizing sizing = Sizing::Fixed);
 

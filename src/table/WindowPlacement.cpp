@@ -68,21 +68,19 @@ QPoint placeBeside(QSize frame, const WindowSurroundings& around) {
     const QPoint centred = around.tableFrame.center() - QPoint(w / 2, h / 2);
     snugLefts.push_back(centred.x());
     snugTops.push_back(centred.y());
-    const int lowestLeft = screen.left() - w / 3;
-    const int highestLeft = std::max(lowestLeft, screen.right() + 1 - w + w / 3);
+    const int highestLeft = std::max(screen.left(), screen.right() + 1 - w);
     const int highestTop = std::max(screen.top(), screen.bottom() + 1 - h);
 
     const QPoint middle = around.spread.center();
     using Cost = std::tuple<bool, std::int64_t, std::int64_t>;
     Cost best{true, INT64_MAX, INT64_MAX};
     QPoint bestPlace = centred;
-    for (int left : candidates(lowestLeft, highestLeft, snugLefts))
+    for (int left : candidates(screen.left(), highestLeft, snugLefts))
         for (int top : candidates(screen.top(), highestTop, snugTops)) {
             const QRect place(left, top, w, h);
-            std::int64_t covered = 2 * (area(place) - overlap(place, screen));
+            std::int64_t covered = overlap(place, around.spread);
             for (const QRect& open : around.openWindows)
                 covered += overlap(place, open);
-            covered += overlap(place, around.spread);
             const QPoint offCentre = place.center() - around.tableFrame.center();
             const Cost cost{!around.spread.isEmpty() && place.contains(middle), covered,
                             std::int64_t(offCentre.x()) * offCentre.x() +

@@ -26,10 +26,10 @@ struct WindowSurroundings {
     std::vector<QRect> openWindows; // the frames of the tool windows already open
 };
 
-// The top left corner of a new window's frame: off the middle of the spread, and then
-// covering as little of the spread and of the open windows as it can, near the table's
-// middle. Where the screen leaves no such place the window may stand out over a side edge
-// by up to a third of its width; its title bar always stays on the screen.
+// The top left corner of a new window's frame, on the screen: off the middle of the spread
+// where the screen leaves room for that, covering as little of the spread and of the open
+// windows as it can, and near the table's middle. Window systems pull a new window wholly
+// onto the screen, so no place beyond its edges is offered.
 QPoint placeBeside(QSize frame, const WindowSurroundings& around);
 
 // A remembered frame whose title bar lies on none of `screens` (a screen unplugged, a

@@ -80,7 +80,9 @@ TEST_F(ToolWindowsOnTheTable, EachOpensOnceAsAWindowOfTheTableWithItsCommandMark
         ASSERT_EQ(shown(name).size(), 1);
         ToolWindow* tool = the(name);
         EXPECT_TRUE(button->showsSelectedLook());
-        EXPECT_TRUE(tool->isWindow());
+        // The window system keeps a dialog above the window it belongs to, and the table
+        // window takes the whole screen.
+        EXPECT_EQ(tool->windowType(), Qt::Dialog);
         EXPECT_EQ(tool->parentWidget(), window.get());
         ASSERT_TRUE(tool->windowHandle());
         EXPECT_EQ(tool->windowHandle()->transientParent(), window->windowHandle());
@@ -123,7 +125,13 @@ TEST_F(ToolWindowsOnTheTable, EachOpensWhereItWasLeftAfterARestart) {
     EXPECT_EQ(settings->size(), settingsSize) << "a window of fixed size keeps it";
 }
 
+// A spread at the right end of the table leaves room beside it.
 TEST_F(ToolWindowsOnTheTable, TheCastingSettingsOpenOffTheMiddleOfTheSpread) {
+    saveCasting(1, {}, [](Casting& casting) {
+        for (int i = 1; i <= 3; ++i)
+            casting.position(i).centre = QPoint(680 + 30 * i, 200);
+    });
+    chooseCasting();
     open(Command::CastingSettings);
     ToolWindow* settings = the("キャスティング設定");
     ASSERT_TRUE(settings);

@@ -7,37 +7,43 @@ namespace {
 
 // A 1024 x 768 screen with a full-screen table window, as on the smallest screens in use.
 const QRect smallScreen(0, 0, 1024, 768);
-// The spread of a casting of the designed table, laid out in the middle of the table.
-const QRect middleSpread(262, 250, 500, 260);
 // The outer sizes of the windows: the editors' fixed size and the casting list's.
 const QSize editorFrame(712, 520);
 const QSize listFrame(775, 350);
 
-TEST(NewWindowPlace, StaysOffTheMiddleOfTheSpreadAndOffTheWindowsOpen) {
+TEST(NewWindowPlace, StaysOnTheScreenOffTheMiddleOfTheSpreadAndOffTheWindowsOpen) {
     const struct {
         const char* what;
         QSize frame;
         QRect spread;
         std::vector<QRect> open;
     } cases[] = {
-        {"キャスティング設定 on 1024 x 768", editorFrame, middleSpread, {}},
+        {"キャスティング設定 beside a spread on the left", editorFrame, {150, 250, 200, 260}, {}},
+        {"キャスティング設定 beside a spread on the right", editorFrame, {700, 200, 260, 300}, {}},
         {"a small window beside a wide spread", {300, 200}, {100, 200, 820, 300}, {}},
-        {"the second editor beside the first", editorFrame, middleSpread, {{-237, 0, 712, 520}}},
-        {"the casting list", listFrame, middleSpread, {}},
+        {"the casting list beside a low spread", listFrame, {262, 380, 500, 260}, {}},
+        {"the second window beside the first and the spread",
+         {400, 300},
+         {300, 300, 300, 200},
+         {{0, 0, 400, 300}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QRect place(placeBeside(c.frame, {smallScreen, smallScreen, c.spread, c.open}),
                           c.frame);
+        EXPECT_TRUE(smallScreen.contains(place));
         EXPECT_FALSE(place.contains(c.spread.center()));
-        // The title bar stays on the screen, and most of the window.
-        EXPECT_GE(place.top(), smallScreen.top());
-        EXPECT_LE(place.bottom(), smallScreen.bottom());
-        EXPECT_GE((place & smallScreen).width(), c.frame.width() * 2 / 3);
         for (const QRect& open : c.open)
-            EXPECT_LT((place & open).width() * (place & open).height(),
-                      c.frame.width() * c.frame.height() / 2);
+            EXPECT_FALSE(place.intersects(open));
     }
+}
+
+// No place on a 1024 x 768 screen keeps a window of the editors' size off a spread laid in
+// the middle; the one taken covers least of it.
+TEST(NewWindowPlace, WhereTheScreenHasNoRoomCoversTheLeastOfTheSpread) {
+    const QRect fiveCross(212, 241, 308, 324);
+    EXPECT_EQ(placeBeside(editorFrame, {smallScreen, smallScreen, fiveCross, {}}),
+              QPoint(1024 - 712, 0));
 }
 
 TEST(NewWindowPlace, WithoutACastingOpensOnTheTableAndThenBesideTheOthers) {
@@ -54,10 +60,9 @@ TEST(NewWindowPlace, WithoutACastingOpensOnTheTableAndThenBesideTheOthers) {
     EXPECT_TRUE(screen.contains(second));
 }
 
-TEST(NewWindowPlace, AWindowLargerThanTheScreenKeepsItsTitleBarOnIt) {
-    const QPoint place = placeBeside({1400, 900}, {smallScreen, smallScreen, middleSpread, {}});
-    EXPECT_EQ(place.y(), 0);
-    EXPECT_GE(place.x() + 1400, smallScreen.left() + 1400 * 2 / 3);
+TEST(NewWindowPlace, AWindowLargerThanTheScreenStandsAtItsTopLeft) {
+    const QRect spread(262, 250, 500, 260);
+    EXPECT_EQ(placeBeside({1400, 900}, {smallScreen, smallScreen, spread, {}}), QPoint(0, 0));
 }
 
 TEST(RememberedWindowPlace, ComesBackOntoTheScreenOnlyWhenItCannotBeGrasped) {
