@@ -189,6 +189,7 @@ TEST_F(ToolWindowsOnTheTable, F1OpensTheHelpAtTheWindowsOwnSection) {
     EXPECT_TRUE(page.path().endsWith("HELP/editors.html"));
     EXPECT_EQ(page.fragment(), "basic-settings");
     EXPECT_EQ(openHelpWindow()->parentWidget(), window.get()) << "it outlives the window";
+    EXPECT_EQ(openHelpWindow()->windowType(), Qt::Dialog) << "and stays above the table";
 }
 
 } // namespace

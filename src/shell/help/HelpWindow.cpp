@@ -28,8 +28,9 @@ constexpr QSize helpWindowSize(760, 560);
 } // namespace
 
 HelpWindow::HelpWindow(QWidget* owner)
-    : QWidget(owner, Qt::Window), browser(new QTextBrowser(this)),
-      backButton(new QPushButton(QStringLiteral("戻る"), this)),
+    // A dialog of the table window, which the window system keeps above it.
+    : QWidget(owner, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      browser(new QTextBrowser(this)), backButton(new QPushButton(QStringLiteral("戻る"), this)),
       forwardButton(new QPushButton(QStringLiteral("進む"), this)),
       homeButton(new QPushButton(QStringLiteral("目次"), this)) {
     setAttribute(Qt::WA_DeleteOnClose);
