@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
-#include <QScreen>
 #include <QTextEdit>
 
 namespace vellorin {
@@ -49,13 +48,12 @@ constexpr WindowCode fontOrder[] = {
 
 // A window of fixed size that may be minimised, never maximised.
 BasicSettingsWindow::BasicSettingsWindow(ProgramData& program, QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : ToolWindow(QStringLiteral("基本設定"), owner,
+                 Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                     Qt::WindowCloseButtonHint),
       program(program) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    showTitleWithWord(*this, QStringLiteral("基本設定"), {});
-    if (owner)
-        setFont(owner->font());
+    setHelpPage(QStringLiteral("editors.html#basic-settings"));
+    resize(basicSettingsOuterSize);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, basicSettingsWindowColour);
     colours.setColor(QPalette::WindowText, basicSettingsCaptionColour);
@@ -135,7 +133,6 @@ void BasicSettingsWindow::load() {
     fillParameterPage();
     registerFontedWindow(WindowCode::BasicSettings, this);
     vellorin::applyWindowFonts(WindowCode::BasicSettings);
-    placeWindow();
     showColourToggles();
     showRegistryPage(0);
     fillCopyLists();
@@ -144,13 +141,6 @@ void BasicSettingsWindow::load() {
     keepOuterSize();
     registryNameBox->setFocus();
     showDefaultPointer();
-}
-
-void BasicSettingsWindow::placeWindow() {
-    resize(basicSettingsOuterSize);
-    if (const QScreen* screen = this->screen())
-        move(screen->geometry().center() -
-             QPoint(basicSettingsOuterSize.width() / 2, basicSettingsOuterSize.height() / 2));
 }
 
 // The window keeps its designed outer size, whatever frame the window system gives it.
@@ -217,7 +207,7 @@ void BasicSettingsWindow::save() {
     if (!applyAndSave())
         return;
     fillCopyLists();
-    showTitleWithWord(*this, QStringLiteral("基本設定"), savedWord(settingsFilePath()));
+    showTitleWithWord(*this, name(), savedWord(settingsFilePath()));
 }
 
 void BasicSettingsWindow::paintEvent(QPaintEvent*) {

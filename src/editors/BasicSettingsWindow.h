@@ -5,7 +5,7 @@
 #include "datafiles/SettingsRecord.h"
 #include "editors/ColourItems.h"
 #include "editors/TimingEntries.h"
-#include "table/WindowFonts.h"
+#include "table/ToolWindow.h"
 
 #include <QWidget>
 
@@ -35,7 +35,7 @@ constexpr int editedFontSlotCount = 18;
 // window until "保存" puts them into the settings and writes them; the colours alone change
 // the settings at once, and the windows show them at once. It reports to the table window
 // through signals.
-class BasicSettingsWindow final : public QWidget, public FontedWindow {
+class BasicSettingsWindow final : public ToolWindow {
     Q_OBJECT
 
 public:
@@ -141,7 +141,6 @@ private:
     LabelButton* addButton(const QString& caption, QWidget* page, const QRect& place, ActsOn actsOn,
                            std::function<void()> action);
     QLabel* addCaption(const QString& text, QWidget* page, const QRect& place);
-    void placeWindow();
     void keepOuterSize();
     void showPage(QWidget* page);
 

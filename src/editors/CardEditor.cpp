@@ -8,7 +8,6 @@
 #include "editors/OperationEntries.h"
 #include "editors/PictureSurface.h"
 #include "editors/SavedWord.h"
-#include "editors/UnsavedEdits.h"
 #include "platform/Clipboard.h"
 #include "platform/MousePointer.h"
 #include "table/BarSurface.h"
@@ -20,11 +19,10 @@
 #include "table/SlotFonts.h"
 #include "table/WindowKeys.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTextEdit>
 
 namespace vellorin {
@@ -55,15 +53,16 @@ int fileNumberOf(CardText kind) {
 
 // A window of fixed size that may be minimised.
 CardEditor::CardEditor(ProgramData& program, QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : ToolWindow(QStringLiteral("カード設定"), owner,
+                 Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                     Qt::WindowCloseButtonHint),
       program(program) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    showTitleWithWord(*this, QStringLiteral("カード設定"), {});
-    if (owner)
-        setFont(owner->font());
+    setHelpPage(QStringLiteral("editors.html#card-editor"));
     createControls();
     answerWindowKeys(this, closeButton);
+    auto* save = new QShortcut(QKeySequence::Save, this);
+    save->setContext(Qt::WindowShortcut);
+    connect(save, &QShortcut::activated, this, &CardEditor::saveEdits);
     placeControls();
     registerFontedWindow(WindowCode::CardEditor, this);
     vellorin::applyWindowFonts(WindowCode::CardEditor);
@@ -200,9 +199,6 @@ void CardEditor::placeControls() {
     for (int k = 0; k < 4; ++k)
         pictureCommands[k]->setGeometry(pictureCommandPlace(k));
     closeButton->setGeometry(cardEditorCloseButtonPlace);
-    if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen())
-        move(screen->geometry().center() -
-             QPoint(cardEditorSize.width() / 2, cardEditorSize.height() / 2));
 }
 
 void CardEditor::applyWindowFonts() {
@@ -279,7 +275,7 @@ bool CardEditor::settleEdits(Edits edits) {
     const bool pictureUnsaved = edits != Edits::Text && hasUnsavedPicture();
     if (!textUnsaved && !pictureUnsaved)
         return true;
-    return settleUnsavedEdits(
+    return askAboutUnsavedEdits(
         [&] { return (!textUnsaved || saveMeaning()) && (!pictureUnsaved || savePicture()); },
         [&] {
             if (pictureUnsaved) {
@@ -316,8 +312,7 @@ bool CardEditor::saveMeaning() {
     const bool saved = saveMeaningEntry(fileNumberOf(text), card, entry, program.meanings);
     if (saved) {
         showText();
-        showTitleWithWord(*this, QStringLiteral("カード設定"),
-                          savedWord(meaningFilePath(fileNumberOf(text))));
+        showTitleWithWord(*this, name(), savedWord(meaningFilePath(fileNumberOf(text))));
     }
     showDefaultPointer();
     return saved;
@@ -335,14 +330,21 @@ void CardEditor::clearText() {
         textBox->clear();
 }
 
-void CardEditor::closeEvent(QCloseEvent* event) {
-    // A turn still growing ends at once: the question is about the whole turned picture.
+void CardEditor::saveEdits() {
+    if (hasUnsavedText())
+        saveMeaning();
+    if (hasUnsavedPicture())
+        savePicture();
+}
+
+// A turn still growing ends at once: the question is about the whole turned picture.
+bool CardEditor::settleEdits() {
     if (turning())
         finishTurn();
-    if (!settleEdits(Edits::Both)) {
-        event->ignore();
-        return;
-    }
+    return settleEdits(Edits::Both);
+}
+
+void CardEditor::leaving() {
     SettingsRecord& settings = program.settings;
     if (settings.runeCaptionsDirty == 1) {
         for (int button = 1; button <= runeCardCount; ++button)
@@ -350,7 +352,6 @@ void CardEditor::closeEvent(QCloseEvent* event) {
         saveSettings(settings);
         settings.runeCaptionsDirty = 0;
     }
-    event->accept();
 }
 
 void CardEditor::paintEvent(QPaintEvent*) {

@@ -3,7 +3,7 @@
 #include "datafiles/MeaningTables.h"
 #include "table/FieldTextBox.h"
 #include "table/PictureTurns.h"
-#include "table/WindowFonts.h"
+#include "table/ToolWindow.h"
 
 #include <QCoro/QCoroTask>
 #include <QImage>
@@ -47,7 +47,7 @@ constexpr int cardPictureKindCount = 4;
 // and go through the clipboard and are turned here, so that the reversed and horizontal
 // pictures of a card are made from its upright one. Captions are kept when the window
 // closes.
-class CardEditor final : public QWidget, public FontedWindow {
+class CardEditor final : public ToolWindow {
     Q_OBJECT
 
 public:
@@ -66,6 +66,7 @@ public:
     // Typed or pictured since the text or the picture was last read or saved.
     bool hasUnsavedText() const;
     bool hasUnsavedPicture() const { return pictureEdited; }
+    bool settleEdits() override;
 
     QLabel* guidance;
     BarSurface* cardPanel;
@@ -99,7 +100,8 @@ signals:
     void pictureSaved(int card);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    // The button captions are kept.
+    void leaving() override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -124,6 +126,8 @@ private:
     void finishRenaming(const QString& caption);
     // Asks whether to save edits a choice would drop; false when the user keeps them.
     bool settleEdits(Edits edits);
+    // Ctrl+S: saves the text and the picture, whichever is not saved.
+    void saveEdits();
 
     void showText();
     bool saveMeaning();

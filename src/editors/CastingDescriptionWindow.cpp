@@ -8,7 +8,6 @@
 #include "editors/DescriptionTemplate.h"
 #include "editors/OperationEntries.h"
 #include "editors/SavedWord.h"
-#include "editors/UnsavedEdits.h"
 #include "platform/Clipboard.h"
 #include "platform/Messages.h"
 #include "platform/MousePointer.h"
@@ -20,9 +19,7 @@
 #include "table/SlotFonts.h"
 #include "table/WindowKeys.h"
 
-#include <QCloseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QTextEdit>
 
 namespace vellorin {
@@ -30,8 +27,6 @@ namespace vellorin {
 namespace {
 
 // The window and its texts are a light orange, the bars grey beneath their pictures.
-constexpr QColor windowColour(0xFF, 0xE0, 0xC0);
-constexpr QColor barColour(0xC0, 0xC0, 0xC0);
 
 // The window's inside: the width of every editor, and a height the user may lower down to
 // the two bars and a line between them.
@@ -52,15 +47,15 @@ constexpr QRect commandButtonPlace(int fromLeft) {
 CastingDescriptionWindow::CastingDescriptionWindow(ProgramData& program, QWidget* owner,
                                                    const QImage& topBarPicture,
                                                    const QImage& bottomBarPicture)
-    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : ToolWindow(QStringLiteral("キャスティング説明"), owner,
+                 Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                     Qt::WindowCloseButtonHint,
+                 Sizing::Height),
       program(program) {
-    setAttribute(Qt::WA_DeleteOnClose);
+    setHelpPage(QStringLiteral("editors.html#casting-description"));
     showTitle();
-    if (owner)
-        setFont(owner->font());
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, windowColour);
+    colours.setColor(QPalette::Window, paperWindowColour);
     setPalette(colours);
     setAutoFillBackground(true);
     createControls();
@@ -80,7 +75,7 @@ void CastingDescriptionWindow::createControls() {
     itemBar = new BarSurface(this);
     commandBar = new BarSurface(this);
     for (BarSurface* bar : {itemBar, commandBar})
-        bar->setBackColour(barColour);
+        bar->setBackColour(paperWindowBarColour);
     for (int item = 0; item < 2; ++item) {
         auto* button =
             new LabelButton(item == 0 ? QStringLiteral("１項") : QStringLiteral("２項"), itemBar);
@@ -97,7 +92,7 @@ void CastingDescriptionWindow::createControls() {
         centred.setAlignment(Qt::AlignHCenter);
         box->document()->setDefaultTextOption(centred);
         QPalette boxColours = box->palette();
-        boxColours.setColor(QPalette::Base, windowColour);
+        boxColours.setColor(QPalette::Base, paperWindowColour);
         boxColours.setColor(QPalette::Text, Qt::black);
         box->setPalette(boxColours);
         textBoxes[item] = box;
@@ -128,9 +123,6 @@ void CastingDescriptionWindow::placeControls() {
     setMinimumHeight(descriptionWindowLowest);
     setMaximumHeight(descriptionWindowSize.height());
     resize(descriptionWindowSize);
-    if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen())
-        move(screen->geometry().center() -
-             QPoint(descriptionWindowSize.width() / 2, descriptionWindowSize.height() / 2));
     for (int item = 0; item < 2; ++item)
         itemButtons[item]->setGeometry(itemButtonPlace(item));
     LabelButton* const commands[] = {pasteButton, copyButton, templateButton, saveButton,
@@ -172,7 +164,7 @@ void CastingDescriptionWindow::describe(CastingEditSession* described) {
 // A file the program refused is said in the title, which stays in sight; else the last save.
 void CastingDescriptionWindow::showTitle() {
     const QString notice = session ? session->refusedFileNotice() : QString();
-    showTitleWithWord(*this, QStringLiteral("キャスティング説明"),
+    showTitleWithWord(*this, nameWith(session ? session->title() : QString()),
                       notice.isEmpty() ? lastSave : notice);
 }
 
@@ -211,7 +203,7 @@ bool CastingDescriptionWindow::hasUnsavedEdits() const {
 
 bool CastingDescriptionWindow::settleEdits() {
     return !hasUnsavedEdits() ||
-           settleUnsavedEdits([this] { return save(); }, {}, session->title());
+           askAboutUnsavedEdits([this] { return save(); }, {}, session->title());
 }
 
 // An empty clipboard empties the text.
@@ -268,15 +260,6 @@ bool CastingDescriptionWindow::save() {
     }
     showDefaultPointer();
     return written;
-}
-
-void CastingDescriptionWindow::closeEvent(QCloseEvent* event) {
-    if (!settleEdits()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    emit closed();
 }
 
 void CastingDescriptionWindow::paintEvent(QPaintEvent*) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "table/FieldTextBox.h"
-#include "table/WindowFonts.h"
+#include "table/ToolWindow.h"
 
 #include <QImage>
 #include <QPointer>
@@ -21,7 +21,7 @@ struct ProgramData;
 // "２項", one shown at a time. They come and go through the clipboard, one of them may be
 // filled with an outline made from the casting, and "保存" writes them with the casting
 // that the editors share. The window keeps its width; its height is the user's.
-class CastingDescriptionWindow final : public QWidget, public FontedWindow {
+class CastingDescriptionWindow final : public ToolWindow {
     Q_OBJECT
 
 public:
@@ -42,7 +42,7 @@ public:
     // never without a casting.
     bool hasUnsavedEdits() const;
     // Asks whether to save such edits; false when the user keeps them where they are.
-    bool settleEdits();
+    bool settleEdits() override;
 
     // The text shown: 0 for "１項", 1 for "２項".
     int shownItem() const { return shown; }
@@ -57,12 +57,7 @@ public:
     LabelButton* closeButton;
     std::array<FieldTextBox*, 2> textBoxes{};
 
-signals:
-    // The window closed; it is deleted soon after and never touches the session again.
-    void closed();
-
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 namespace vellorin {
 
@@ -33,13 +32,11 @@ const QString pageCaptions[5] = {"1 ～ 50", "51 ～ 100", "101 ～ 150", "151 �
 // minimises nor maximises.
 CastingListWindow::CastingListWindow(ProgramData& program, QWidget* owner,
                                      const QImage& topBarPicture, const QImage& bottomBarPicture)
-    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
+    : ToolWindow(QStringLiteral("ｷｬｽﾃｨﾝｸﾞ一覧選択"), owner,
+                 Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                     Qt::WindowCloseButtonHint),
       program(program) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("ｷｬｽﾃｨﾝｸﾞ一覧選択"));
-    if (owner)
-        setFont(owner->font());
+    setHelpPage(QStringLiteral("commands.html#casting-bar"));
     createControls();
     answerWindowKeys(this, closeButton);
     connectControls();
@@ -91,9 +88,6 @@ void CastingListWindow::load() {
 
 void CastingListWindow::placeControls() {
     resize(castingListOuterSize);
-    if (const QScreen* screen = this->screen())
-        move(screen->geometry().center() -
-             QPoint(castingListOuterSize.width() / 2, castingListOuterSize.height() / 2));
     for (int i = 0; i < 5; ++i)
         pageButtons[i]->setGeometry(pageButtonPlace(i));
     for (int i = 1; i <= 50; ++i) {

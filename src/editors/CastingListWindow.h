@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/WindowFonts.h"
+#include "table/ToolWindow.h"
 
 #include <QImage>
 #include <QWidget>
@@ -19,7 +19,7 @@ struct ProgramData;
 // The casting list: one page of 50 casting names as buttons. A left click on a name chooses
 // that casting and closes the list; a right click renames the slot. The table window
 // listens to what the list reports and keeps its casting bar in step.
-class CastingListWindow final : public QWidget, public FontedWindow {
+class CastingListWindow final : public ToolWindow {
     Q_OBJECT
 
 public:

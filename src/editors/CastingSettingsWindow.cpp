@@ -6,7 +6,6 @@
 #include "datafiles/RuneCaptions.h"
 #include "editors/CastingEditSession.h"
 #include "editors/SavedWord.h"
-#include "editors/UnsavedEdits.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "table/BarSurface.h"
@@ -19,7 +18,6 @@
 #include "table/WindowKeys.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -113,15 +111,19 @@ QLineEdit* numberBox(QWidget* parent, const QRect& place) {
 CastingSettingsWindow::CastingSettingsWindow(const SettingsRecord& settings,
                                              CastingEditSession& session, LayoutEditor& layout,
                                              QWidget* owner)
-    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : ToolWindow(QStringLiteral("キャスティング設定"), owner,
+                 Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       settings(settings), session(session), layout(layout) {
-    setAttribute(Qt::WA_DeleteOnClose);
+    setHelpPage(QStringLiteral("editors.html#casting-settings"));
     showTitle();
     setFixedSize(windowSize);
     setFont(QFont(QStringLiteral("ＭＳ Ｐ明朝"), 9));
     createControls();
     answerWindowKeys(this, closeButton, saveButton);
+    // Enter in a box applies what the boxes hold, as "更新" does.
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        connect(box, &QLineEdit::returnPressed, applyButton, &LabelButton::click);
 }
 
 CastingSettingsWindow::~CastingSettingsWindow() = default;
@@ -232,11 +234,6 @@ void CastingSettingsWindow::load() {
         drawBevel(BevelPlace::Window, this, button, BevelLook::Raised);
     for (LabelButton* rune : runeButtons)
         drawBevel(BevelPlace::Toolbar, runePanel, rune, BevelLook::Raised);
-    if (QWidget* owner = parentWidget()) {
-        // Beside the table's top right corner, where the layout is arranged least.
-        const QRect table = owner->window()->frameGeometry();
-        move(table.right() - windowSize.width() - 24, table.top() + 64);
-    }
     show();
 }
 
@@ -249,8 +246,7 @@ void CastingSettingsWindow::showCasting() {
 // A file the program refused is said in the title, which stays in sight; else the last save.
 void CastingSettingsWindow::showTitle() {
     const QString notice = session.refusedFileNotice();
-    showTitleWithWord(*this, QStringLiteral("キャスティング設定"),
-                      notice.isEmpty() ? lastSave : notice);
+    showTitleWithWord(*this, nameWith(session.title()), notice.isEmpty() ? lastSave : notice);
 }
 
 QString CastingSettingsWindow::registryName() const {
@@ -393,17 +389,8 @@ bool CastingSettingsWindow::hasUnsavedEdits() const {
 // Dropped edits leave the casting as its file holds it, for the editors still open.
 bool CastingSettingsWindow::settleEdits() {
     return !hasUnsavedEdits() ||
-           settleUnsavedEdits([this] { return save(); }, [this] { session.dropApplied(); },
-                              session.title());
-}
-
-void CastingSettingsWindow::closeEvent(QCloseEvent* event) {
-    if (!settleEdits()) {
-        event->ignore();
-        return;
-    }
-    emit closing();
-    event->accept();
+           askAboutUnsavedEdits([this] { return save(); }, [this] { session.dropApplied(); },
+                                session.title());
 }
 
 void CastingSettingsWindow::paintEvent(QPaintEvent*) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editors/CastingSettingsEntries.h"
-#include "table/WindowFonts.h"
+#include "table/ToolWindow.h"
 
 #include <QWidget>
 
@@ -29,7 +29,7 @@ constexpr int meaningModeCount = 7;
 // while the table arranges the layout. "更新" applies both to the casting the editors
 // share, "保存" also writes it; what was typed, arranged or applied and not written is
 // asked about before "閉じる" drops it.
-class CastingSettingsWindow final : public QWidget, public FontedWindow {
+class CastingSettingsWindow final : public ToolWindow {
     Q_OBJECT
 
 public:
@@ -55,6 +55,8 @@ public:
     bool hasUnappliedEdits() const;
     // Typed, arranged or applied and not written.
     bool hasUnsavedEdits() const;
+    // What to do with edits not written as the window closes; false keeps it open.
+    bool settleEdits() override;
 
     BarSurface* runePanel;
     std::array<LabelButton*, runeCount> runeButtons{};
@@ -81,11 +83,8 @@ signals:
     void operationEditorRequested();
     // The slot is to go by the name typed in the name box.
     void slotRenamed(int slot, const QString& name);
-    // The window is about to close for good: the table leaves layout editing.
-    void closing();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -98,8 +97,6 @@ private:
     void chooseAllRunes(bool chosen);
     void showChosenRuneCount();
     void focusRefused(const EntryRefusal& refusal);
-    // What to do with edits not written as the window closes; false keeps it open.
-    bool settleEdits();
     QString registryName() const;
     void showTitle();
 

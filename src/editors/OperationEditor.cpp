@@ -6,7 +6,6 @@
 #include "editors/OperationEditorPlaces.h"
 #include "editors/OperationEntries.h"
 #include "editors/SavedWord.h"
-#include "editors/UnsavedEdits.h"
 #include "platform/Messages.h"
 #include "table/Bevel.h"
 #include "table/BevelPainting.h"
@@ -14,10 +13,8 @@
 #include "table/LabelButton.h"
 #include "table/SlotFonts.h"
 #include "table/WindowKeys.h"
-#include "table/WindowPlacement.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -60,12 +57,11 @@ QLabel* caption(const QString& text, QWidget* parent) {
 // A window of fixed size that may be minimised.
 OperationEditor::OperationEditor(CastingEditSession& session, SettingsRecord& settings,
                                  QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : ToolWindow(QStringLiteral("操作設定"), owner,
+                 Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                     Qt::WindowCloseButtonHint),
       session(session), settings(settings) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    if (owner)
-        setFont(owner->font());
+    setHelpPage(QStringLiteral("editors.html#operation-editor"));
     createControls();
     answerWindowKeys(this, closeButton, saveButton);
     placeControls();
@@ -74,8 +70,6 @@ OperationEditor::OperationEditor(CastingEditSession& session, SettingsRecord& se
     vellorin::applyWindowFonts(WindowCode::OperationEditor);
 
     showCasting();
-    if (owner)
-        centreOn(*this, *owner->window());
 }
 
 OperationEditor::~OperationEditor() = default;
@@ -195,7 +189,7 @@ void OperationEditor::showCasting() {
 
 void OperationEditor::showTitle() {
     const QString notice = session.refusedFileNotice();
-    showTitleWithWord(*this, QStringLiteral("操作設定"), notice.isEmpty() ? lastSave : notice);
+    showTitleWithWord(*this, nameWith(session.title()), notice.isEmpty() ? lastSave : notice);
 }
 
 void OperationEditor::showPart(const EditedPart& part) {
@@ -246,13 +240,9 @@ void OperationEditor::paintEvent(QPaintEvent*) {
     paintLabelButtonBevels(*this, painter);
 }
 
-void OperationEditor::closeEvent(QCloseEvent* event) {
-    if (hasUnsavedEdits() && !settleUnsavedEdits([this] { return save(); }, {}, session.title())) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    emit closed();
+bool OperationEditor::settleEdits() {
+    return !hasUnsavedEdits() ||
+           askAboutUnsavedEdits([this] { return save(); }, {}, session.title());
 }
 
 } // namespace vellorin

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "datafiles/Operation.h"
-#include "table/WindowFonts.h"
+#include "table/ToolWindow.h"
 
 #include <QString>
 #include <QWidget>
@@ -28,7 +28,7 @@ struct SettingsRecord;
 // from that template, and previews the casting's background on the table. Saving applies
 // the editor's part of the casting to the session it shares with the other editors of the
 // casting and writes the casting.
-class OperationEditor final : public QWidget, public FontedWindow {
+class OperationEditor final : public ToolWindow {
     Q_OBJECT
 
 public:
@@ -45,6 +45,7 @@ public:
     bool hasUnsavedEdits() const;
     // Shows the editor's part of the casting as the session now holds it.
     void showCasting();
+    bool settleEdits() override;
 
     // Every operation, and the casting's sequence, with their captions.
     QLabel* operationListCaption;
@@ -79,11 +80,8 @@ signals:
     // The casting was written with the editor's part: the table is to make it ready to
     // start again.
     void castingSaved();
-    // The window closed; it is deleted soon after and never touches the session again.
-    void closed();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

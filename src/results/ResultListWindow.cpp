@@ -17,31 +17,23 @@
 
 #include <QPainter>
 #include <QPrinter>
-#include <QScreen>
 #include <QTextEdit>
 
 namespace vellorin {
 
-namespace {
-
-// The window and its text box are a light apricot, the bars grey beneath their pictures.
-constexpr QColor windowColour(0xFF, 0xE0, 0xC0);
-constexpr QColor barColour(0xC0, 0xC0, 0xC0);
-
-} // namespace
+namespace {} // namespace
 
 ResultListWindow::ResultListWindow(ReadingResults& results, ProgramData& program,
                                    QWidget* tableWindow, const QImage& topBarPicture,
                                    const QImage& bottomBarPicture)
-    : QWidget(tableWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : ToolWindow(QStringLiteral("結果一覧表示"), tableWindow,
+                 Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                     Qt::WindowCloseButtonHint,
+                 Sizing::Height),
       results(results), program(program), tableWindow(tableWindow) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("結果一覧表示"));
-    if (tableWindow)
-        setFont(tableWindow->font());
+    setHelpPage(QStringLiteral("commands.html#result-list"));
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, windowColour);
+    colours.setColor(QPalette::Window, paperWindowColour);
     setPalette(colours);
     setAutoFillBackground(true);
     createControls();
@@ -63,7 +55,7 @@ void ResultListWindow::createControls() {
     historyBar = new BarSurface(this);
     commandBar = new BarSurface(this);
     for (BarSurface* bar : {historyBar, commandBar}) {
-        bar->setBackColour(barColour);
+        bar->setBackColour(paperWindowBarColour);
         bar->setToolTip(bar == historyBar ? QStringLiteral("履歴") : QString());
     }
     historyButtons[0] = new LabelButton(QStringLiteral("今回"), historyBar);
@@ -79,7 +71,7 @@ void ResultListWindow::createControls() {
     textBox->setAcceptRichText(false);
     textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette boxColours = textBox->palette();
-    boxColours.setColor(QPalette::Base, windowColour);
+    boxColours.setColor(QPalette::Base, paperWindowColour);
     boxColours.setColor(QPalette::Text, Qt::black);
     textBox->setPalette(boxColours);
 
@@ -128,9 +120,6 @@ void ResultListWindow::placeControls() {
     setMinimumHeight(resultListLowest);
     setMaximumHeight(resultListSize.height());
     resize(resultListSize);
-    if (const QScreen* screen = tableWindow ? tableWindow->screen() : this->screen())
-        move(screen->geometry().center() -
-             QPoint(resultListSize.width() / 2, resultListSize.height() / 2));
     for (int back = 0; back <= 10; ++back)
         historyButtons[back]->setGeometry(historyButtonPlace(back));
     clearButton->setGeometry(resultClearButtonPlace);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/WindowFonts.h"
+#include "table/ToolWindow.h"
 
 #include <QImage>
 #include <QWidget>
@@ -19,7 +19,7 @@ struct ProgramData;
 // "結果一覧表示": the text of the newest result or of one of the ten before it, which the user
 // may copy, print, or write to the result page; the table's picture can be printed and the
 // whole history cleared. A new result shows in it at once.
-class ResultListWindow final : public QWidget, public FontedWindow {
+class ResultListWindow final : public ToolWindow {
     Q_OBJECT
 
 public:

@@ -94,6 +94,7 @@ TableWindow::TableWindow(ProgramData& program) : program(program) {
     connectArrangingBars();
     answerKeys();
     addHelpKey(this);
+    toolWindows = new ToolWindows(*this, [this] { return spreadOnDesktop(); });
     resize(designedClientSize);
     // The shipped castings are laid out for the designed size; smaller, their spreads and the
     // bars' buttons would not fit.
@@ -105,6 +106,11 @@ TableWindow::TableWindow(ProgramData& program) : program(program) {
 TableWindow::~TableWindow() {
     // The engine's runs go before the table they show on.
     engine_.reset();
+}
+
+QRect TableWindow::spreadOnDesktop() const {
+    const QRect spread = table->spreadBounds();
+    return spread.isEmpty() ? QRect() : QRect(table->mapToGlobal(spread.topLeft()), spread.size());
 }
 
 void TableWindow::createBars() {

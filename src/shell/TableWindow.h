@@ -3,7 +3,10 @@
 #include "engine/CastingControls.h"
 #include "engine/ResultKeeper.h"
 #include "table/ArrangingToolbar.h"
+#include "table/ToolWindow.h"
+#include "table/ToolWindows.h"
 #include "table/WindowFonts.h"
+#include "table/WindowPlacement.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -25,8 +28,10 @@ class CastingDescriptionWindow;
 class CastingEditSession;
 class CastingEngine;
 class CastingListWindow;
+class CastingSettingsWindow;
 class LabelButton;
 class LayoutEditor;
+class OperationEditor;
 class PageTurnButton;
 class ReadingResults;
 class RenameBox;
@@ -94,6 +99,9 @@ public:
     ArrangingToolbar* arrangingToolbar;
     CardNumberPanel* cardNumberPanel;
 
+    // The tool windows open over the table, and where they were left.
+    ToolWindows* toolWindows;
+
     LabelButton* commandButton(Command command) const;
     LabelButton* startButton() const { return commandButton(Command::Start); }
     CastingEngine& engine() { return *engine_; }
@@ -160,6 +168,26 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The window of `open`'s kind, once: the open one comes forward and nullptr is returned;
+    // else the one `make` makes (nullptr when it makes none), placed, with `command` marked
+    // until it closes.
+    template <class Window, class Make>
+    Window* openOnce(QPointer<Window>& open, LabelButton* command, Make make) {
+        if (open) {
+            bringForward(*open);
+            return nullptr;
+        }
+        Window* window = make();
+        if (!window)
+            return nullptr;
+        open = window;
+        connect(window, &ToolWindow::closed, this, [&open] { open.clear(); });
+        toolWindows->adopt(*window, command);
+        return window;
+    }
+    // What the casting on the table covers, on the desktop.
+    QRect spreadOnDesktop() const;
+
     // The button of the casting bar's page that stands for a slot (0: none), and back.
     int castingButtonOf(int slot) const;
     int slotOfCastingButton(int button) const;
@@ -238,8 +266,8 @@ private:
     QPointer<BasicSettingsWindow> basicSettingsWindow;
     std::unique_ptr<CastingEditSession> editSession;
     // The editors that share it, while they are open.
-    QPointer<QWidget> castingSettingsWindow;
-    QPointer<QWidget> operationEditorWindow;
+    QPointer<CastingSettingsWindow> castingSettingsWindow;
+    QPointer<OperationEditor> operationEditorWindow;
     QPointer<CastingDescriptionWindow> descriptionWindow;
     QPointer<CardEditor> cardEditorWindow;
     // The casting's layout is edited on the table: the table belongs to the editors.

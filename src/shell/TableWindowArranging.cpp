@@ -5,6 +5,7 @@
 #include "editors/CastingDescriptionWindow.h"
 #include "editors/CastingEditSession.h"
 #include "editors/CastingSettingsWindow.h"
+#include "editors/OperationEditor.h"
 #include "engine/CastingEngine.h"
 #include "platform/Messages.h"
 #include "shell/TableWindow.h"
@@ -115,23 +116,29 @@ void TableWindow::arrangingActionChosen(ArrangingToolbar::Action action) {
     }
 }
 
+// The window is placed beside the layout it arranges, which the table shows first.
 void TableWindow::openCastingSettings() {
-    if (castingSettingsWindow) {
-        bringForward(*castingSettingsWindow);
+    CastingSettingsWindow* window = openOnce(
+        castingSettingsWindow, commandButton(Command::CastingSettings),
+        [this]() -> CastingSettingsWindow* {
+            CastingEditSession& session = castingEditSession();
+            // The window makes rune castings; a casting of another deck stays as its
+            // file holds it.
+            if (session.casting().deckKind != DeckKind::Rune) {
+                Messages::current().showOk(QStringLiteral("ヴェロリンのファイルではありません。"));
+                releaseCastingEditSession();
+                return nullptr;
+            }
+            if (session.locked())
+                Messages::current().showOk(
+                    QStringLiteral("このキャスティングは変更禁止になっています。"));
+            beginLayoutEditing(session);
+            return new CastingSettingsWindow(program.settings, session, *layoutEditor, this);
+        });
+    if (!window)
         return;
-    }
-    CastingEditSession& session = castingEditSession();
-    // The window makes rune castings; a casting of another deck stays as its file holds it.
-    if (session.casting().deckKind != DeckKind::Rune) {
-        Messages::current().showOk(QStringLiteral("ヴェロリンのファイルではありません。"));
-        releaseCastingEditSession();
-        return;
-    }
-    if (session.locked())
-        Messages::current().showOk(QStringLiteral("このキャスティングは変更禁止になっています。"));
-    auto* window = new CastingSettingsWindow(program.settings, session, *layoutEditor, this);
-    castingSettingsWindow = window;
-    connect(window, &CastingSettingsWindow::closing, this, &TableWindow::endLayoutEditing);
+    CastingEditSession& session = *editSession;
+    connect(window, &ToolWindow::closed, this, &TableWindow::endLayoutEditing);
     connect(window, &CastingSettingsWindow::operationEditorRequested, this,
             &TableWindow::openOperationEditor);
     connect(window, &CastingSettingsWindow::slotRenamed, this, &TableWindow::nameSlot);
@@ -140,8 +147,6 @@ void TableWindow::openCastingSettings() {
             cardNumberPanel->setCounts(editSession->casting().positionCount,
                                        editSession->casting().labelCount);
     });
-    beginLayoutEditing(session);
-    commandButton(Command::CastingSettings)->showSelectedLook(true);
     window->load();
 }
 
@@ -185,9 +190,8 @@ void TableWindow::endLayoutEditing() {
     castingBar->show();
     commandBar->show();
     // The command was pressed on a bar that its window then hid, so its release drew nothing.
-    LabelButton* command = commandButton(Command::CastingSettings);
-    command->showSelectedLook(false);
-    drawBevel(BevelPlace::Bar, commandBar, command, BevelLook::Raised);
+    drawBevel(BevelPlace::Bar, commandBar, commandButton(Command::CastingSettings),
+              BevelLook::Raised);
     // The table shows the casting as the editors left it, ready to start; a slot that is
     // still without a casting says so again.
     if (editSession)
@@ -198,11 +202,11 @@ void TableWindow::endLayoutEditing() {
 }
 
 bool TableWindow::closeCastingEditors() {
-    for (QWidget* editor : {castingSettingsWindow.data(), operationEditorWindow.data()})
-        if (editor && editor->isVisible() && !editor->close())
+    for (ToolWindow* editor : {static_cast<ToolWindow*>(castingSettingsWindow.data()),
+                               static_cast<ToolWindow*>(operationEditorWindow.data())})
+        if (editor && !editor->close())
             return false;
-    CastingDescriptionWindow* description = castingDescription();
-    return !description || description->settleEdits();
+    return !descriptionWindow || descriptionWindow->settleEdits();
 }
 
 } // namespace vellorin

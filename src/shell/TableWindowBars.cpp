@@ -202,48 +202,39 @@ void TableWindow::runCommand(Command command) {
 }
 
 void TableWindow::openVersionWindow() {
-    if (versionWindow) {
-        bringForward(*versionWindow);
-        return;
-    }
-    versionWindow = new VersionWindow(program.settings, this);
-    LabelButton* button = commandButton(Command::Version);
-    button->showSelectedLook(true);
-    connect(versionWindow, &QObject::destroyed, button,
-            [button] { button->showSelectedLook(false); });
-    versionWindow->show();
+    if (VersionWindow* window = openOnce(versionWindow, commandButton(Command::Version), [this] {
+            return new VersionWindow(program.settings, this);
+        }))
+        window->show();
 }
 
-// A closed list lingers until it is deleted; it no longer counts as open.
 CastingListWindow* TableWindow::castingList() const {
-    return castingListWindow && castingListWindow->isVisible() ? castingListWindow.data() : nullptr;
+    return castingListWindow;
 }
 
 void TableWindow::openCastingList() {
-    if (CastingListWindow* list = castingList()) {
-        bringForward(*list);
+    CastingListWindow* list = openOnce(castingListWindow, nullptr, [this] {
+        return new CastingListWindow(program, this, castingBar->backgroundPicture(),
+                                     commandBar->backgroundPicture());
+    });
+    if (!list)
         return;
-    }
-    castingListWindow = new CastingListWindow(program, this, castingBar->backgroundPicture(),
-                                              commandBar->backgroundPicture());
-    connect(castingListWindow, &CastingListWindow::nameChosen, this, [this](int button) {
+    connect(list, &CastingListWindow::nameChosen, this, [this](int button) {
         refreshCastingBarCaptions();
         drawBevel(BevelPlace::Bar, castingBar, castingButtons[button], BevelLook::Raised);
         showCastingBarPage((button - 1) / 5);
     });
-    connect(castingListWindow, &CastingListWindow::castingChosen, this, [this](int button) {
+    connect(list, &CastingListWindow::castingChosen, this, [this](int button) {
         if (closeCastingEditors())
             chooseCasting(button);
         drawBevel(BevelPlace::Bar, castingBar, castingButtons[button], BevelLook::Raised);
     });
-    connect(castingListWindow, &CastingListWindow::pageChanged, this,
-            &TableWindow::refreshCastingBarCaptions);
-    connect(castingListWindow, &CastingListWindow::renamed, this,
-            [this](int button, const QString& name) {
-                castingButtons[button]->setText(name);
-                tellBasicSettingsOfRename(button, name);
-            });
-    castingListWindow->load();
+    connect(list, &CastingListWindow::pageChanged, this, &TableWindow::refreshCastingBarCaptions);
+    connect(list, &CastingListWindow::renamed, this, [this](int button, const QString& name) {
+        castingButtons[button]->setText(name);
+        tellBasicSettingsOfRename(button, name);
+    });
+    list->load();
 }
 
 void TableWindow::closeCastingList() {

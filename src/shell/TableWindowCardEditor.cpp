@@ -3,30 +3,23 @@
 #include "editors/CardEditor.h"
 #include "platform/MousePointer.h"
 #include "shell/TableWindow.h"
-#include "table/LabelButton.h"
 #include "table/TableWidget.h"
-#include "table/WindowPlacement.h"
 
 namespace vellorin {
 
-// A closed window lingers until it is deleted; it no longer counts as open.
 CardEditor* TableWindow::cardEditor() const {
-    return cardEditorWindow && cardEditorWindow->isVisible() ? cardEditorWindow.data() : nullptr;
+    return cardEditorWindow;
 }
 
 // The faces are read from their files each time a card is shown; the backs are held, and
 // read again when the editor wrote one.
 void TableWindow::openCardEditor() {
-    if (CardEditor* editor = cardEditor()) {
-        bringForward(*editor);
+    CardEditor* editor = openOnce(cardEditorWindow, commandButton(Command::CardEditor), [this] {
+        showHourglass();
+        return new CardEditor(program, this);
+    });
+    if (!editor)
         return;
-    }
-    showHourglass();
-    auto* editor = new CardEditor(program, this);
-    cardEditorWindow = editor;
-    LabelButton* button = commandButton(Command::CardEditor);
-    button->showSelectedLook(true);
-    connect(editor, &QObject::destroyed, button, [button] { button->showSelectedLook(false); });
     connect(editor, &CardEditor::pictureSaved, table, [this](int card) {
         if (card == cardBackButton)
             table->reloadRuneBacks();

@@ -66,6 +66,7 @@ void TableWindow::saveOnClosing(bool clampNegativePlace) {
     }
     if (settings.saveHistory == 1)
         saveHistory(program.history);
+    toolWindows->keepPlaces();
 }
 
 // The editors' edits are settled before anything ends, and the card editor keeps its

@@ -15,9 +15,7 @@
 #include "platform/Detached.h"
 #include "platform/Messages.h"
 #include "shell/TableWindow.h"
-#include "table/LabelButton.h"
 #include "table/TableWidget.h"
-#include "table/WindowPlacement.h"
 
 namespace vellorin {
 
@@ -38,32 +36,29 @@ CastingEditSession& TableWindow::makeCastingEditSession(int slot) {
 }
 
 bool TableWindow::castingEditorsOpen() const {
-    return (castingSettingsWindow && castingSettingsWindow->isVisible()) ||
-           (operationEditorWindow && operationEditorWindow->isVisible()) || castingDescription();
+    return castingSettingsWindow || operationEditorWindow || descriptionWindow;
 }
 
 bool TableWindow::castingEditsPending() const {
     if (!editSession)
         return false;
-    const auto* settings = qobject_cast<CastingSettingsWindow*>(castingSettingsWindow.data());
-    const auto* operations = qobject_cast<OperationEditor*>(operationEditorWindow.data());
-    const CastingDescriptionWindow* description = castingDescription();
-    return editSession->applied() || (settings && settings->hasUnsavedEdits()) ||
-           (operations && operations->hasUnsavedEdits()) ||
-           (description && description->hasUnsavedEdits());
+    return editSession->applied() ||
+           (castingSettingsWindow && castingSettingsWindow->hasUnsavedEdits()) ||
+           (operationEditorWindow && operationEditorWindow->hasUnsavedEdits()) ||
+           (descriptionWindow && descriptionWindow->hasUnsavedEdits());
 }
 
 // Every open editor shows the casting as the file now holds it; whatever they held is gone.
 void TableWindow::readEditedCastingAgain() {
     editSession->readFromFile();
-    if (auto* settings = qobject_cast<CastingSettingsWindow*>(castingSettingsWindow.data())) {
-        settings->showCasting();
+    if (castingSettingsWindow) {
+        castingSettingsWindow->showCasting();
         beginLayoutEditing(*editSession);
     }
-    if (auto* operations = qobject_cast<OperationEditor*>(operationEditorWindow.data()))
-        operations->showCasting();
-    if (CastingDescriptionWindow* description = castingDescription())
-        description->describe(editSession.get());
+    if (operationEditorWindow)
+        operationEditorWindow->showCasting();
+    if (descriptionWindow)
+        descriptionWindow->describe(editSession.get());
 }
 
 // The registry copied a file over the slot being edited, or deleted it. Edits pending are
@@ -101,54 +96,42 @@ void TableWindow::chooseEditedCasting() {
 }
 
 void TableWindow::openOperationEditor() {
-    if (operationEditorWindow) {
-        bringForward(*operationEditorWindow);
+    OperationEditor* editor =
+        openOnce(operationEditorWindow, commandButton(Command::OperationEditor),
+                 [this]() -> OperationEditor* {
+                     // The operations belong to a casting on the table.
+                     if (engine_->currentSlot() == 0) {
+                         Messages::current().showOk(
+                             QStringLiteral("キャスティングを先に読み込んで下さい。"));
+                         return nullptr;
+                     }
+                     return new OperationEditor(castingEditSession(), program.settings, this);
+                 });
+    if (!editor)
         return;
-    }
-    // The operations belong to a casting on the table.
-    if (engine_->currentSlot() == 0) {
-        Messages::current().showOk(QStringLiteral("キャスティングを先に読み込んで下さい。"));
-        return;
-    }
-    auto* editor = new OperationEditor(castingEditSession(), program.settings, this);
-    operationEditorWindow = editor;
-    // The command stays marked while its window is open.
-    LabelButton* button = commandButton(Command::OperationEditor);
-    button->showSelectedLook(true);
     connect(editor, &OperationEditor::backgroundPreviewRequested, table,
             &TableWidget::showBackgroundStretched);
     connect(editor, &OperationEditor::castingSaved, this, [this] {
         if (!layoutEditing)
             chooseEditedCasting();
     });
-    connect(editor, &OperationEditor::closed, this, [this, button] {
-        button->showSelectedLook(false);
-        operationEditorWindow.clear();
-        releaseCastingEditSession();
-    });
+    connect(editor, &ToolWindow::closed, this, &TableWindow::releaseCastingEditSession);
     editor->open();
 }
 
-// A closed window lingers until it is deleted; it no longer counts as open.
 CastingDescriptionWindow* TableWindow::castingDescription() const {
-    return descriptionWindow && descriptionWindow->isVisible() ? descriptionWindow.data() : nullptr;
+    return descriptionWindow;
 }
 
 void TableWindow::showCastingDescription() {
-    if (CastingDescriptionWindow* window = castingDescription()) {
-        bringForward(*window);
-        return;
-    }
-    auto* window = new CastingDescriptionWindow(program, this, castingBar->backgroundPicture(),
+    CastingDescriptionWindow* window =
+        openOnce(descriptionWindow, commandButton(Command::CastingDescription), [this] {
+            return new CastingDescriptionWindow(program, this, castingBar->backgroundPicture(),
                                                 commandBar->backgroundPicture());
-    descriptionWindow = window;
-    LabelButton* button = commandButton(Command::CastingDescription);
-    button->showSelectedLook(true);
-    connect(window, &CastingDescriptionWindow::closed, this, [this, button] {
-        button->showSelectedLook(false);
-        descriptionWindow.clear();
-        releaseCastingEditSession();
-    });
+        });
+    if (!window)
+        return;
+    connect(window, &ToolWindow::closed, this, &TableWindow::releaseCastingEditSession);
     window->describe(engine_->currentSlot() != 0 ? &castingEditSession() : nullptr);
     window->show();
 }

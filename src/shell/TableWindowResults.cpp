@@ -4,8 +4,6 @@
 #include "results/ResultListWindow.h"
 #include "shell/TableWindow.h"
 #include "table/BarSurface.h"
-#include "table/LabelButton.h"
-#include "table/WindowPlacement.h"
 
 namespace vellorin {
 
@@ -21,24 +19,18 @@ void TableWindow::showResultList() {
     openResultList();
 }
 
-// A closed list lingers until it is deleted; it no longer counts as open.
 ResultListWindow* TableWindow::resultList() const {
-    return resultListWindow && resultListWindow->isVisible() ? resultListWindow.data() : nullptr;
+    return resultListWindow;
 }
 
 void TableWindow::openResultList() {
-    if (ResultListWindow* list = resultList()) {
-        bringForward(*list);
-        return;
-    }
-    resultListWindow = new ResultListWindow(
-        *results_, program, this, castingBar->backgroundPicture(), commandBar->backgroundPicture());
-    // The command stays marked while its window is open.
-    LabelButton* button = commandButton(Command::ResultList);
-    button->showSelectedLook(true);
-    connect(resultListWindow, &QObject::destroyed, button,
-            [button] { button->showSelectedLook(false); });
-    resultListWindow->show();
+    if (ResultListWindow* list =
+            openOnce(resultListWindow, commandButton(Command::ResultList), [this] {
+                return new ResultListWindow(*results_, program, this,
+                                            castingBar->backgroundPicture(),
+                                            commandBar->backgroundPicture());
+            }))
+        list->show();
 }
 
 } // namespace vellorin

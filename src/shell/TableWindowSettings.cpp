@@ -12,34 +12,28 @@
 #include "table/BarSurface.h"
 #include "table/LabelButton.h"
 #include "table/TableWidget.h"
-#include "table/WindowPlacement.h"
 
 namespace vellorin {
 
-// A closed window lingers until it is deleted; it no longer counts as open.
 BasicSettingsWindow* TableWindow::basicSettings() const {
-    return basicSettingsWindow && basicSettingsWindow->isVisible() ? basicSettingsWindow.data()
-                                                                   : nullptr;
+    return basicSettingsWindow;
 }
 
 void TableWindow::openBasicSettings() {
-    if (BasicSettingsWindow* settings = basicSettings()) {
-        bringForward(*settings);
+    BasicSettingsWindow* settings =
+        openOnce(basicSettingsWindow, commandButton(Command::BasicSettings), [this] {
+            showHourglass();
+            return new BasicSettingsWindow(program, this);
+        });
+    if (!settings)
         return;
-    }
-    showHourglass();
-    basicSettingsWindow = new BasicSettingsWindow(program, this);
-    LabelButton* button = commandButton(Command::BasicSettings);
-    button->showSelectedLook(true);
-    connect(basicSettingsWindow, &QObject::destroyed, button,
-            [button] { button->showSelectedLook(false); });
-    connect(basicSettingsWindow, &BasicSettingsWindow::coloursChanged, this,
+    connect(settings, &BasicSettingsWindow::coloursChanged, this,
             &TableWindow::showColoursEverywhere);
-    connect(basicSettingsWindow, &BasicSettingsWindow::settingsApplied, this,
+    connect(settings, &BasicSettingsWindow::settingsApplied, this,
             &TableWindow::takeAppliedSettings);
-    connect(basicSettingsWindow, &BasicSettingsWindow::castingFileReplaced, this,
+    connect(settings, &BasicSettingsWindow::castingFileReplaced, this,
             &TableWindow::castingFileReplaced);
-    basicSettingsWindow->load();
+    settings->load();
 }
 
 void TableWindow::showColoursEverywhere() {

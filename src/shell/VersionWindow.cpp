@@ -9,7 +9,6 @@
 #include "table/BevelPainting.h"
 #include "table/LabelButton.h"
 #include "table/SlotFonts.h"
-#include "table/WindowPlacement.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -35,11 +34,11 @@ QLabel* centredLabel(const QString& text, int top, int height, QWidget* parent) 
 } // namespace
 
 VersionWindow::VersionWindow(const SettingsRecord& settings, QWidget* owner)
-    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
+    : ToolWindow(QStringLiteral("バージョン情報"), owner,
+                 Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                     Qt::WindowCloseButtonHint),
       settings(settings) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("バージョン情報"));
+    setHelpPage(QStringLiteral("commands.html#command-bar"));
     setFixedSize(windowSize);
     setFont(QFont(QStringLiteral("ＭＳ Ｐ明朝"), 9));
     programName = centredLabel(messageTitle, 24, 40, this);
@@ -63,8 +62,6 @@ VersionWindow::VersionWindow(const SettingsRecord& settings, QWidget* owner)
     connect(closeButton, &LabelButton::clicked, this, &QWidget::close);
     registerFontedWindow(WindowCode::Version, this);
     vellorin::applyWindowFonts(WindowCode::Version);
-    if (owner)
-        centreOn(*this, *owner->window());
 }
 
 VersionWindow::~VersionWindow() = default;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/WindowFonts.h"
+#include "table/ToolWindow.h"
 
 #include <QWidget>
 
@@ -14,7 +14,7 @@ struct SettingsRecord;
 // "バージョン情報": the program's name and version, the version of the data files it
 // writes and the folder it keeps them in, with a button that shows that folder in the
 // file manager and one that closes the window.
-class VersionWindow final : public QWidget, public FontedWindow {
+class VersionWindow final : public ToolWindow {
     Q_OBJECT
 
 public:

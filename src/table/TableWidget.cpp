@@ -428,6 +428,17 @@ void TableWidget::keepInstructionLineOffItems() {
         placeInstructionLine();
 }
 
+QRect TableWidget::spreadBounds() const {
+    QRect bounds;
+    for (int i = 1; i <= 78; ++i)
+        if (positionCards[i]->isVisibleTo(this))
+            bounds |= positionCards[i]->geometry();
+    for (const CardSurface* card : {meaningCard, significatorCard, keyCard})
+        if (card->isVisibleTo(this))
+            bounds |= card->geometry();
+    return bounds;
+}
+
 int TableWidget::coveredItemArea(const QRect& place) const {
     int area = 0;
     const auto add = [&](const QWidget* card) {

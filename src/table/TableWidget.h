@@ -78,6 +78,8 @@ public:
 
     const QImage& backgroundPicture() const { return shownBackground; }
     const std::vector<DrawnLine>& drawnLines() const { return lines; }
+    // What the cards shown on the table cover together; empty when none shows.
+    QRect spreadBounds() const;
 
     // The cards, piles and buttons of the table in the order Tab reaches them (those the
     // step does not offer are passed over), for the window's order.

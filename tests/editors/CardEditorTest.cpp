@@ -344,7 +344,8 @@ TEST_F(CardEditorTest, UnsavedTextsAndPicturesAreAskedAboutBeforeTheyAreDropped)
     MeaningTables stored;
     loadMeanings(1, stored);
     EXPECT_EQ(stored.runeNames[1], "書きかけ表1の1");
-    EXPECT_EQ(messages.shown, QStringList(3, "変更を保存しますか？")) << "one question each";
+    EXPECT_EQ(messages.shown, QStringList(3, "カード設定\r\n変更を保存しますか？"))
+        << "one question each";
 
     type(e.textBox, "x");
     messages.saveChoices = {SaveChoice::Cancel};
@@ -366,7 +367,10 @@ TEST_F(CardEditorTest, SavingAMeaningWritesAndRereadsOnlyItsFile) {
     chooseText(CardText::Reversed);
     e.textBox->clear();
     type(e.textBox, "閉じ]ない\n二行目");
-    click(e.saveMeaningButton);
+    // Ctrl+S saves what is not saved, as 意味保存 does.
+    e.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+    QTest::keyClick(e.textBox, Qt::Key_S, Qt::ControlModifier);
 
     for (int n : {1, 2, 4})
         EXPECT_EQ(folder.readBytes(QStringLiteral("RUNE/RUNE%1.DAT").arg(n)), files[n]) << n;

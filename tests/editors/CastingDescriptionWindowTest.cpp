@@ -76,7 +76,7 @@ protected:
 
 TEST_F(CastingDescriptionWindowTest, ShowsTheFirstTextAndTheButtonOfTheTextShown) {
     CastingDescriptionWindow& w = open();
-    EXPECT_EQ(w.windowTitle(), "キャスティング説明");
+    EXPECT_EQ(w.windowTitle(), "キャスティング説明　[1] 三つの札");
     EXPECT_TRUE(w.textBoxes[0]->isVisible());
     EXPECT_FALSE(w.textBoxes[1]->isVisible());
     EXPECT_EQ(w.textBoxes[0]->toPlainText(), "一項目\n二行目");
@@ -123,9 +123,10 @@ TEST_F(CastingDescriptionWindowTest, PastingOnTheSecondTextAndSavingLeavesTheFir
     messages.answers = {false};
     click(w.saveButton);
     EXPECT_EQ(stored().description2, "二項目") << "いいえ writes nothing";
-    EXPECT_EQ(w.windowTitle(), "キャスティング説明");
+    EXPECT_EQ(w.windowTitle(), "キャスティング説明　[1] 三つの札");
     save();
-    EXPECT_EQ(w.windowTitle(), "キャスティング説明 － SP1.DAT に保存しました（18:42）");
+    EXPECT_EQ(w.windowTitle(),
+              "キャスティング説明　[1] 三つの札 － SP1.DAT に保存しました（18:42）");
     const Casting saved = stored();
     EXPECT_EQ(saved.description2, "貼った\r\n説明");
     EXPECT_EQ(saved.description1, "未保存の一項目\r\n二行目") << "the first as its box holds it";
@@ -194,7 +195,7 @@ TEST_F(CastingDescriptionWindowTest, AChangeForbiddenCastingIsNotWritten) {
     EXPECT_EQ(folder.readBytes("DATA/SP1.DAT"), file);
     EXPECT_EQ(messages.shown, QStringList{"このキャスティングは変更禁止になっています。"})
         << "said before anything is asked";
-    EXPECT_EQ(w.windowTitle(), "キャスティング説明") << "no word of a save refused";
+    EXPECT_EQ(w.windowTitle(), "キャスティング説明　[1] 三つの札") << "no word of a save refused";
     EXPECT_TRUE(w.hasUnsavedEdits());
     EXPECT_FALSE(session->applied()) << "a text that was not written is the window's alone";
     EXPECT_NE(session->casting().description1, "変更");
@@ -221,7 +222,8 @@ TEST_F(CastingDescriptionWindowTest, ClosingWithUnsavedTextsAsks) {
         type(typed.textBoxes[0], "書いた");
         messages.saveChoices = {c.choice};
         EXPECT_EQ(typed.close(), c.closes);
-        EXPECT_EQ(messages.shown, QStringList{"[1] 三つの札\r\n変更を保存しますか？"});
+        EXPECT_EQ(messages.shown,
+                  QStringList{"キャスティング説明　[1] 三つの札\r\n変更を保存しますか？"});
         EXPECT_EQ(stored().description1, c.storedFirst);
         delete window;
     }

@@ -133,7 +133,7 @@ TEST_F(OperationEditorTest, OpensOnTheCastingsPartWithEveryOperationToChooseFrom
     casting.backgroundNumber = 4;
     OperationEditor& e = open(casting);
 
-    EXPECT_EQ(e.windowTitle(), "操作設定");
+    EXPECT_EQ(e.windowTitle(), "操作設定　[1] 三つの札");
     EXPECT_EQ(e.size(), QSize(702, 472));
     EXPECT_EQ(e.minimumSize(), e.maximumSize()) << "a fixed size";
     EXPECT_FALSE(e.windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -358,7 +358,7 @@ TEST_F(OperationEditorTest, AChangeForbiddenCastingSaysSoOnOpeningAndOnSavingAnd
     add(Operation::EndCasting);
     click(e.saveButton);
     EXPECT_EQ(messages.shown, QStringList(2, lockedMessage)) << "once for the save";
-    EXPECT_EQ(e.windowTitle(), "操作設定") << "no word of a save refused";
+    EXPECT_EQ(e.windowTitle(), "操作設定　[1] 三つの札") << "no word of a save refused";
     EXPECT_EQ(folder.readBytes("DATA/SP1.DAT"), before);
     EXPECT_FALSE(session->applied()) << "an edit that was not written is the editor's alone";
     EXPECT_EQ(session->casting().operations, std::vector<Operation>{Operation::Pause});
@@ -367,13 +367,14 @@ TEST_F(OperationEditorTest, AChangeForbiddenCastingSaysSoOnOpeningAndOnSavingAnd
     // the slot can be unlocked in the registry and the edits saved after all.
     messages.saveChoices = {SaveChoice::Save};
     click(e.closeButton);
-    EXPECT_EQ(messages.shown, (QStringList{lockedMessage, lockedMessage,
-                                           "[1] 三つの札\r\n変更を保存しますか？", lockedMessage}));
+    EXPECT_EQ(messages.shown,
+              (QStringList{lockedMessage, lockedMessage,
+                           "操作設定　[1] 三つの札\r\n変更を保存しますか？", lockedMessage}));
     EXPECT_TRUE(e.isVisible());
     program.settings.castingLocked[1] = 0;
     click(e.saveButton);
     EXPECT_NE(folder.readBytes("DATA/SP1.DAT"), before);
-    EXPECT_EQ(e.windowTitle(), "操作設定 － SP1.DAT に保存しました（18:42）");
+    EXPECT_EQ(e.windowTitle(), "操作設定　[1] 三つの札 － SP1.DAT に保存しました（18:42）");
 }
 
 TEST_F(OperationEditorTest, ClosingWithUnsavedEditsAsksWhetherToSaveThem) {
@@ -401,7 +402,8 @@ TEST_F(OperationEditorTest, ClosingWithUnsavedEditsAsksWhetherToSaveThem) {
             else
                 click(e.closeButton);
 
-            EXPECT_EQ(messages.shown, QStringList{"[1] 三つの札\r\n変更を保存しますか？"});
+            EXPECT_EQ(messages.shown,
+                      QStringList{"操作設定　[1] 三つの札\r\n変更を保存しますか？"});
             EXPECT_EQ(e.isVisible(), !c.closes);
             EXPECT_EQ(closed.size(), c.closes ? 1 : 0);
             const std::vector<Operation> written = {Operation::Pause, Operation::EndCasting};

@@ -94,7 +94,8 @@ TEST_F(CardsAndDescriptionOnTheTable, TheDescriptionFollowsTheCastingChosen) {
     click(description->closeButton);
     EXPECT_EQ(shown<CastingDescriptionWindow>(), nullptr);
     EXPECT_FALSE(button->showsSelectedLook());
-    EXPECT_EQ(messages.shown, QStringList(2, "[1] 占1\r\n変更を保存しますか？"));
+    EXPECT_EQ(messages.shown,
+              QStringList(2, "キャスティング説明　[1] 占1\r\n変更を保存しますか？"));
 }
 
 // Operation 2 opens the window beside the reading; saving it writes the casting and leaves

@@ -89,7 +89,7 @@ TEST_F(CastingSettingsTest, OpensTheTableForArrangingAndGivesItBackOnClosing) {
     CastingSettingsWindow& settings = open(1);
     TableWindow& w = *window;
 
-    EXPECT_EQ(settings.windowTitle(), "キャスティング設定");
+    EXPECT_EQ(settings.windowTitle(), "キャスティング設定　[1] 占1");
     EXPECT_FALSE(w.castingBar->isVisible());
     EXPECT_FALSE(w.commandBar->isVisible());
     EXPECT_TRUE(w.arrangingToolbar->isVisible());
@@ -140,7 +140,9 @@ TEST_F(CastingSettingsTest, UpdateLeavesTheFileAndSaveWritesWhatWasApplied) {
     retype(settings.lineToBoxes[0], "3");
     settings.meaningModeButtons[5]->setChecked(true);
 
-    click(settings.applyButton);
+    // Enter in a box applies, as 更新 does.
+    QTest::keyClick(settings.lineToBoxes[0], Qt::Key_Return);
+    EXPECT_FALSE(settings.hasUnappliedEdits());
     EXPECT_EQ(castingFile(1), stored) << "更新 writes nothing";
     EXPECT_EQ(settings.meaningCardBox->text(), "4") << "the box shows what was taken";
     EXPECT_TRUE(inside(*window->table).positionCard(4)->isVisible());
@@ -168,7 +170,7 @@ TEST_F(CastingSettingsTest, AppliedEditsAreAskedAboutOnClosingAndAtTheExit) {
     click(settings.applyButton);
     messages.saveChoices = {SaveChoice::Discard};
     click(settings.closeButton);
-    EXPECT_EQ(messages.shown, QStringList{"[1] 占1\r\n変更を保存しますか？"});
+    EXPECT_EQ(messages.shown, QStringList{"キャスティング設定　[1] 占1\r\n変更を保存しますか？"});
     EXPECT_EQ(castingFile(1), stored);
     settle();
     EXPECT_EQ(window->engine().casting()->positionCount, 3) << "the table runs the file's";
@@ -181,7 +183,8 @@ TEST_F(CastingSettingsTest, AppliedEditsAreAskedAboutOnClosingAndAtTheExit) {
     EXPECT_FALSE(window->closeCastingEditors()) << "another casting waits for the answer";
     messages.saveChoices = {SaveChoice::Save};
     window->exitProgram();
-    EXPECT_EQ(messages.shown, QStringList(2, "[1] 占1\r\n変更を保存しますか？"));
+    EXPECT_EQ(messages.shown,
+              QStringList(2, "キャスティング設定　[1] 占1\r\n変更を保存しますか？"));
     EXPECT_EQ(storedCasting(1).positionCount, 2);
 }
 
@@ -198,7 +201,7 @@ TEST_F(CastingSettingsTest, AFailedSaveLeavesTheEditsUnsaved) {
     messages.shown.clear();
     messages.saveChoices = {SaveChoice::Cancel};
     click(settings.closeButton);
-    EXPECT_EQ(messages.shown, QStringList{"[1] 占1\r\n変更を保存しますか？"});
+    EXPECT_EQ(messages.shown, QStringList{"キャスティング設定　[1] 占1\r\n変更を保存しますか？"});
     ASSERT_TRUE(settingsWindow());
     messages.saveChoices = {SaveChoice::Discard};
     click(settings.closeButton);
@@ -241,7 +244,7 @@ TEST_F(CastingSettingsTest, TheNameBoxNamesTheSlotInTheRegistry) {
     click(settings.saveButton);
     EXPECT_EQ(messages.shown, QStringList{"「キャスティング名称」を入力して下さい。"});
     EXPECT_FALSE(QFile::exists(folder.path("DATA/SP11.DAT")));
-    EXPECT_EQ(settings.windowTitle(), "キャスティング設定") << "no word of a save refused";
+    EXPECT_EQ(settings.windowTitle(), "キャスティング設定　[11]") << "no word of a save refused";
 
     settings.nameBox->setText("三枚引き");
     click(settings.saveButton);
@@ -249,7 +252,8 @@ TEST_F(CastingSettingsTest, TheNameBoxNamesTheSlotInTheRegistry) {
     EXPECT_TRUE(program.castingNamesChanged) << "the settings keep it at the exit";
     EXPECT_EQ(window->castingButtons[11]->text(), "三枚引き");
     EXPECT_EQ(storedCasting(11).name, "三枚引き");
-    EXPECT_EQ(settings.windowTitle(), "キャスティング設定 － SP11.DAT に保存しました（18:42）");
+    EXPECT_EQ(settings.windowTitle(),
+              "キャスティング設定　[11] 三枚引き － SP11.DAT に保存しました（18:42）");
 }
 
 TEST_F(CastingSettingsTest, AChangeForbiddenSlotOpensWithAWarningAndWritesNothing) {
@@ -265,7 +269,7 @@ TEST_F(CastingSettingsTest, AChangeForbiddenSlotOpensWithAWarningAndWritesNothin
     click(settings.saveButton);
     EXPECT_EQ(castingFile(1), stored);
     EXPECT_EQ(messages.shown.size(), 1) << "the refusal is said";
-    EXPECT_EQ(settings.windowTitle(), "キャスティング設定") << "and no word of a save";
+    EXPECT_EQ(settings.windowTitle(), "キャスティング設定　[1] 占1") << "and no word of a save";
 }
 
 TEST_F(CastingSettingsTest, ARefusedEntryIsSaidAndNothingIsApplied) {
@@ -300,7 +304,8 @@ TEST_F(CastingSettingsTest, EditsNotAppliedAreAskedAboutOnClosing) {
         messages.shown.clear();
         messages.saveChoices = {c.choice};
         click(settings.closeButton);
-        EXPECT_EQ(messages.shown, QStringList{"[1] 占1\r\n変更を保存しますか？"});
+        EXPECT_EQ(messages.shown,
+                  QStringList{"キャスティング設定　[1] 占1\r\n変更を保存しますか？"});
         EXPECT_EQ(settingsWindow() != nullptr, c.staysOpen) << int(c.choice);
         EXPECT_EQ(storedCasting(1).positionCount, c.storedPositions) << int(c.choice);
         if (c.staysOpen) {
@@ -323,7 +328,7 @@ TEST_F(CastingSettingsTest, ACardMovedOnTheTableIsAnEditToAskAbout) {
 
     messages.saveChoices = {SaveChoice::Save};
     click(settingsWindow()->closeButton);
-    ASSERT_EQ(messages.shown, QStringList{"[1] 占1\r\n変更を保存しますか？"});
+    ASSERT_EQ(messages.shown, QStringList{"キャスティング設定　[1] 占1\r\n変更を保存しますか？"});
     EXPECT_EQ(storedCasting(1).position(2).centre,
               dropped + QPoint(card->width() / 2, card->height() / 2));
 }

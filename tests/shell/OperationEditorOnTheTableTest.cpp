@@ -118,7 +118,8 @@ TEST_F(OperationEditorOnTheTable, AFileTheProgramRefusedIsSaidBeforeItIsReplaced
     OperationEditor* editor = openEditor();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->windowTitle(),
-              "操作設定 － SP1.DAT は読み込めなかったため空の内容です。保存すると置き換えます。");
+              "操作設定　[1] 占1 － SP1.DAT "
+              "は読み込めなかったため空の内容です。保存すると置き換えます。");
     add(*editor, Operation::ShowMessage);
     messages.shown.clear();
     const QString question =
@@ -135,7 +136,7 @@ TEST_F(OperationEditorOnTheTable, AFileTheProgramRefusedIsSaidBeforeItIsReplaced
     settle();
     EXPECT_EQ(loadCasting(1, program.settings, {800, 480}).casting.operations,
               std::vector<Operation>{Operation::ShowMessage});
-    EXPECT_EQ(editor->windowTitle(), "操作設定 － SP1.DAT に保存しました（18:42）")
+    EXPECT_EQ(editor->windowTitle(), "操作設定　[1] 占1 － SP1.DAT に保存しました（18:42）")
         << "written: the file is the editor's";
 }
 

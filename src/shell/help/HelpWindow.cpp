@@ -2,6 +2,7 @@
 
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
+#include "table/ToolWindow.h"
 #include "table/WindowPlacement.h"
 
 #include <QApplication>
@@ -27,8 +28,9 @@ constexpr QSize helpWindowSize(760, 560);
 } // namespace
 
 HelpWindow::HelpWindow(QWidget* owner)
-    : QWidget(owner, Qt::Window), browser(new QTextBrowser(this)),
-      backButton(new QPushButton(QStringLiteral("戻る"), this)),
+    // A dialog of the table window, which the window system keeps above it.
+    : QWidget(owner, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      browser(new QTextBrowser(this)), backButton(new QPushButton(QStringLiteral("戻る"), this)),
       forwardButton(new QPushButton(QStringLiteral("進む"), this)),
       homeButton(new QPushButton(QStringLiteral("目次"), this)) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -63,8 +65,39 @@ void HelpWindow::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
 }
 
-void openHelp(QWidget* owner) {
+namespace {
+
+QUrl helpFileAddress(const QString& file) {
+    return QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
+}
+
+// The page's own file, with its section; the first page when the page has no file.
+QUrl pageAddress(const QString& page) {
+    const QString path = page.section(u'#', 0, 0);
+    const QString file = ownOrShippedFile(QStringLiteral("HELP/") + path);
+    if (path.isEmpty() || !QFileInfo(file).isFile())
+        return helpFileAddress(ownOrShippedFile(QString::fromLatin1(helpIndexPage)));
+    QUrl address = helpFileAddress(file);
+    if (page.contains(u'#'))
+        address.setFragment(page.section(u'#', 1));
+    return address;
+}
+
+// The window every other window belongs to: the help outlives the tool window it was asked
+// for in.
+QWidget* outermostWindow(QWidget* widget) {
+    QWidget* window = widget ? widget->window() : nullptr;
+    while (window && window->parentWidget())
+        window = window->parentWidget()->window();
+    return window;
+}
+
+} // namespace
+
+void openHelp(QWidget* owner, const QString& page) {
     if (theHelpWindow) {
+        if (!page.isEmpty())
+            theHelpWindow->browser->setSource(pageAddress(page));
         bringForward(*theHelpWindow);
         return;
     }
@@ -74,8 +107,11 @@ void openHelp(QWidget* owner) {
                                        .arg(QDir::toNativeSeparators(indexFile)));
         return;
     }
-    theHelpWindow = new HelpWindow(owner);
-    theHelpWindow->browser->setSource(QUrl::fromLocalFile(QFileInfo(indexFile).absoluteFilePath()));
+    theHelpWindow = new HelpWindow(outermostWindow(owner));
+    // The contents button leads to the first page, whichever page was opened.
+    theHelpWindow->browser->setSource(helpFileAddress(indexFile));
+    if (!page.isEmpty())
+        theHelpWindow->browser->setSource(pageAddress(page));
     if (owner)
         centreOn(*theHelpWindow, *owner->window());
     theHelpWindow->show();
@@ -91,7 +127,8 @@ void addHelpKey(QWidget* window) {
     key->setContext(Qt::ApplicationShortcut);
     QObject::connect(key, &QShortcut::activated, window, [window] {
         QWidget* front = QApplication::activeWindow();
-        openHelp(front ? front : window);
+        const auto* tool = qobject_cast<const ToolWindow*>(front);
+        openHelp(front ? front : window, tool ? tool->helpPage() : QString());
     });
 }
 

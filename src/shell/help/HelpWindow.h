@@ -27,16 +27,17 @@ protected:
 // The first page of the help document, below the program folder.
 inline constexpr const char* helpIndexPage = "HELP/index.html";
 
-// Opens the help window on the first page, centred on `owner`, or brings the open one
-// forward. Without the help document there is nothing to show, so a message says which
-// file is missing.
-void openHelp(QWidget* owner);
+// Opens the help window centred on `owner`, or brings the open one forward, on `page` of
+// the HELP folder ("editors.html#card-editor"), or on the first page. Without the help
+// document there is nothing to show, so a message says which file is missing.
+void openHelp(QWidget* owner, const QString& page = {});
 
 // The help window that is open, or nullptr.
 HelpWindow* openHelpWindow();
 
 // F1 in any window of the program (whichever of its controls has the focus) opens the help
-// over the window in front; the key lives as long as `window`, the table window.
+// over the window in front, at the page of a tool window; the key lives as long as `window`,
+// the table window.
 void addHelpKey(QWidget* window);
 
 } // namespace vellorin
