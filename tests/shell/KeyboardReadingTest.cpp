@@ -1,17 +1,14 @@
 // Every shipped casting read to its end on the table window by keys alone: the casting
 // chosen on the casting bar, the start, the shuffle's stop, the cuts, piles and draws, the
 // opening and the reading of the cards, and the end, with no mouse event at all.
-#include "datafiles/MeaningFile.h"
 #include "datafiles/ProgramData.h"
-#include "datafiles/SettingsFile.h"
 #include "engine/CastingEngine.h"
 #include "engine/CastingRun.h"
 #include "shell/TableWindow.h"
-#include "support/FolderCopy.h"
 #include "support/RecordingSound.h"
-#include "support/ScratchProgramFolder.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedRandom.h"
+#include "support/ShippedProgram.h"
 #include "support/TableInspection.h"
 #include "table/CardSurface.h"
 #include "table/LabelButton.h"
@@ -33,13 +30,7 @@ class KeyboardReading : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         RandomSource::install(&random);
-        const QString built = QStringLiteral(VELLORIN_PROGRAM_DIR);
-        for (const char* part : {"DATA", "PICT", "RUNE"})
-            ASSERT_TRUE(testing::copyFolder(built + u'/' + QLatin1String(part),
-                                            folder.path(QLatin1String(part))));
-        ASSERT_TRUE(loadSettings(program.settings));
-        for (int file = 1; file <= 4; ++file)
-            loadMeanings(file, program.meanings);
+        ASSERT_TRUE(testing::loadShippedProgram(folder, program));
         SettingsRecord& settings = program.settings;
         settings.cardDelay = 0;
         settings.shuffleDelay = 0;

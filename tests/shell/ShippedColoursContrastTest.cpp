@@ -1,14 +1,11 @@
 // Every text of the table reads against what lies behind it, with the shipped settings,
 // pictures and castings of the built program folder, on the table window itself.
 #include "datafiles/CastingFile.h"
-#include "datafiles/MeaningFile.h"
 #include "datafiles/ProgramData.h"
-#include "datafiles/SettingsFile.h"
 #include "shell/TableWindow.h"
-#include "support/FolderCopy.h"
 #include "support/RecordingSound.h"
-#include "support/ScratchProgramFolder.h"
 #include "support/ScriptedMessages.h"
+#include "support/ShippedProgram.h"
 #include "support/TableInspection.h"
 #include "table/LabelButton.h"
 #include "table/TableLabel.h"
@@ -91,13 +88,7 @@ constexpr double leastContrast = 4.5;
 class ShippedColours : public ::testing::Test {
 protected:
     void SetUp() override {
-        const QString built = QStringLiteral(VELLORIN_PROGRAM_DIR);
-        for (const char* part : {"DATA", "PICT", "RUNE"})
-            ASSERT_TRUE(testing::copyFolder(built + u'/' + QLatin1String(part),
-                                            folder.path(QLatin1String(part))));
-        ASSERT_TRUE(loadSettings(program.settings));
-        for (int file = 1; file <= 4; ++file)
-            loadMeanings(file, program.meanings);
+        ASSERT_TRUE(testing::loadShippedProgram(folder, program));
         window = std::make_unique<TableWindow>(program);
         window->load();
         window->resize(792, 452);
