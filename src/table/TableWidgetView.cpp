@@ -5,6 +5,7 @@
 #include "datafiles/TableGeometry.h"
 #include "engine/Placement.h"
 #include "platform/Pictures.h"
+#include "platform/Twips.h"
 #include "table/Bevel.h"
 #include "table/CardSurface.h"
 #include "table/LabelButton.h"
@@ -78,13 +79,15 @@ std::vector<QWidget*> TableWidget::meaningAreaWidgets(MeaningAreaParts parts) co
     return widgets;
 }
 
+// In the table's drawn pixels, as the items centred on it are placed.
 int TableWidget::tableCentreX() const {
-    return measureTable(tableSize()).tableCentreX;
+    return zoom.toScreen(measureTable(tableSize()).tableCentreX);
 }
 
 void TableWidget::centreOnTable(QWidget& item) {
     const TableGeometry table = measureTable(tableSize());
-    item.move(cardTopLeft({table.tableCentreX, table.tableCentreY}, item.size()));
+    item.move(
+        cardTopLeft(zoom.toScreen(QPoint(table.tableCentreX, table.tableCentreY)), item.size()));
 }
 
 bool TableWidget::loadFace(CardSurface& surface, DeckKind kind, int cardNumber, QChar letter) {
@@ -95,9 +98,9 @@ bool TableWidget::loadFace(CardSurface& surface, DeckKind kind, int cardNumber, 
     return true;
 }
 
-// The castings were laid out on the window's outer size.
+// The castings were laid out on the window's outer size, in the table's own pixels.
 QSize TableWidget::tableSize() const {
-    return window()->frameGeometry().size();
+    return zoom.toTable(window()->frameGeometry().size());
 }
 
 void TableWidget::clear(DeckKind backs) {
@@ -157,12 +160,12 @@ bool TableWidget::showFace(int card, DeckKind kind, int cardNumber, QChar letter
 
 QRect TableWidget::cardPlace(int card) const {
     const CardSurface* surface = cardAt(card);
-    return surface ? surface->geometry() : QRect();
+    return surface ? zoom.toTable(surface->geometry()) : QRect();
 }
 
 void TableWidget::moveCard(int card, QPoint topLeft) {
     if (CardSurface* surface = cardAt(card)) {
-        surface->move(topLeft);
+        surface->move(zoom.toScreen(topLeft));
         keepInstructionLineOffItems();
     }
 }
@@ -204,7 +207,7 @@ void TableWidget::showPositionLabel(int position, const QString& text, QPoint ce
         return;
     TableLabel& label = *positionLabels[position];
     label.setCaption(text);
-    label.move(cardTopLeft(centre, label.size()));
+    label.move(cardTopLeft(zoom.toScreen(centre), label.size()));
     label.show();
 }
 
@@ -223,7 +226,7 @@ void TableWidget::showCardName(int position, const QString& name, QPoint centre)
         return;
     TableLabel& label = *cardNames[position];
     label.setCaption(name);
-    label.move(nameTopLeft(centre, label.size()));
+    label.move(nameTopLeft(zoom.toScreen(centre), label.size()));
     label.show();
     label.raise();
 }
@@ -231,7 +234,8 @@ void TableWidget::showCardName(int position, const QString& name, QPoint centre)
 void TableWidget::showOperationReadout(const QString& text) {
     constexpr int readoutTop = 50;
     operationReadout->setCaption(text);
-    operationReadout->move(tableCentreX() - operationReadout->width() / 2, readoutTop);
+    operationReadout->move(tableCentreX() - operationReadout->width() / 2,
+                           zoom.toScreen(readoutTop));
     operationReadout->show();
     operationReadout->raise();
     keepInstructionLineOffItems();
@@ -241,9 +245,9 @@ void TableWidget::shiftItems(QPoint by) {
     for (QWidget* item : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (item != upperMeaningBar && item != lowerMeaningBar && item != instructionLine &&
             item != startupMessage && item != operationReadout)
-            item->move(item->pos() + by);
+            item->move(item->pos() + zoom.toScreen(by));
     // The operation's name keeps its place under the top of the table.
-    operationReadout->move(operationReadout->pos() + QPoint(by.x(), 0));
+    operationReadout->move(operationReadout->pos() + QPoint(zoom.toScreen(by.x()), 0));
     for (DrawnLine& line : lines)
         line.line.translate(by);
     update();
@@ -264,7 +268,7 @@ void TableWidget::hideInstructions() {
 
 void TableWidget::showSelectionReadout(const QString& text, int top) {
     selectionReadout->setCaption(text);
-    selectionReadout->move(tableCentreX() - selectionReadout->width() / 2, top);
+    selectionReadout->move(tableCentreX() - selectionReadout->width() / 2, zoom.toScreen(top));
     selectionReadout->show();
     selectionReadout->raise();
     keepInstructionLineOffItems();
@@ -284,7 +288,7 @@ void TableWidget::hideReadouts() {
 
 void TableWidget::showSelectButton(int top) {
     selectCaption->adjustSize();
-    selectCaption->move(tableCentreX() - selectCaption->width() / 2, top);
+    selectCaption->move(tableCentreX() - selectCaption->width() / 2, zoom.toScreen(top));
     selectCaption->show();
     selectCaption->raise();
     drawBevel(BevelPlace::Table, this, selectCaption, BevelLook::Raised);
@@ -306,7 +310,7 @@ void TableWidget::drawLine(const QLineF& line, int width) {
 void TableWidget::placeSpecialCard(SpecialCard card, DeckKind back, QPoint centre) {
     CardSurface& surface = *specialCard(card);
     surface.setPicture(cardBacks.vertical(back));
-    surface.move(nameTopLeft(centre, surface.size()));
+    surface.move(nameTopLeft(zoom.toScreen(centre), surface.size()));
 }
 
 bool TableWidget::showSpecialFace(SpecialCard card, DeckKind kind, int cardNumber, QChar letter) {
@@ -333,19 +337,35 @@ void TableWidget::raiseSpecialCard(SpecialCard card) {
 }
 
 void TableWidget::placeMeaningPanel(QPoint topLeft) {
-    meaningPanel->move(topLeft);
+    meaningPanel->move(zoom.toScreen(topLeft));
 }
 
-// The label, name and orientation one under another from 20 pixels down, the meaning
-// filling the rest of the panel.
+// The label, name and orientation one under another from 20 pixels down, in the heights
+// the panel was designed with, the meaning filling the rest of the panel. The texts span
+// the panel, but wrap inside its frame picture's border.
 void TableWidget::layOutMeaningPanel() {
-    int top = 20;
-    for (TableLabel* text : {meaningPanelLabel, meaningPanelCardName, meaningPanelOrientation}) {
-        text->setGeometry(0, top, meaningPanel->width(), text->height());
-        top += text->height();
+    constexpr int firstTop = 20;
+    constexpr int heights[] = {19, 45, 19};
+    constexpr int textInset = 14;
+    TableLabel* const fixed[] = {meaningPanelLabel, meaningPanelCardName, meaningPanelOrientation};
+    int top = zoom.toScreen(firstTop);
+    for (int i = 0; i < 3; ++i) {
+        fixed[i]->setGeometry(0, top, meaningPanel->width(), zoom.toScreen(heights[i]));
+        top += fixed[i]->height();
     }
     meaningPanelMeaning->setGeometry(0, top, meaningPanel->width(),
                                      std::max(0, meaningPanel->height() - top));
+    for (TableLabel* text :
+         {meaningPanelLabel, meaningPanelCardName, meaningPanelOrientation, meaningPanelMeaning})
+        text->setContentsMargins(zoom.toScreen(textInset), 0, zoom.toScreen(textInset), 0);
+}
+
+// The bars were laid out in twips.
+void TableWidget::layOutMeaningBars() {
+    for (TableLabel* caption : {upperMeaningCaption, lowerMeaningCaption})
+        caption->move(zoom.toScreen(QPoint(90, 30) / twipsPerPixel));
+    for (TableLabel* text : {upperMeaningText, lowerMeaningText})
+        text->move(zoom.toScreen(QPoint(930, 30) / twipsPerPixel));
 }
 
 void TableWidget::showMeaningPanel() {
