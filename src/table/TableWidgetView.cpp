@@ -92,8 +92,11 @@ void TableWidget::centreOnTable(QWidget& item) {
 
 bool TableWidget::loadFace(CardSurface& surface, DeckKind kind, int cardNumber, QChar letter) {
     QImage face;
-    if (!loadPictureFile(cardPictureName(kind, pictureSets, letter, cardNumber), face))
+    const QString name = cardPictureName(kind, pictureSets, letter, cardNumber);
+    if (!loadPictureFile(name, face))
         return false;
+    // A zoomed table or a finer screen shows the twin drawn at twice the size.
+    loadFinerTwin(name, face);
     surface.setPicture(face);
     return true;
 }
@@ -144,7 +147,8 @@ void TableWidget::showStartupMessage(const QString& text) {
 QSize TableWidget::backSize(DeckKind kind, Placement placement) const {
     return (placement == Placement::Horizontal ? cardBacks.horizontal(kind)
                                                : cardBacks.vertical(kind))
-        .size();
+        .deviceIndependentSize()
+        .toSize();
 }
 
 void TableWidget::showBack(int card, DeckKind kind, Placement placement) {
