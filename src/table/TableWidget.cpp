@@ -311,7 +311,7 @@ void TableWidget::setBackground(const QImage& picture, bool stretched) {
     background = picture;
     stretchedBackground = stretched;
     shownBackground = stretched ? stretchedPicture(background, size())
-                      : zoom.factor == 1
+                      : zoom.factor == 1 || background.isNull()
                           ? background
                           : background.scaled(zoom.toScreen(background.size()),
                                               Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
