@@ -31,6 +31,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vellorin {
 
@@ -161,7 +162,7 @@ void TableWindow::load() {
 
 void TableWindow::applyWindowFonts() {
     const SettingsRecord& settings = program.settings;
-    const double zoom = table->zoomFactor();
+    const double zoom = barZoom();
     const auto apply = [&](QWidget* control, FontSlot slot) {
         applyZoomedSlotFont(settings, control, slot, barFontsZoom, zoom);
     };
@@ -191,6 +192,12 @@ void TableWindow::applyColours() {
     previousPageButton->setLook(normal);
     nextPageButton->setLook(normal);
     applyLabelLook(*castingBarPageReadout, normal);
+}
+
+double TableWindow::barZoom() const {
+    // In steps of 5 %, as the table's own zoom, so that resizing seldom changes it.
+    const double room = std::floor(20.0 * width() / leastWidthForBarButtons) / 20;
+    return std::min(table->zoomFactor(), std::max(1.0, room));
 }
 
 // The five columns spread over the window's width, so that every button stays in reach
@@ -278,6 +285,8 @@ void TableWindow::refreshCastingBarCaptions() {
 
 void TableWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (barFontsZoom != barZoom())
+        applyWindowFonts();
     dockBars();
     dockArrangingBars();
     placeBarButtons();

@@ -168,6 +168,8 @@ private:
     void placeBarButtons();
     // The bars grow with the table's zoom.
     void followTableZoom();
+    // The bars grow with the table as far as their five columns leave room.
+    double barZoom() const;
     int zoomed(int length) const;
     // The table fits the casting just read, which then lies where the fitted table has it.
     void fitTableTo(CastingRead& read);

@@ -13,11 +13,12 @@
 namespace vellorin {
 
 int TableWindow::zoomed(int length) const {
-    return static_cast<int>(std::lround(length * table->zoomFactor()));
+    return static_cast<int>(std::lround(length * barZoom()));
 }
 
 void TableWindow::followTableZoom() {
-    applyWindowFonts();
+    if (barFontsZoom != barZoom())
+        applyWindowFonts();
     dockBars();
     placeBarButtons();
     for (int i = 5 * castingBarPage_ + 1; i <= 5 * castingBarPage_ + 5; ++i)
