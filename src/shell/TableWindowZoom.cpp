@@ -2,6 +2,7 @@
 #include "datafiles/CastingFile.h"
 #include "datafiles/ProgramData.h"
 #include "datafiles/TableGeometry.h"
+#include "engine/CastingEngine.h"
 #include "shell/TableWindow.h"
 #include "table/BarSurface.h"
 #include "table/Bevel.h"
@@ -16,7 +17,11 @@ int TableWindow::zoomed(int length) const {
     return static_cast<int>(std::lround(length * barZoom()));
 }
 
+// A new zoom changes the table's size in its own pixels: the casting on it keeps to the
+// table's centre as on a resize (a layout being arranged stays where the user puts it).
 void TableWindow::followTableZoom() {
+    if (!layoutEditing && engine_)
+        engine_->followTableResize();
     if (barFontsZoom != barZoom())
         applyWindowFonts();
     dockBars();

@@ -1,5 +1,6 @@
 // The table zoom on the table window itself, with the shipped castings and pictures of the
 // built program folder.
+#include "OpenTable.h"
 #include "datafiles/MeaningFile.h"
 #include "datafiles/ProgramData.h"
 #include "datafiles/SettingsFile.h"
@@ -78,6 +79,31 @@ TEST_F(ZoomOnTheTable, AutomaticDrawsTheRunesLargerOnALargeScreen) {
     EXPECT_NEAR(picture.width(), tablePixels.width(), 1);
     EXPECT_NEAR(picture.height(), tablePixels.height() - 2 * 27, 1);
     EXPECT_EQ(table.cardPlace(1).size(), QSize(48, 72));
+}
+
+using ZoomWithACasting = testing::OpenTable;
+
+// A zoom chosen while a casting lies on the table keeps it on the table's centre.
+TEST_F(ZoomWithACasting, AZoomChosenLaterKeepsItCentred) {
+    program.settings.autoAdjustPositions = 1;
+    saveCasting(1, {}, [](Casting& casting) { casting.cardsShownAtChoice = true; });
+    load();
+    window->showNormal();
+    window->resize(1600, 960);
+    settle();
+    QTest::mouseClick(window->castingButtons[1], Qt::LeftButton);
+    settle();
+    TableWidget& table = *window->table;
+    // Laid out at (200, 150) on a table of 800 x 480, centred on one twice as large.
+    EXPECT_NEAR(table.cardPlace(2).center().x(), 200 + 400, 3);
+    EXPECT_NEAR(table.cardPlace(2).center().y(), 150 + 240, 3);
+
+    program.settings.tableZoom = TableZoom::Percent200;
+    table.followZoomSetting();
+    settle();
+    // At twice the size that table fills the window.
+    EXPECT_NEAR(table.cardPlace(2).center().x(), 200, 3);
+    EXPECT_NEAR(table.cardPlace(2).center().y(), 150, 3);
 }
 
 } // namespace
