@@ -138,11 +138,13 @@ bool loadSettings(SettingsRecord& settings) {
         settings.tarotCaptionsDirty = 1;
     if (anyEmptyFrom(settings.runeCaptions, 1))
         settings.runeCaptionsDirty = 1;
+    settings.tableZoom = loadTableZoom();
     return true;
 }
 
 bool saveSettings(const SettingsRecord& settings) {
-    return writeTextFile(writeFields(settingsFieldTable(), settings), settingsFilePath());
+    return writeTextFile(writeFields(settingsFieldTable(), settings), settingsFilePath()) &&
+           saveTableZoom(settings.tableZoom);
 }
 
 } // namespace vellorin

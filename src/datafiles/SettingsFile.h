@@ -16,10 +16,12 @@ const FieldTable<SettingsRecord>& settingsFieldTable();
 
 QString settingsFilePath();
 
-// Loads DATA/Rune.DAT; false (and nothing changed) when it is missing, empty or refused.
+// Loads DATA/Rune.DAT and the table zoom of DATA/VIEW.DAT; false (and nothing changed) when it is
+// missing, empty or refused.
 bool loadSettings(SettingsRecord& settings);
 
-// Writes every field of the settings to DATA/Rune.DAT; a failed write is reported.
+// Writes every field of the settings to DATA/Rune.DAT and the table zoom to DATA/VIEW.DAT;
+// a failed write is reported.
 bool saveSettings(const SettingsRecord& settings);
 
 } // namespace vellorin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "datafiles/TableZoom.h"
+
 #include <QString>
 
 #include <array>
@@ -68,6 +70,8 @@ struct SettingsRecord {
     std::array<QString, runeCaptionCount + 1> runeCaptions;
     std::int16_t autoAdjustPositions = 0;
     std::int16_t defaultImageDeck = 0;
+    // Kept in DATA/VIEW.DAT beside Rune.DAT, whose fields stay as other copies read them.
+    TableZoom tableZoom = TableZoom::Automatic;
 
     // Not stored: set when a caption read as empty, so that the card editor fills them.
     std::int16_t tarotCaptionsDirty = 0;

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace vellorin {
 
 namespace {
@@ -70,6 +72,14 @@ void BasicSettingsWindow::createParameterPage() {
         backgroundChoice->addItem(
             QStringLiteral("BACK%1.BMP").arg(number, 2, 10, QLatin1Char('0')));
     backgroundChoice->setGeometry(backgroundChoicePlace);
+    QLabel* zoomCaption =
+        addCaption(QStringLiteral("表示倍率"), parameterPage, tableZoomCaptionPlace);
+    tableZoomChoice = new QComboBox(parameterPage);
+    for (TableZoom zoom : tableZoomChoices)
+        tableZoomChoice->addItem(tableZoomCaption(zoom));
+    tableZoomChoice->setGeometry(tableZoomChoicePlace);
+    tableZoomChoice->setAccessibleName(zoomCaption->text());
+    zoomCaption->setBuddy(tableZoomChoice);
     for (int row = 0; row < 4; ++row) {
         addCaption(timingCaption(timings[row]), parameterPage, timingCaptionPlace(row))
             ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -88,6 +98,9 @@ void BasicSettingsWindow::fillParameterPage() {
     for (const Switch& s : switches)
         (this->*s.check)->setChecked(settings.*s.setting == 1);
     backgroundChoice->setCurrentIndex(settings.backgroundNumber);
+    tableZoomChoice->setCurrentIndex(static_cast<int>(
+        std::find(tableZoomChoices.begin(), tableZoomChoices.end(), settings.tableZoom) -
+        tableZoomChoices.begin()));
     timingBox(Timing::CardDelay)->setText(timingText(Timing::CardDelay, settings.cardDelay));
     timingBox(Timing::ShuffleDelay)
         ->setText(timingText(Timing::ShuffleDelay, settings.shuffleDelay));
@@ -126,6 +139,7 @@ void BasicSettingsWindow::readParameterPage(const std::array<std::int32_t, 4>& v
     settings.moveFrames = static_cast<std::int16_t>(values[static_cast<int>(Timing::MoveFrames)]);
     settings.shuffleTimeLimit = values[static_cast<int>(Timing::ShuffleTime)];
     settings.backgroundNumber = static_cast<std::int16_t>(backgroundChoice->currentIndex());
+    settings.tableZoom = tableZoomChoices[std::max(0, tableZoomChoice->currentIndex())];
     for (const Switch& s : switches)
         settings.*s.setting = (this->*s.check)->isChecked() ? 1 : 0;
     settings.tableTitle = settingsText(startupMessageBox->toPlainText());

@@ -30,6 +30,9 @@ constexpr QRect switchPlace(int row) {
     return twipsToPixelRect(210, 630 + 270 * row, row == 0 ? 2925 : 4800, 255);
 }
 constexpr QRect backgroundChoicePlace = twipsToPixelRect(3180, 570, 1695, 315);
+// The table's zoom, in the right half across from the first switch.
+constexpr QRect tableZoomCaptionPlace = twipsToPixelRect(5400, 630, 1110, 255);
+constexpr QRect tableZoomChoicePlace = twipsToPixelRect(6600, 570, 1695, 315);
 // The four timings: caption, box and limit on one line each.
 constexpr QRect timingCaptionPlace(int row) {
     return twipsToPixelRect(210, 3390 + 330 * row, 2115, 285);

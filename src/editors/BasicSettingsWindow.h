@@ -66,6 +66,7 @@ public:
     // The parameter page.
     QCheckBox* showBackgroundCheck;
     QComboBox* backgroundChoice; // "BACK01.BMP".."BACK10.BMP"
+    QComboBox* tableZoomChoice;  // "自動", "100 %" .. "200 %"
     QCheckBox* startMaximizedCheck;
     QCheckBox* keepWindowSizeCheck;
     QCheckBox* showCardOperationsCheck;

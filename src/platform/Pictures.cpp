@@ -4,6 +4,7 @@
 #include "platform/WholeFile.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 
 #include <cerrno>
@@ -46,6 +47,20 @@ bool loadPictureFile(const QString& relativeName, QImage& target) {
     for (const char* extension : {".GIF", ".JPG", ".BMP"})
         anyLoaded |= loadPicture(ownOrShippedFile(relativeName + QLatin1String(extension)), target);
     return anyLoaded;
+}
+
+bool loadFinerTwin(const QString& relativeName, QImage& picture) {
+    const QFileInfo plain(ownOrShippedFile(relativeName + QStringLiteral(".BMP")));
+    const QFileInfo twin(ownOrShippedFile(relativeName + QStringLiteral("@2x.BMP")));
+    if (!plain.exists() || !twin.exists() || plain.absolutePath() != twin.absolutePath() ||
+        twin.lastModified() < plain.lastModified())
+        return false;
+    QImage finer;
+    if (!loadPicture(twin.filePath(), finer) || finer.size() != 2 * picture.size())
+        return false;
+    finer.setDevicePixelRatio(2);
+    picture = finer;
+    return true;
 }
 
 std::optional<QSize> pictureFileSize(const QString& relativeName) {

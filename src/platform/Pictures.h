@@ -32,6 +32,12 @@ std::optional<int> savePictureAsBmp(const QImage& picture, const QString& path);
 // before, so BMP wins over JPG and JPG over GIF. True when any of them loaded.
 bool loadPictureFile(const QString& relativeName, QImage& target);
 
+// The finer twin of a picture loadPictureFile loaded from "<name>.BMP": "<name>@2x.BMP" in
+// the same folder, twice its size each way and not older than it (a picture saved over the
+// plain one later has no twin of its own). Taken with a pixel ratio of 2, so that it keeps
+// the size of the picture it stands for; false, and the picture as it was, without one.
+bool loadFinerTwin(const QString& relativeName, QImage& picture);
+
 // The size of the picture loadPictureFile would load, read from the files' headers alone;
 // none when no file of the name has a picture.
 std::optional<QSize> pictureFileSize(const QString& relativeName);

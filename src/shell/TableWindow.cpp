@@ -32,6 +32,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vellorin {
 
@@ -182,13 +183,18 @@ void TableWindow::load() {
 
 void TableWindow::applyWindowFonts() {
     const SettingsRecord& settings = program.settings;
+    const double zoom = barZoom();
+    const auto apply = [&](QWidget* control, FontSlot slot) {
+        applyZoomedSlotFont(settings, control, slot, barFontsZoom, zoom);
+    };
     for (int i = 1; i <= 50; ++i)
-        applySlotFont(settings, castingButtons[i], FontSlot::CastingBar);
+        apply(castingButtons[i], FontSlot::CastingBar);
     for (QWidget* pageControl :
          std::initializer_list<QWidget*>{previousPageButton, castingBarPageReadout, nextPageButton})
-        applySlotFont(settings, pageControl, FontSlot::CastingBar);
+        apply(pageControl, FontSlot::CastingBar);
     for (int i = 0; i < raisedCommandCount; ++i)
-        applySlotFont(settings, commandButtons[i], FontSlot::CommandBar);
+        apply(commandButtons[i], FontSlot::CommandBar);
+    barFontsZoom = zoom;
     table->applyFonts();
     arrangingToolbar->applyFonts(settings);
     cardNumberPanel->applyFonts(settings);
@@ -209,12 +215,23 @@ void TableWindow::applyColours() {
     applyLabelLook(*castingBarPageReadout, normal);
 }
 
+double TableWindow::barZoom() const {
+    // In steps of 5 %, as the table's own zoom, so that resizing seldom changes it.
+    const double room = std::floor(20.0 * width() / leastWidthForBarButtons) / 20;
+    return std::min(table->zoomFactor(), std::max(1.0, room));
+}
+
 // The five columns spread over the window's width, so that every button stays in reach
 // whatever the window's size.
 void TableWindow::placeBarButtons() {
     const BarColumns columns = barColumns(width());
+    // Grown with the table, a button stays narrower than its column.
+    const QSize size(
+        std::min(zoomed(barButtonSize.width()),
+                 std::max(barButtonSize.width(), columns.f - leastGapBetweenBarButtons)),
+        zoomed(barButtonSize.height()));
     const auto place = [&](LabelButton* button, int column) {
-        button->setGeometry(QRect(QPoint(columns.left(column), barButtonTop), barButtonSize));
+        button->setGeometry(QRect(QPoint(columns.left(column), zoomed(barButtonTop)), size));
     };
     for (int group = 0; group < 10; ++group)
         for (int k = 1; k <= 5; ++k)
@@ -226,12 +243,14 @@ void TableWindow::placeBarButtons() {
 }
 
 void TableWindow::placePageControl() {
-    QPoint at(width() - pageControlRightMargin - 2 * pageTurnButtonSize.width() -
-                  pageReadoutSize.width() - 2 * pageControlGap,
-              barButtonTop);
+    const QSize turnSize(zoomed(pageTurnButtonSize.width()), zoomed(pageTurnButtonSize.height()));
+    const QSize readoutSize(zoomed(pageReadoutSize.width()), zoomed(pageReadoutSize.height()));
+    QPoint at(width() - pageControlRightMargin - 2 * turnSize.width() - readoutSize.width() -
+                  2 * pageControlGap,
+              zoomed(barButtonTop));
     for (QWidget* control : std::initializer_list<QWidget*>{
              previousPageButton, castingBarPageReadout, nextPageButton}) {
-        const QSize size = control == castingBarPageReadout ? pageReadoutSize : pageTurnButtonSize;
+        const QSize size = control == castingBarPageReadout ? readoutSize : turnSize;
         control->setGeometry(QRect(at, size));
         at.rx() += size.width() + pageControlGap;
     }
@@ -239,8 +258,8 @@ void TableWindow::placePageControl() {
 
 void TableWindow::dockBars() {
     table->setGeometry(rect());
-    castingBar->setGeometry(0, 0, width(), barHeight);
-    commandBar->setGeometry(0, height() - barHeight, width(), barHeight);
+    castingBar->setGeometry(0, 0, width(), zoomed(barHeight));
+    commandBar->setGeometry(0, height() - zoomed(barHeight), width(), zoomed(barHeight));
 }
 
 // The bar tiles laid side by side across the screen, so that any window width is covered.
@@ -287,6 +306,8 @@ void TableWindow::refreshCastingBarCaptions() {
 
 void TableWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (barFontsZoom != barZoom())
+        applyWindowFonts();
     dockBars();
     dockArrangingBars();
     placeBarButtons();

@@ -199,6 +199,13 @@ private:
     void connectTable();
     void dockBars();
     void placeBarButtons();
+    // The bars grow with the table's zoom.
+    void followTableZoom();
+    // The bars grow with the table as far as their five columns leave room.
+    double barZoom() const;
+    int zoomed(int length) const;
+    // The table fits the casting just read, which then lies where the fitted table has it.
+    void fitTableTo(CastingRead& read);
     void placePageControl();
     void buildBarBackgrounds();
     void applyColours();
@@ -273,6 +280,8 @@ private:
     // The casting's layout is edited on the table: the table belongs to the editors.
     bool layoutEditing = false;
     int castingBarPage_ = 0;
+    // The zoom the bars' fonts were last given.
+    double barFontsZoom = 1.0;
     int commandSet_ = 0;
     int renameSlot = 0;
     int menuButton = 0; // the casting button the menu was offered for

@@ -64,6 +64,7 @@ void TableWindow::connectBars() {
 void TableWindow::connectTable() {
     connect(table, &TableWidget::advanceRequested, this, [this] { engine_->startOrAdvance(); });
     connect(table, &TableWidget::nextRequested, this, [this] { engine_->next(); });
+    connect(table, &TableWidget::zoomChanged, this, &TableWindow::followTableZoom);
     connect(table, &TableWidget::userInput, this, [this](const Input& input) {
         if (input.kind == InputKind::PointerMove)
             bringCastingListBack();
@@ -114,6 +115,7 @@ void TableWindow::chooseCasting(int button) {
 
 CastingRead TableWindow::chooseSlot(int slot) {
     CastingRead read = loadCasting(slot, program.settings, table->tableSize());
+    fitTableTo(read);
     startDetached(engine_->chooseCasting(slot, read),
                   QStringLiteral("Choosing casting %1").arg(slot));
     return read;

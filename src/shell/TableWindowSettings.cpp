@@ -50,6 +50,7 @@ void TableWindow::showColoursEverywhere() {
 // empty table shows its message as it now reads, in its font.
 void TableWindow::takeAppliedSettings() {
     refreshCastingBarCaptions();
+    table->followZoomSetting();
     if (engine_->currentSlot() == 0)
         table->showStartupMessage(program.settings.tableTitle);
     if (CastingListWindow* list = castingList())

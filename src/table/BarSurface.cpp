@@ -1,6 +1,7 @@
 #include "table/BarSurface.h"
 
 #include "table/BevelPainting.h"
+#include "table/TableMeasures.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -37,7 +38,14 @@ bool BarSurface::event(QEvent* event) {
 void BarSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), backColour_);
-    painter.drawImage(0, 0, picture_);
+    // A bar grown with the table's zoom grows its picture alike.
+    if (height() > barHeight) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(0, 0, picture_.width() * height() / barHeight,
+                                picture_.height() * height() / barHeight),
+                          picture_);
+    } else
+        painter.drawImage(0, 0, picture_);
     paintLabelButtonBevels(*this, painter);
 }
 

@@ -28,8 +28,12 @@ const QImage& CardBacks::back(DeckKind kind, QChar letter) const {
 
 bool CardBacks::loadAtStartup() {
     loadRuneBacks();
-    return loadPictureFile(cardPictureName(DeckKind::Rune, {}, u'P', runeBackNumber),
-                           backs[indexOf(DeckKind::Tarot, u'P')]);
+    const QString uprightRune = cardPictureName(DeckKind::Rune, {}, u'P', runeBackNumber);
+    QImage& tarot = backs[indexOf(DeckKind::Tarot, u'P')];
+    if (!loadPictureFile(uprightRune, tarot))
+        return false;
+    loadFinerTwin(uprightRune, tarot);
+    return true;
 }
 
 void CardBacks::loadRuneBacks() {
@@ -40,6 +44,10 @@ void CardBacks::loadRuneBacks() {
                 ownOrShippedFile(cardPictureName(DeckKind::Rune, {}, letter, runeBackNumber) +
                                  QLatin1String(extension)),
                 backs[indexOf(DeckKind::Rune, letter)]);
+    // The twins drawn at twice the size, for a zoomed table or a finer screen.
+    for (QChar letter : letters)
+        loadFinerTwin(cardPictureName(DeckKind::Rune, {}, letter, runeBackNumber),
+                      backs[indexOf(DeckKind::Rune, letter)]);
 }
 
 bool CardBacks::loadTarotBacks(const PictureSets& sets) {

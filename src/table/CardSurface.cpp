@@ -2,15 +2,44 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
+
+#include <cmath>
 
 namespace vellorin {
 
 namespace {
 // The size of a card surface until it is given a picture.
 constexpr QSize designSize(50, 80);
+
+QSize zoomed(QSize size, double factor) {
+    return QSize(static_cast<int>(std::lround(size.width() * factor)),
+                 static_cast<int>(std::lround(size.height() * factor)));
+}
+
+// The picture for `size` screen pixels at the screen's pixel ratio. A deck lays the same
+// back on many cards, so scaled pictures are kept by the picture and the size.
+QPixmap shownPicture(const QImage& picture, QSize size, qreal pixelRatio) {
+    const QSize devicePixels = zoomed(size, pixelRatio);
+    if (devicePixels == picture.size())
+        return QPixmap::fromImage(picture);
+    const QString key = QStringLiteral("card %1 %2x%3")
+                            .arg(picture.cacheKey())
+                            .arg(devicePixels.width())
+                            .arg(devicePixels.height());
+    QPixmap shown;
+    if (!QPixmapCache::find(key, &shown)) {
+        shown = QPixmap::fromImage(
+            picture.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        QPixmapCache::insert(key, shown);
+    }
+    shown.setDevicePixelRatio(pixelRatio);
+    return shown;
+}
+
 } // namespace
 
-CardSurface::CardSurface(QWidget* parent) : QLabel(parent) {
+CardSurface::CardSurface(QWidget* parent) : QLabel(parent), naturalSize_(designSize) {
     setTextFormat(Qt::PlainText);
     resize(designSize);
     hide();
@@ -20,8 +49,28 @@ void CardSurface::setPicture(const QImage& picture) {
     if (picture.isNull())
         return;
     picture_ = picture;
-    setPixmap(QPixmap::fromImage(picture));
-    resize(picture.size());
+    // A picture drawn for a finer screen counts in the table's pixels all the same.
+    naturalSize_ = picture.deviceIndependentSize().toSize();
+    showAtZoom();
+}
+
+void CardSurface::setNaturalSize(QSize size) {
+    naturalSize_ = size;
+    showAtZoom();
+}
+
+void CardSurface::setZoom(double factor) {
+    if (factor == zoom_)
+        return;
+    zoom_ = factor;
+    showAtZoom();
+}
+
+void CardSurface::showAtZoom() {
+    const QSize size = zoomed(naturalSize_, zoom_);
+    if (!picture_.isNull())
+        setPixmap(shownPicture(picture_, size, devicePixelRatioF()));
+    resize(size);
 }
 
 void CardSurface::setMark(const QString& mark) {
@@ -49,7 +98,7 @@ void CardSurface::paintEvent(QPaintEvent* event) {
     }
     if (!mark_.isEmpty()) {
         QFont markFont(QStringLiteral("ＭＳ Ｐ明朝"));
-        markFont.setPointSizeF(13.5);
+        markFont.setPointSizeF(13.5 * zoom_);
         markFont.setBold(true);
         painter.setFont(markFont);
         // A light rim keeps the red number readable on a red or dark back.

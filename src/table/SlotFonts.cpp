@@ -40,4 +40,15 @@ void applySlotFont(const SettingsRecord& settings, QWidget* control, FontSlot sl
         control->setFont(slotFont(settings, static_cast<int>(slot), control->font()));
 }
 
+void applyZoomedSlotFont(const SettingsRecord& settings, QWidget* control, FontSlot slot,
+                         double shownZoom, double zoom) {
+    if (!control)
+        return;
+    QFont base = control->font();
+    base.setPointSizeF(base.pointSizeF() / shownZoom);
+    QFont font = slotFont(settings, static_cast<int>(slot), base);
+    font.setPointSizeF(font.pointSizeF() * zoom);
+    control->setFont(font);
+}
+
 } // namespace vellorin

@@ -35,4 +35,9 @@ QFont slotFont(const SettingsRecord& settings, int slot, const QFont& base);
 // Gives `control` the font of the slot, as far as it can take it.
 void applySlotFont(const SettingsRecord& settings, QWidget* control, FontSlot slot);
 
+// The same on a zoomed table or bar: the slot's size times `zoom`. `shownZoom` is the zoom
+// the control's font was last given, so that its own size is found again.
+void applyZoomedSlotFont(const SettingsRecord& settings, QWidget* control, FontSlot slot,
+                         double shownZoom, double zoom);
+
 } // namespace vellorin

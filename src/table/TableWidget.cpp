@@ -4,7 +4,6 @@
 #include "datafiles/SettingsRecord.h"
 #include "platform/Messages.h"
 #include "platform/Pictures.h"
-#include "platform/Twips.h"
 #include "table/AnnouncingLabel.h"
 #include "table/Bevel.h"
 #include "table/BevelPainting.h"
@@ -28,7 +27,6 @@ namespace vellorin {
 namespace {
 
 constexpr QSize meaningPanelSize(240, 310);
-constexpr int meaningPanelTextInset = 14;
 // The title stands on a plate of its own, so that it reads on any table colour and
 // background picture the settings give.
 constexpr QColor startupMessageColour(0xFA, 0xF4, 0xD6);
@@ -136,32 +134,20 @@ void TableWidget::createMeaningBarsAndPanel() {
     lowerMeaningCaption->setCaption(QStringLiteral("逆位置"));
     upperMeaningText = new AnnouncingLabel(upperMeaningBar);
     lowerMeaningText = new AnnouncingLabel(lowerMeaningBar);
-    // The bars were laid out in twips.
-    for (TableLabel* caption : {upperMeaningCaption, lowerMeaningCaption})
-        caption->move(90 / twipsPerPixel, 30 / twipsPerPixel);
-    for (TableLabel* text : {upperMeaningText, lowerMeaningText})
-        text->move(930 / twipsPerPixel, 30 / twipsPerPixel);
+    layOutMeaningBars();
     for (TableLabel* text : std::initializer_list<TableLabel*>{
              upperMeaningCaption, lowerMeaningCaption, upperMeaningText, lowerMeaningText})
         text->show();
     meaningPanel = new CardSurface(this);
-    meaningPanel->resize(meaningPanelSize);
+    meaningPanel->setNaturalSize(meaningPanelSize);
     meaningPanelLabel = new TableLabel(meaningPanel);
     meaningPanelCardName = new TableLabel(meaningPanel);
     meaningPanelOrientation = new TableLabel(meaningPanel);
     meaningPanelMeaning = new TableLabel(meaningPanel);
-    // Heights of the label, name and orientation as the panel was designed; the meaning
-    // takes the rest.
-    const int heights[] = {19, 45, 19};
-    TableLabel* fixed[] = {meaningPanelLabel, meaningPanelCardName, meaningPanelOrientation};
-    for (int i = 0; i < 3; ++i)
-        fixed[i]->resize(meaningPanelSize.width(), heights[i]);
     for (TableLabel* text :
          {meaningPanelLabel, meaningPanelCardName, meaningPanelOrientation, meaningPanelMeaning}) {
         text->setWordWrap(true);
         text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        // The texts span the panel, but wrap inside its frame picture's border.
-        text->setContentsMargins(meaningPanelTextInset, 0, meaningPanelTextInset, 0);
         text->show();
     }
 }
@@ -237,25 +223,26 @@ std::vector<QWidget*> TableWidget::keyboardOrder() const {
 
 void TableWidget::applyFonts() {
     for (int i = 1; i <= 78; ++i) {
-        applySlotFont(settings, positionLabels[i], FontSlot::PositionLabel);
-        applySlotFont(settings, cardNames[i], FontSlot::CardName);
+        applyTableFont(positionLabels[i], FontSlot::PositionLabel);
+        applyTableFont(cardNames[i], FontSlot::CardName);
     }
-    applySlotFont(settings, castingMessage, FontSlot::CastingMessage);
+    applyTableFont(castingMessage, FontSlot::CastingMessage);
     for (QWidget* readout : std::initializer_list<QWidget*>{
              operationReadout, selectionReadout, reverseCaption, selectCaption,
              cardRangeCaptions[0], cardRangeCaptions[1], cardRangeCaptions[2], pileEndMarks[0],
              pileEndMarks[1], pileEndMarks[2]})
-        applySlotFont(settings, readout, FontSlot::OperationReadout);
-    applySlotFont(settings, instructionLine, FontSlot::OperationHelp);
-    applySlotFont(settings, upperMeaningCaption, FontSlot::UpperMeaningBar);
-    applySlotFont(settings, lowerMeaningCaption, FontSlot::LowerMeaningBar);
+        applyTableFont(readout, FontSlot::OperationReadout);
+    applyTableFont(instructionLine, FontSlot::OperationHelp);
+    applyTableFont(upperMeaningCaption, FontSlot::UpperMeaningBar);
+    applyTableFont(lowerMeaningCaption, FontSlot::LowerMeaningBar);
     for (TableLabel* panelText :
          {meaningPanelLabel, meaningPanelCardName, meaningPanelOrientation, meaningPanelMeaning})
-        applySlotFont(settings, panelText, FontSlot::MeaningPanel);
-    applySlotFont(settings, startupMessage, FontSlot::StartupMessage);
+        applyTableFont(panelText, FontSlot::MeaningPanel);
+    applyTableFont(startupMessage, FontSlot::StartupMessage);
     // The meaning texts of the bars take the common font, not their captions'.
-    applySlotFont(settings, upperMeaningText, FontSlot::Common);
-    applySlotFont(settings, lowerMeaningText, FontSlot::Common);
+    applyTableFont(upperMeaningText, FontSlot::Common);
+    applyTableFont(lowerMeaningText, FontSlot::Common);
+    fontsZoom = zoom.factor;
 }
 
 void TableWidget::applyColours() {
@@ -349,14 +336,19 @@ bool TableWidget::usePictureDeck(int d) {
 void TableWidget::setBackground(const QImage& picture, bool stretched) {
     background = picture;
     stretchedBackground = stretched;
-    shownBackground = stretched ? stretchedPicture(background, size()) : background;
+    shownBackground = stretched ? stretchedPicture(background, size())
+                      : zoom.factor == 1 || background.isNull()
+                          ? background
+                          : background.scaled(zoom.toScreen(background.size()),
+                                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     update();
 }
 
 void TableWidget::dockMeaningBars() {
-    upperMeaningBar->setGeometry(0, barHeight, width(), meaningBarHeight);
-    lowerMeaningBar->setGeometry(0, height() - barHeight - meaningBarHeight, width(),
-                                 meaningBarHeight);
+    const int bars = zoom.toScreen(barHeight);
+    const int meaningBar = zoom.toScreen(meaningBarHeight);
+    upperMeaningBar->setGeometry(0, bars, width(), meaningBar);
+    lowerMeaningBar->setGeometry(0, height() - bars - meaningBar, width(), meaningBar);
 }
 
 void TableWidget::paintEvent(QPaintEvent*) {
@@ -364,6 +356,9 @@ void TableWidget::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), palette().color(QPalette::Window));
     if (!shownBackground.isNull())
         painter.drawImage(0, 0, shownBackground);
+    // Lines and the grid are kept in table pixels.
+    painter.save();
+    painter.scale(zoom.factor, zoom.factor);
     for (const DrawnLine& line : lines) {
         painter.setCompositionMode(line.inverting ? QPainter::RasterOp_NotDestination
                                                   : QPainter::CompositionMode_SourceOver);
@@ -373,6 +368,7 @@ void TableWidget::paintEvent(QPaintEvent*) {
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (gridShown)
         paintGrid(painter);
+    painter.restore();
     paintLabelButtonBevels(*this, painter);
 }
 
@@ -381,10 +377,12 @@ void TableWidget::paintEvent(QPaintEvent*) {
 void TableWidget::paintGrid(QPainter& painter) {
     painter.setCompositionMode(QPainter::RasterOp_NotDestination);
     painter.setPen(QPen(Qt::black, 1));
-    for (int i = 0; i <= static_cast<int>(width() / double(gridStep) * 1.2); ++i)
-        painter.drawLine(i * gridStep, 0, i * gridStep, height());
-    for (int i = 0; i <= static_cast<int>(height() / double(gridStep) * 1.2); ++i)
-        painter.drawLine(0, i * gridStep + layoutOriginY, width(), i * gridStep + layoutOriginY);
+    const QSize table = zoom.toTable(size());
+    for (int i = 0; i <= static_cast<int>(table.width() / double(gridStep) * 1.2); ++i)
+        painter.drawLine(i * gridStep, 0, i * gridStep, table.height());
+    for (int i = 0; i <= static_cast<int>(table.height() / double(gridStep) * 1.2); ++i)
+        painter.drawLine(0, i * gridStep + layoutOriginY, table.width(),
+                         i * gridStep + layoutOriginY);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
@@ -392,6 +390,7 @@ void TableWidget::paintGrid(QPainter& painter) {
 // middle: the window may reach the size the user sees only after it was laid out.
 void TableWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    refitZoom();
     dockMeaningBars();
     if (stretchedBackground)
         shownBackground = stretchedPicture(background, size());
@@ -406,7 +405,9 @@ void TableWidget::resizeEvent(QResizeEvent* event) {
 // by it, nor the operation's readouts: of places that all cover some, the one that covers
 // least is taken.
 void TableWidget::placeInstructionLine() {
-    constexpr int gapToMeaningBar = 6;
+    const int gapToMeaningBar = zoom.toScreen(6);
+    const int barHeight = zoom.toScreen(vellorin::barHeight);
+    const int meaningBarHeight = zoom.toScreen(vellorin::meaningBarHeight);
     const int lineHeight = instructionLine->height();
     std::vector<int> tops{height() - barHeight - meaningBarHeight - gapToMeaningBar - lineHeight};
     if (lowerMeaningBar->isHidden())
@@ -460,6 +461,7 @@ int TableWidget::coveredItemArea(const QRect& place) const {
 }
 
 QRect TableWidget::openArea() const {
+    const int barHeight = zoom.toScreen(vellorin::barHeight);
     QRect area(0, barHeight, width(), height() - 2 * barHeight);
     if (instructionLine->isVisibleTo(this)) {
         const QRect line = instructionLine->geometry();
@@ -468,7 +470,7 @@ QRect TableWidget::openArea() const {
         else
             area.setTop(line.bottom() + 1);
     }
-    return area;
+    return zoom.toTable(area);
 }
 
 void TableWidget::mousePressEvent(QMouseEvent* event) {
@@ -482,11 +484,13 @@ void TableWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton)
         emit advanceRequested();
     else if (event->button() == Qt::LeftButton)
-        emit userInput({.kind = InputKind::TableClick, .point = event->position().toPoint()});
+        emit userInput(
+            {.kind = InputKind::TableClick, .point = zoom.toTable(event->position().toPoint())});
 }
 
 void TableWidget::mouseMoveEvent(QMouseEvent* event) {
-    emit userInput({.kind = InputKind::PointerMove, .point = event->position().toPoint()});
+    emit userInput(
+        {.kind = InputKind::PointerMove, .point = zoom.toTable(event->position().toPoint())});
     QWidget::mouseMoveEvent(event);
 }
 
@@ -518,7 +522,7 @@ bool TableWidget::eventFilter(QObject* watched, QEvent* event) {
         const auto& move = *static_cast<QMouseEvent*>(event);
         followDrag(widget, move);
         emit userInput({.kind = InputKind::PointerMove,
-                        .point = widget->mapTo(this, move.position().toPoint())});
+                        .point = zoom.toTable(widget->mapTo(this, move.position().toPoint()))});
         if (const int slot = slotOf(widget)) {
             // A special card pointed at comes in front of what it lies over.
             if (slot > castingPositionCount)

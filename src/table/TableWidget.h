@@ -6,6 +6,7 @@
 #include "table/CardPictures.h"
 #include "table/LayoutView.h"
 #include "table/TableSnapshot.h"
+#include "table/ZoomMapping.h"
 
 #include <QImage>
 #include <QLineF>
@@ -25,6 +26,7 @@ class TableInspection;
 
 class AnnouncingLabel;
 class CardSurface;
+enum class FontSlot : int;
 class LabelButton;
 class TableKeyboard;
 class TableLabel;
@@ -59,6 +61,14 @@ public:
     // the meaning panel's frame).
     void applyFonts();
     void applyColours();
+
+    // How large the table shows a casting (the settings' table zoom). An automatic zoom fits
+    // the table the chosen casting was laid out on into the window, and follows the window's
+    // size; cards, texts, lines and the meaning display grow together, while the engine and
+    // the results go on counting in the table's own pixels.
+    void fitCasting(QSize laidOutOn);
+    void followZoomSetting();
+    double zoomFactor() const { return zoom.factor; }
     void loadPictures();
     // The rune backs as their files now hold them, from the next casting laid out on.
     void reloadRuneBacks() { cardBacks.loadRuneBacks(); }
@@ -182,6 +192,8 @@ signals:
     void backgroundPressed();
     // While a layout is arranged: what the user does on its items.
     void arrangingInput(const ArrangingInput& input);
+    // The zoom changed: what is docked beside the table grows with it.
+    void zoomChanged(double factor);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -193,6 +205,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void refitZoom();
+    void applyZoom(double factor);
+    void applyTableFont(QWidget* control, FontSlot slot);
+    // Where a table text, card or button lies in table pixels, and putting it there.
+    void placeOnTable(QWidget& item, QPoint topLeft);
     void createCards();
     void createTexts();
     void createMeaningBarsAndPanel();
@@ -222,6 +239,7 @@ private:
     bool takeArrangingEvent(QWidget* widget, QEvent* event);
     void watchPointer(QWidget* widget);
     void layOutMeaningPanel();
+    void layOutMeaningBars();
     void beginDrag(QWidget* widget, const QMouseEvent& event);
     void followDrag(QWidget* widget, const QMouseEvent& event);
     void endDrag(QWidget* widget, const QMouseEvent& event);
@@ -293,8 +311,12 @@ private:
     QPoint pileHome;   // where a dragged pile goes back to
     QImage background; // as loaded
     bool stretchedBackground = false;
-    QImage shownBackground; // as drawn, stretched over the table when asked
-    std::vector<DrawnLine> lines;
+    QImage shownBackground;       // as drawn, stretched over the table when asked
+    std::vector<DrawnLine> lines; // in table pixels
+    ZoomMapping zoom;
+    // The zoom the fonts were last given: they are set again from the settings' sizes.
+    double fontsZoom = 1.0;
+    QSize laidOutOn;
 };
 
 } // namespace vellorin

@@ -107,10 +107,11 @@ bool TableWidget::takeArrangingEvent(QWidget* widget, QEvent* event) {
         if (QWidget* pressed = widgetOf(item)) {
             setFocus();
             // Inside the panel for a press on one of its texts.
-            emit arrangingInput({.kind = ArrangingInput::Kind::Press,
-                                 .item = item,
-                                 .point = widget->mapTo(pressed, press.position().toPoint()),
-                                 .button = press.button()});
+            emit arrangingInput(
+                {.kind = ArrangingInput::Kind::Press,
+                 .item = item,
+                 .point = zoom.toTable(widget->mapTo(pressed, press.position().toPoint())),
+                 .button = press.button()});
         }
         return true;
     }
@@ -118,7 +119,7 @@ bool TableWidget::takeArrangingEvent(QWidget* widget, QEvent* event) {
         const auto& move = *static_cast<QMouseEvent*>(event);
         emit arrangingInput({.kind = ArrangingInput::Kind::Move,
                              .item = item,
-                             .point = widget->mapTo(this, move.position().toPoint()),
+                             .point = zoom.toTable(widget->mapTo(this, move.position().toPoint())),
                              .held = move.buttons() != Qt::NoButton});
         return true;
     }
@@ -134,7 +135,7 @@ bool TableWidget::takeArrangingEvent(QWidget* widget, QEvent* event) {
 
 QSize TableWidget::itemSize(LayoutItem item) const {
     const QWidget* widget = widgetOf(item);
-    return widget ? widget->size() : QSize();
+    return widget ? zoom.toTable(widget->size()) : QSize();
 }
 
 void TableWidget::drawCard(int position, Placement placement, QPoint centre, bool shown) {
@@ -145,7 +146,7 @@ void TableWidget::drawCard(int position, Placement placement, QPoint centre, boo
                                                             : cardBacks.vertical(arrangedBacks);
     if (card->picture().cacheKey() != back.cacheKey())
         card->setPicture(back);
-    card->move(cardTopLeft(centre, card->size()));
+    card->move(cardTopLeft(zoom.toScreen(centre), card->size()));
     setShown(*card, shown);
 }
 
@@ -155,7 +156,7 @@ void TableWidget::drawLabel(int position, const QString& text, QPoint centre, bo
     TableLabel& label = *positionLabels[position];
     if (label.text() != text)
         label.setCaption(text);
-    label.move(cardTopLeft(centre, label.size()));
+    label.move(cardTopLeft(zoom.toScreen(centre), label.size()));
     setShown(label, shown);
 }
 
@@ -165,19 +166,19 @@ void TableWidget::drawName(int position, const QString& text, QPoint centre, boo
     TableLabel& name = *cardNames[position];
     if (name.text() != text)
         name.setCaption(text);
-    name.move(nameTopLeft(centre, name.size()));
+    name.move(nameTopLeft(zoom.toScreen(centre), name.size()));
     setShown(name, shown);
 }
 
 void TableWidget::drawSpecialCard(LayoutItemKind kind, QPoint centre, bool shown) {
     if (QWidget* card = widgetOf({kind})) {
-        card->move(nameTopLeft(centre, card->size()));
+        card->move(nameTopLeft(zoom.toScreen(centre), card->size()));
         setShown(*card, shown);
     }
 }
 
 void TableWidget::drawMeaningArea(QPoint panelTopLeft, MeaningDisplay display, bool shown) {
-    meaningPanel->move(panelTopLeft);
+    meaningPanel->move(zoom.toScreen(panelTopLeft));
     const MeaningAreaParts parts = shown ? partsOf(display.area) : MeaningAreaParts{};
     if (shown) {
         const MeaningBarCaptions captions = startingBarCaptions(display);

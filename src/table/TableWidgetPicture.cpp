@@ -23,12 +23,18 @@ QImage TableWidget::picture(int positionCount, MeaningArea meaningArea) {
             part->hide();
             hidden.push_back(part);
         }
-    // Rendered into a picture of one pixel per table pixel: on a scaled screen the table's
-    // own pixels, which the result page's areas count in.
-    const QRect between(0, barHeight, width(), height() - 2 * barHeight);
+    // Rendered into a picture of one pixel per table pixel: on a scaled screen and on a
+    // zoomed table the table's own pixels, which the result page's areas count in. A zoomed
+    // table is taken as it shows and scaled back, so that nothing on it moves for the
+    // picture.
+    const QRect between(0, zoom.toScreen(barHeight), width(),
+                        height() - 2 * zoom.toScreen(barHeight));
+    const QSize tablePixels(zoom.toTable(width()), zoom.toTable(height()) - 2 * barHeight);
     QImage shot(between.size(), QImage::Format_RGB32);
     shot.fill(palette().color(QPalette::Window));
     render(&shot, QPoint(), QRegion(between));
+    if (shot.size() != tablePixels)
+        shot = shot.scaled(tablePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     // What was showing comes back, in front of the cards.
     for (QWidget* part : hidden) {
         part->show();
@@ -38,7 +44,7 @@ QImage TableWidget::picture(int positionCount, MeaningArea meaningArea) {
 }
 
 QRect TableWidget::specialCardPlace(SpecialCard card) const {
-    return specialCard(card)->geometry();
+    return zoom.toTable(specialCard(card)->geometry());
 }
 
 const PictureSets& TableWidget::picturesInUse() const {

@@ -53,7 +53,7 @@ void TableWidget::connectPileInput() {
 void TableWidget::showReverseButton(const QString& caption, int top) {
     reverseCaption->setText(caption);
     reverseCaption->adjustSize();
-    reverseCaption->move(tableCentreX() - reverseCaption->width() / 2, top);
+    reverseCaption->move(tableCentreX() - reverseCaption->width() / 2, zoom.toScreen(top));
     reverseCaption->show();
     reverseCaption->raise();
     drawBevel(BevelPlace::Table, this, reverseCaption, BevelLook::Raised);
@@ -80,9 +80,9 @@ void TableWidget::setPileCaptions(int slot, const QString& range, const QString&
 void TableWidget::placePileCaptions(int slot) {
     const QRect pile = piles[slot]->geometry();
     TableLabel& range = *cardRangeCaptions[slot];
-    range.move(tableCentreX() - range.width() / 2, pile.top() - rangeGap);
+    range.move(tableCentreX() - range.width() / 2, pile.top() - zoom.toScreen(rangeGap));
     LabelButton& marks = *pileEndMarks[slot];
-    marks.move(tableCentreX() - marks.width() / 2, pile.bottom() + 1 + endMarksGap);
+    marks.move(tableCentreX() - marks.width() / 2, pile.bottom() + 1 + zoom.toScreen(endMarksGap));
 }
 
 void TableWidget::showPile(int slot, DeckKind backs, QPoint topLeft, bool withEndMarks) {
@@ -90,7 +90,7 @@ void TableWidget::showPile(int slot, DeckKind backs, QPoint topLeft, bool withEn
         return;
     CardSurface& pile = *piles[slot];
     pile.setPicture(cardBacks.horizontal(backs));
-    pile.move(topLeft);
+    pile.move(zoom.toScreen(topLeft));
     placePileCaptions(slot);
     pile.show();
     pile.raise();
@@ -104,12 +104,12 @@ void TableWidget::showPile(int slot, DeckKind backs, QPoint topLeft, bool withEn
 }
 
 QRect TableWidget::pilePlace(int slot) const {
-    return slot >= 0 && slot <= 2 ? piles[slot]->geometry() : QRect();
+    return slot >= 0 && slot <= 2 ? zoom.toTable(piles[slot]->geometry()) : QRect();
 }
 
 void TableWidget::movePile(int slot, QPoint topLeft) {
     if (slot >= 0 && slot <= 2)
-        piles[slot]->move(topLeft);
+        piles[slot]->move(zoom.toScreen(topLeft));
 }
 
 void TableWidget::hidePileCaptions() {

@@ -5,6 +5,7 @@
 #include "datafiles/TableGeometry.h"
 #include "engine/Placement.h"
 #include "platform/Pictures.h"
+#include "platform/Twips.h"
 #include "table/AnnouncingLabel.h"
 #include "table/Bevel.h"
 #include "table/CardSurface.h"
@@ -82,26 +83,31 @@ std::vector<QWidget*> TableWidget::meaningAreaWidgets(MeaningAreaParts parts) co
     return widgets;
 }
 
+// In the table's drawn pixels, as the items centred on it are placed.
 int TableWidget::tableCentreX() const {
-    return measureTable(tableSize()).tableCentreX;
+    return zoom.toScreen(measureTable(tableSize()).tableCentreX);
 }
 
 void TableWidget::centreOnTable(QWidget& item) {
     const TableGeometry table = measureTable(tableSize());
-    item.move(cardTopLeft({table.tableCentreX, table.tableCentreY}, item.size()));
+    item.move(
+        cardTopLeft(zoom.toScreen(QPoint(table.tableCentreX, table.tableCentreY)), item.size()));
 }
 
 bool TableWidget::loadFace(CardSurface& surface, DeckKind kind, int cardNumber, QChar letter) {
     QImage face;
-    if (!loadPictureFile(cardPictureName(kind, pictureSets, letter, cardNumber), face))
+    const QString name = cardPictureName(kind, pictureSets, letter, cardNumber);
+    if (!loadPictureFile(name, face))
         return false;
+    // A zoomed table or a finer screen shows the twin drawn at twice the size.
+    loadFinerTwin(name, face);
     surface.setPicture(face);
     return true;
 }
 
-// The castings were laid out on the window's outer size.
+// The castings were laid out on the window's outer size, in the table's own pixels.
 QSize TableWidget::tableSize() const {
-    return window()->frameGeometry().size();
+    return zoom.toTable(window()->frameGeometry().size());
 }
 
 void TableWidget::clear(DeckKind backs) {
@@ -146,7 +152,8 @@ void TableWidget::showStartupMessage(const QString& text) {
 QSize TableWidget::backSize(DeckKind kind, Placement placement) const {
     return (placement == Placement::Horizontal ? cardBacks.horizontal(kind)
                                                : cardBacks.vertical(kind))
-        .size();
+        .deviceIndependentSize()
+        .toSize();
 }
 
 void TableWidget::showBack(int card, DeckKind kind, Placement placement) {
@@ -162,12 +169,12 @@ bool TableWidget::showFace(int card, DeckKind kind, int cardNumber, QChar letter
 
 QRect TableWidget::cardPlace(int card) const {
     const CardSurface* surface = cardAt(card);
-    return surface ? surface->geometry() : QRect();
+    return surface ? zoom.toTable(surface->geometry()) : QRect();
 }
 
 void TableWidget::moveCard(int card, QPoint topLeft) {
     if (CardSurface* surface = cardAt(card)) {
-        surface->move(topLeft);
+        surface->move(zoom.toScreen(topLeft));
         keepInstructionLineOffItems();
     }
 }
@@ -213,7 +220,7 @@ void TableWidget::showPositionLabel(int position, const QString& text, QPoint ce
         return;
     TableLabel& label = *positionLabels[position];
     label.setCaption(text);
-    label.move(cardTopLeft(centre, label.size()));
+    label.move(cardTopLeft(zoom.toScreen(centre), label.size()));
     label.show();
 }
 
@@ -232,7 +239,7 @@ void TableWidget::showCardName(int position, const QString& name, QPoint centre)
         return;
     TableLabel& label = *cardNames[position];
     label.setCaption(name);
-    label.move(nameTopLeft(centre, label.size()));
+    label.move(nameTopLeft(zoom.toScreen(centre), label.size()));
     label.show();
     label.raise();
 }
@@ -240,7 +247,8 @@ void TableWidget::showCardName(int position, const QString& name, QPoint centre)
 void TableWidget::showOperationReadout(const QString& text) {
     constexpr int readoutTop = 50;
     operationReadout->setCaption(text);
-    operationReadout->move(tableCentreX() - operationReadout->width() / 2, readoutTop);
+    operationReadout->move(tableCentreX() - operationReadout->width() / 2,
+                           zoom.toScreen(readoutTop));
     operationReadout->show();
     operationReadout->raise();
     keepInstructionLineOffItems();
@@ -250,9 +258,9 @@ void TableWidget::shiftItems(QPoint by) {
     for (QWidget* item : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (item != upperMeaningBar && item != lowerMeaningBar && item != instructionLine &&
             item != startupMessage && item != operationReadout)
-            item->move(item->pos() + by);
+            item->move(item->pos() + zoom.toScreen(by));
     // The operation's name keeps its place under the top of the table.
-    operationReadout->move(operationReadout->pos() + QPoint(by.x(), 0));
+    operationReadout->move(operationReadout->pos() + QPoint(zoom.toScreen(by.x()), 0));
     for (DrawnLine& line : lines)
         line.line.translate(by);
     update();
@@ -283,7 +291,7 @@ void TableWidget::hideInstructions() {
 
 void TableWidget::showSelectionReadout(const QString& text, int top) {
     selectionReadout->setCaption(text);
-    selectionReadout->move(tableCentreX() - selectionReadout->width() / 2, top);
+    selectionReadout->move(tableCentreX() - selectionReadout->width() / 2, zoom.toScreen(top));
     selectionReadout->show();
     selectionReadout->raise();
     keepInstructionLineOffItems();
@@ -303,7 +311,7 @@ void TableWidget::hideReadouts() {
 
 void TableWidget::showSelectButton(int top) {
     selectCaption->adjustSize();
-    selectCaption->move(tableCentreX() - selectCaption->width() / 2, top);
+    selectCaption->move(tableCentreX() - selectCaption->width() / 2, zoom.toScreen(top));
     selectCaption->show();
     selectCaption->raise();
     drawBevel(BevelPlace::Table, this, selectCaption, BevelLook::Raised);
@@ -325,7 +333,7 @@ void TableWidget::drawLine(const QLineF& line, int width) {
 void TableWidget::placeSpecialCard(SpecialCard card, DeckKind back, QPoint centre) {
     CardSurface& surface = *specialCard(card);
     surface.setPicture(cardBacks.vertical(back));
-    surface.move(nameTopLeft(centre, surface.size()));
+    surface.move(nameTopLeft(zoom.toScreen(centre), surface.size()));
 }
 
 bool TableWidget::showSpecialFace(SpecialCard card, DeckKind kind, int cardNumber, QChar letter) {
@@ -352,19 +360,35 @@ void TableWidget::raiseSpecialCard(SpecialCard card) {
 }
 
 void TableWidget::placeMeaningPanel(QPoint topLeft) {
-    meaningPanel->move(topLeft);
+    meaningPanel->move(zoom.toScreen(topLeft));
 }
 
-// The label, name and orientation one under another from 20 pixels down, the meaning
-// filling the rest of the panel.
+// The label, name and orientation one under another from 20 pixels down, in the heights
+// the panel was designed with, the meaning filling the rest of the panel. The texts span
+// the panel, but wrap inside its frame picture's border.
 void TableWidget::layOutMeaningPanel() {
-    int top = 20;
-    for (TableLabel* text : {meaningPanelLabel, meaningPanelCardName, meaningPanelOrientation}) {
-        text->setGeometry(0, top, meaningPanel->width(), text->height());
-        top += text->height();
+    constexpr int firstTop = 20;
+    constexpr int heights[] = {19, 45, 19};
+    constexpr int textInset = 14;
+    TableLabel* const fixed[] = {meaningPanelLabel, meaningPanelCardName, meaningPanelOrientation};
+    int top = zoom.toScreen(firstTop);
+    for (int i = 0; i < 3; ++i) {
+        fixed[i]->setGeometry(0, top, meaningPanel->width(), zoom.toScreen(heights[i]));
+        top += fixed[i]->height();
     }
     meaningPanelMeaning->setGeometry(0, top, meaningPanel->width(),
                                      std::max(0, meaningPanel->height() - top));
+    for (TableLabel* text :
+         {meaningPanelLabel, meaningPanelCardName, meaningPanelOrientation, meaningPanelMeaning})
+        text->setContentsMargins(zoom.toScreen(textInset), 0, zoom.toScreen(textInset), 0);
+}
+
+// The bars were laid out in twips.
+void TableWidget::layOutMeaningBars() {
+    for (TableLabel* caption : {upperMeaningCaption, lowerMeaningCaption})
+        caption->move(zoom.toScreen(QPoint(90, 30) / twipsPerPixel));
+    for (TableLabel* text : {upperMeaningText, lowerMeaningText})
+        text->move(zoom.toScreen(QPoint(930, 30) / twipsPerPixel));
 }
 
 void TableWidget::showMeaningPanel() {

@@ -3,7 +3,12 @@
 // pace of a glide's frames, of the whirl's passes and of the gathering's frames against
 // their configured times, the processor share of the whirl with the shipped settings, and
 // the time the shuffle's arithmetic takes for 78 cards.
+//
+// Options: --zoom 100|125|150|200|auto, the table zoom (default 100), and --size WxH, the
+// table's size on the screen (default 800x600); "--zoom auto --size 1920x1080" is the table
+// filling a large screen.
 #include "datafiles/ProgramData.h"
+#include "datafiles/TableZoom.h"
 #include "engine/CastingControls.h"
 #include "engine/CastingRun.h"
 #include "engine/Glide.h"
@@ -114,8 +119,16 @@ QCoro::Task<> glide(std::shared_ptr<CastingRun> run, int frames) {
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     QApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    const auto option = [&](const char* name, const char* otherwise) {
+        const qsizetype at = arguments.indexOf(QLatin1String(name));
+        return at >= 0 && at + 1 < arguments.size() ? arguments[at + 1] : QLatin1String(otherwise);
+    };
+    const QStringList size = option("--size", "800x600").split(u'x');
+    const QSize tableSize(size.value(0).toInt(), size.value(1).toInt());
     ProgramData program;
     SettingsRecord& settings = program.settings;
+    settings.tableZoom = tableZoomFromText(option("--zoom", "100"));
     // The shipped pace.
     settings.cardDelay = 1000;
     settings.shuffleDelay = 2000;
@@ -126,8 +139,10 @@ int main(int argc, char** argv) {
     for (int card = 1; card <= 25; ++card)
         casting->cardSet.push_back(card);
     TableWidget table(settings, nullptr);
-    table.resize(800, 600);
+    table.resize(tableSize);
     table.show();
+    std::printf("table of %d x %d at %.0f %%\n", table.width(), table.height(),
+                100 * table.zoomFactor());
     NoControls controls;
     // The table's first showing and painting are not part of any wait.
     spend(std::chrono::milliseconds(500));

@@ -1,6 +1,12 @@
 #include "platform/Pictures.h"
 
+#include "platform/ProgramFolder.h"
 #include "support/ScratchProgramFolder.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +50,57 @@ TEST(Pictures, LaterExtensionsWinAndMissingOnesChangeNothing) {
 
     EXPECT_FALSE(loadPictureFile("PICT/NONE", picture));
     EXPECT_EQ(picture.pixelColor(0, 0), QColor(Qt::red));
+}
+
+void setModified(const ScratchProgramFolder& folder, const QString& name, int secondsAgo) {
+    QFile file(folder.path(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo),
+                                 QFileDevice::FileModificationTime));
+}
+
+// The twin drawn at twice the size stands in for the plain picture only while it is of that
+// picture: in its folder, twice its size and not older.
+TEST(Pictures, AFinerTwinStandsInOnlyForItsOwnPicture) {
+    const struct {
+        const char* what;
+        QSize twinSize;
+        int plainAge, twinAge; // seconds
+        bool taken;
+    } cases[] = {
+        {"written with its picture", {96, 144}, 10, 10, true},
+        {"written after it", {96, 144}, 20, 10, true},
+        {"the picture saved over later", {96, 144}, 10, 20, false},
+        {"of another size", {100, 144}, 10, 10, false},
+    };
+    for (const auto& c : cases) {
+        ScratchProgramFolder folder;
+        writeImage(folder, "RUNE/RUNE_P01.BMP", filled({48, 72}, Qt::gray), "BMP");
+        writeImage(folder, "RUNE/RUNE_P01@2x.BMP", filled(c.twinSize, Qt::darkGray), "BMP");
+        setModified(folder, "RUNE/RUNE_P01.BMP", c.plainAge);
+        setModified(folder, "RUNE/RUNE_P01@2x.BMP", c.twinAge);
+        QImage picture;
+        ASSERT_TRUE(loadPictureFile("RUNE/RUNE_P01", picture));
+        EXPECT_EQ(loadFinerTwin("RUNE/RUNE_P01", picture), c.taken) << c.what;
+        EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(48, 72)) << c.what;
+        EXPECT_EQ(picture.pixelColor(0, 0), c.taken ? QColor(Qt::darkGray) : QColor(Qt::gray))
+            << c.what;
+    }
+    ScratchProgramFolder folder;
+    writeImage(folder, "RUNE/RUNE_P02.BMP", filled({48, 72}, Qt::gray), "BMP");
+    QImage alone;
+    ASSERT_TRUE(loadPictureFile("RUNE/RUNE_P02", alone));
+    EXPECT_FALSE(loadFinerTwin("RUNE/RUNE_P02", alone));
+
+    // The user's own picture in the program folder has no twin among the shipped files.
+    QTemporaryDir shipped;
+    QDir(shipped.path()).mkpath("RUNE");
+    ASSERT_TRUE(filled({96, 144}, Qt::darkGray).save(shipped.path() + "/RUNE/RUNE_P02@2x.BMP"));
+    shippedFolder = shipped.path() + u'/';
+    QImage own;
+    ASSERT_TRUE(loadPictureFile("RUNE/RUNE_P02", own));
+    EXPECT_FALSE(loadFinerTwin("RUNE/RUNE_P02", own));
+    shippedFolder.clear();
 }
 
 TEST(Pictures, AFileThatIsNoPictureLeavesTheTargetAsItWas) {

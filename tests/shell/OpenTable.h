@@ -23,6 +23,8 @@ namespace vellorin::testing {
 class OpenTable : public ::testing::Test {
 protected:
     OpenTable() {
+        // The tests count in the table's own pixels; those of the zoom ask for theirs.
+        program.settings.tableZoom = TableZoom::Percent100;
         for (int slot = 1; slot <= castingSlotCount; ++slot)
             program.settings.castingNames[slot] = QStringLiteral("占%1").arg(slot);
     }

@@ -7,6 +7,8 @@
 namespace vellorin::testing {
 
 TableOnItsOwn::TableOnItsOwn() {
+    // The tests count in the table's own pixels; those of the zoom ask for theirs.
+    settings.tableZoom = TableZoom::Percent100;
     writePicture("RUNE/RUNE_P/RUNE_P26.BMP", {41, 71});
     writePicture("RUNE/RUNE_L/RUNE_L26.BMP", {71, 41});
 }

@@ -59,10 +59,15 @@ QImage turned(const QImage& picture, int quarterTurns) {
 
 QStringList writeProgramPictures(const QString& programFolder) {
     PictureWriter writer(programFolder);
-    for (int card = 1; card <= runeBackNumber; ++card) {
-        const QImage face = card == runeBackNumber ? runeBack() : runeFace(card);
-        writer.writeOrientations(QStringLiteral("RUNE/RUNE_?/RUNE_?") + twoDigits(card), face);
-    }
+    // Each rune also at twice its size, written after it: the table takes the finer twin
+    // while it is not older than the picture it stands for.
+    for (int card = 1; card <= runeBackNumber; ++card)
+        for (int scale : {1, 2}) {
+            const QImage face = card == runeBackNumber ? runeBack(scale) : runeFace(card, scale);
+            writer.writeOrientations(QStringLiteral("RUNE/RUNE_?/RUNE_?") + twoDigits(card) +
+                                         (scale == 2 ? QStringLiteral("@2x") : QString()),
+                                     face);
+        }
     for (int deck = 0; deck < 5; ++deck) {
         writer.writeOrientations(QStringLiteral("PICT/CARD_?") + QLatin1String(deckSuffixes[deck]) +
                                      QStringLiteral("/CARD_?") + twoDigits(tarotBackNumber),

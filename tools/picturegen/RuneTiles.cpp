@@ -23,33 +23,40 @@ const QColor shadowColour(14, 12, 10);
 constexpr double stoneInset = 3.5;
 constexpr double pebbleRadius = 12;
 
-// The tile without the stone, the same under every rune.
-QRgb tile(int x, int y) {
+// The tile without the stone, the same under every rune; x and y count the pixels of a
+// picture drawn at `scale`.
+QRgb tile(int x, int y, int scale) {
     static const ValueNoise grain(2000);
-    const int fromEdge = std::min({x, y, runeTileWidth - 1 - x, runeTileHeight - 1 - y});
+    const int fromEdge =
+        std::min({x, y, runeTileWidth * scale - 1 - x, runeTileHeight * scale - 1 - y}) / scale;
+    const double ux = (x + 0.5) / scale - 0.5;
+    const double uy = (y + 0.5) / scale - 0.5;
     if (fromEdge == 0)
         return frameColour.rgb();
     if (fromEdge == 1)
         return shaded(frameColour, 0.55);
-    return shaded(feltColour, 0.92 + 0.16 * grain.at(x / 1.5, y / 1.5));
+    return shaded(feltColour, 0.92 + 0.16 * grain.at(ux / 1.5, uy / 1.5));
 }
 
 // The pebble with its speckled grain, lit from the top left and casting a soft shadow to the
 // lower right; each seed grains differently.
-QImage pebble(std::uint32_t seed) {
-    QImage image(runeTileWidth, runeTileHeight, QImage::Format_RGB32);
+QImage pebble(std::uint32_t seed, int scale) {
+    QImage image(runeTileWidth * scale, runeTileHeight * scale, QImage::Format_RGB32);
     const ValueNoise grain(seed);
     const ValueNoise speckle(seed + 1000);
     const QSizeF halfSize(runeTileWidth / 2.0 - stoneInset, runeTileHeight / 2.0 - stoneInset);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            const double px = x + 0.5 - runeTileWidth / 2.0;
-            const double py = y + 0.5 - runeTileHeight / 2.0;
+            // In the pixels of the picture at its own size.
+            const double ux = (x + 0.5) / scale - 0.5;
+            const double uy = (y + 0.5) / scale - 0.5;
+            const double px = ux + 0.5 - runeTileWidth / 2.0;
+            const double py = uy + 0.5 - runeTileHeight / 2.0;
             const double distance = roundedBoxDistance(px, py, halfSize, pebbleRadius);
             const double shadowDistance =
                 roundedBoxDistance(px - 1.2, py - 1.6, halfSize, pebbleRadius);
-            const QRgb under = blended(tile(x, y), shadowColour.rgb(),
+            const QRgb under = blended(tile(x, y, scale), shadowColour.rgb(),
                                        std::clamp(0.7 - shadowDistance / 2.5, 0.0, 0.7));
             // The slope of the rim faces the light on the top left and turns away below.
             const double nx = roundedBoxDistance(px + 0.5, py, halfSize, pebbleRadius) -
@@ -60,14 +67,14 @@ QImage pebble(std::uint32_t seed) {
             const double facing = -(nx * 0.6 + ny * 0.8);
             double brightness = 1.02 - 0.1 * (px / halfSize.width() + py / halfSize.height());
             brightness += rim * (0.32 * facing - 0.18);
-            brightness *= 0.9 + 0.2 * grain.fractal(x / 9.0, y / 9.0, 4);
-            const double dot = speckle.at(x * 0.9, y * 0.9);
+            brightness *= 0.9 + 0.2 * grain.fractal(ux / 9.0, uy / 9.0, 4);
+            const double dot = speckle.at(ux * 0.9, uy * 0.9);
             if (dot > 0.82)
                 brightness *= 0.86;
             else if (dot < 0.12)
                 brightness *= 1.08;
             const QRgb stone = shaded(stoneColour, brightness);
-            line[x] = blended(under, stone, 0.5 - distance);
+            line[x] = blended(under, stone, 0.5 - distance * scale);
         }
     }
     return image;
@@ -88,8 +95,8 @@ void carve(QPainter& painter, const QPainterPath& cut) {
 
 } // namespace
 
-QImage runeFace(int cardNumber) {
-    QImage image = pebble(static_cast<std::uint32_t>(cardNumber));
+QImage runeFace(int cardNumber, int scale) {
+    QImage image = pebble(static_cast<std::uint32_t>(cardNumber), scale);
     const QRectF box(13, 15, 22, 42);
     QPainterPath cut;
     for (const StaveSegment& segment : runeStave(cardNumber)) {
@@ -98,16 +105,18 @@ QImage runeFace(int cardNumber) {
     }
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
     carve(painter, cut);
     return image;
 }
 
-QImage runeBack() {
-    QImage image = pebble(26);
+QImage runeBack(int scale) {
+    QImage image = pebble(26, scale);
     QPainterPath mark;
     mark.addEllipse(QPointF(runeTileWidth / 2.0, runeTileHeight / 2.0), 5, 5);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
     carve(painter, mark);
     return image;
 }
