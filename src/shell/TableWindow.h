@@ -285,8 +285,11 @@ private:
     int commandSet_ = 0;
     int renameSlot = 0;
     int menuButton = 0; // the casting button the menu was offered for
-    // Every control Tab may reach outside layout editing, in its order.
-    std::vector<QWidget*> tabOrder;
+    // What Tab walks outside layout editing, in its order: each bar's buttons (one stop,
+    // the arrows move within it), and the table with what it offers the keyboard.
+    std::vector<QWidget*> castingBarKeys;
+    std::vector<QWidget*> tableKeys;
+    std::vector<QWidget*> commandBarKeys;
     bool closingSaved = false;
 };
 

@@ -15,19 +15,17 @@
 namespace vellorin {
 
 void TableWindow::answerKeys() {
-    std::vector<QWidget*> castingBarButtons(castingButtons.begin() + 1, castingButtons.end());
-    castingBarButtons.push_back(previousPageButton);
-    castingBarButtons.push_back(nextPageButton);
-    const std::vector<QWidget*> commandBarButtons = commandButtonsInBarOrder();
-    tabOrder = castingBarButtons;
+    castingBarKeys.assign(castingButtons.begin() + 1, castingButtons.end());
+    castingBarKeys.push_back(previousPageButton);
+    castingBarKeys.push_back(nextPageButton);
+    commandBarKeys = commandButtonsInBarOrder();
     // The table itself holds the keyboard between the cards a reading offers.
-    tabOrder.push_back(table);
+    tableKeys = {table};
     for (QWidget* item : table->keyboardOrder())
-        tabOrder.push_back(item);
-    tabOrder.insert(tabOrder.end(), commandBarButtons.begin(), commandBarButtons.end());
+        tableKeys.push_back(item);
 
-    new BarKeyboard(castingBar, castingBarButtons, [this](int by) { turnCastingBarPage(by); });
-    new BarKeyboard(commandBar, commandBarButtons,
+    new BarKeyboard(castingBar, castingBarKeys, [this](int by) { turnCastingBarPage(by); });
+    new BarKeyboard(commandBar, commandBarKeys,
                     [this](int by) { showCommandSet(((commandSet_ + by) % 3 + 3) % 3); });
 
     // N, for 次へ: a letter no control of the window takes, so that it goes on from wherever
@@ -39,17 +37,28 @@ void TableWindow::answerKeys() {
 }
 
 // Tab walks the casting bar, the table and the command bar, round from the last to the
-// first, over what shows and takes the keyboard now. While a layout is arranged the window's
-// own order takes the arranging bars in.
+// first, over what shows and takes the keyboard now. A bar is one stop, as a toolbar is: the
+// arrows move along it, so that Tab reaches the cards of a reading at once. While a layout
+// is arranged the window's own order takes the arranging bars in.
 bool TableWindow::focusNextPrevChild(bool next) {
     if (layoutEditing)
         return QWidget::focusNextPrevChild(next);
     QWidget* focused = QApplication::focusWidget();
-    std::vector<QWidget*> stops;
-    std::copy_if(tabOrder.begin(), tabOrder.end(), std::back_inserter(stops), [&](QWidget* w) {
+    const auto takesTab = [&](QWidget* w) {
         return w == focused ||
                (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus));
-    });
+    };
+    std::vector<QWidget*> stops;
+    // A bar's stop is its button that has the keyboard, or else its first one shown.
+    const auto addBar = [&](const std::vector<QWidget*>& bar) {
+        const auto at = std::find(bar.begin(), bar.end(), focused);
+        const auto stop = at != bar.end() ? at : std::find_if(bar.begin(), bar.end(), takesTab);
+        if (stop != bar.end())
+            stops.push_back(*stop);
+    };
+    addBar(castingBarKeys);
+    std::copy_if(tableKeys.begin(), tableKeys.end(), std::back_inserter(stops), takesTab);
+    addBar(commandBarKeys);
     if (stops.empty())
         return QWidget::focusNextPrevChild(next);
     const auto at = std::find(stops.begin(), stops.end(), focused);

@@ -61,7 +61,10 @@ TEST_F(TableWindowKeys, TabGoesFromTheCastingBarToTheCommandBarAndRound) {
     key(Qt::Key_Tab);
     EXPECT_EQ(focus(), w.commandButton(Command::Exit)) << "the empty table has nothing to reach";
     key(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(focus(), w.nextPageButton);
+    EXPECT_EQ(focus(), w.castingButtons[1]) << "a bar is one stop, taken at its first button";
+    w.castingButtons[3]->setFocus();
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focus(), w.commandButton(Command::Exit)) << "Tab leaves the bar from any button";
     w.commandButton(Command::Help)->setFocus();
     key(Qt::Key_Tab);
     EXPECT_EQ(focus(), w.castingButtons[1]);

@@ -112,8 +112,9 @@ TEST_F(TableWindowTest, ThePageButtonsAnswerTheKeyboardAndAreNamedForScreenReade
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.previousPageButton->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), w.nextPageButton) << "Tab goes from one to the other";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    ASSERT_EQ(QApplication::focusWidget(), w.nextPageButton)
+        << "the arrow goes from one to the other";
     QTest::keyClick(w.nextPageButton, Qt::Key_Space);
     EXPECT_EQ(w.castingBarPageReadout->text(), "2/10");
     QTest::keyClick(w.nextPageButton, Qt::Key_Return);
