@@ -77,12 +77,17 @@ std::pair<QString, int> decodeCounting(const QByteArray& bytes) {
             substitutions};
 }
 
-bool isMultibyteUtf8(const QByteArray& bytes) {
-    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; }))
+// Bytes the program takes for UTF-8: well-formed UTF-8 holding a character of three bytes or
+// more, as every Japanese character is. Two-byte sequences alone decide nothing: pairs of
+// half-width katakana in Shift_JIS look just like them ("ﾍ｢" is CD A2).
+bool isJapaneseUtf8(const QByteArray& bytes) {
+    if (std::none_of(bytes.begin(), bytes.end(),
+                     [](char c) { return (static_cast<unsigned char>(c) & 0xE0) == 0xE0; }))
         return false;
     QStringDecoder utf8(QStringDecoder::Utf8);
-    [[maybe_unused]] const QString decoded = utf8(bytes);
-    return !utf8.hasError();
+    const QString decoded = utf8(bytes);
+    return !utf8.hasError() && std::any_of(decoded.begin(), decoded.end(),
+                                           [](QChar c) { return c.unicode() >= 0x800; });
 }
 
 } // namespace
@@ -93,7 +98,7 @@ QString decodeShiftJis(const QByteArray& bytes) {
 
 DecodedText decodeShiftJisChecked(const QByteArray& bytes) {
     auto [text, substitutions] = decodeCounting(bytes);
-    return {std::move(text), substitutions == 0 && !isMultibyteUtf8(bytes)};
+    return {std::move(text), substitutions == 0 && !isJapaneseUtf8(bytes)};
 }
 
 QByteArray encodeShiftJis(const QString& text) {

@@ -12,9 +12,9 @@ QString decodeShiftJis(const QByteArray& bytes);
 QByteArray encodeShiftJis(const QString& text);
 
 // The decoded text, and whether the bytes were Shift_JIS text as the program writes it:
-// decoded without a substitution, and not UTF-8 with characters beyond ASCII (which
-// Japanese Shift_JIS text practically never is, while UTF-8 often decodes as Shift_JIS
-// nonsense).
+// decoded without a substitution, and not UTF-8 holding Japanese or other characters of
+// three bytes (which Shift_JIS text practically never is as a whole, while UTF-8 often
+// decodes as Shift_JIS nonsense).
 struct DecodedText {
     QString text;
     bool wasShiftJis = true;

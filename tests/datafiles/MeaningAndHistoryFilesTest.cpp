@@ -157,5 +157,18 @@ TEST_F(DataFiles, HistoryFilesThatAreMissingOrRefused) {
     EXPECT_EQ(messages.shown, QStringList{"ログデータ [ LOG2.DAT ] のバージョンが違います。"});
 }
 
+// Half-width katakana in pairs ("ﾍ｢" is CD A2) are also well-formed UTF-8: a record of
+// them, as the program writes it, still reads as Shift_JIS.
+TEST_F(DataFiles, ARecordOfHalfWidthKatakanaReadsBackWithoutAWord) {
+    HistoryRing history;
+    history.historyRecords[0] = QStringLiteral("l2.ﾍ｢");
+    ASSERT_TRUE(saveHistory(history));
+    ASSERT_EQ(folder.readBytes("DATA/LOG0.DAT"), QByteArray("[1.3][l2.\xcd\xa2]\r\n"));
+    HistoryRing restored;
+    ASSERT_TRUE(loadHistoryFile(0, restored));
+    EXPECT_EQ(restored.historyRecords[0], history.historyRecords[0]);
+    EXPECT_EQ(messages.shown, QStringList());
+}
+
 } // namespace
 } // namespace vellorin
