@@ -8,6 +8,7 @@
 //
 // Waited sounds last the length of their files, as with an audio output that reports the
 // end of a sound on time.
+#include "benchmarks/WatchedReading.h"
 #include "datafiles/ProgramData.h"
 #include "engine/CastingEngine.h"
 #include "engine/CastingRun.h"
@@ -30,11 +31,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -43,7 +42,6 @@
 namespace {
 
 using namespace vellorin;
-using namespace std::chrono_literals;
 
 // Every waited sound keeps the table for its length; nothing is heard.
 class SoundOfItsLength final : public Sound {
@@ -265,17 +263,7 @@ int main(int argc, char** argv) {
     for (int slot = 1; slot <= 9; ++slot) {
         const QString name = program.settings.castingNames[slot];
         ScriptedUser user(window, slot);
-        QEventLoop loop;
-        QTimer looking;
-        looking.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&looking, &QTimer::timeout, [&] {
-            user.look();
-            if (user.finished)
-                loop.quit();
-        });
-        looking.start(1ms);
-        QTimer::singleShot(5min, &loop, &QEventLoop::quit);
-        loop.exec();
+        benchmarks::watchUntilFinished(user);
 
         double total = 0;
         const Step* longest = &user.steps.front();

@@ -8,6 +8,7 @@
 // stays closed, the whirl goes on, the wait goes on. A lost action is tried again.
 // Printed: per casting the actions and the lost ones, then the totals; with --steps, every
 // action and whether it was lost.
+#include "benchmarks/WatchedReading.h"
 #include "datafiles/ProgramData.h"
 #include "engine/CastingEngine.h"
 #include "engine/CastingRun.h"
@@ -28,19 +29,16 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdio>
 
 namespace {
 
 using namespace vellorin;
-using namespace std::chrono_literals;
 
 // Nothing is heard, and no sound holds the table.
 class SilentSound final : public Sound {
@@ -290,17 +288,7 @@ int main(int argc, char** argv) {
     for (int round = 1; total.actions < wantedWaits; ++round) {
         for (int slot = 1; slot <= 9; ++slot) {
             JumpingUser user(window, slot);
-            QEventLoop loop;
-            QTimer looking;
-            looking.setTimerType(Qt::PreciseTimer);
-            QObject::connect(&looking, &QTimer::timeout, [&] {
-                user.look();
-                if (user.finished)
-                    loop.quit();
-            });
-            looking.start(1ms);
-            QTimer::singleShot(5min, &loop, &QEventLoop::quit);
-            loop.exec();
+            benchmarks::watchUntilFinished(user);
             std::printf("round %d SP%-2d %3d actions %3d lost%s\n", round, slot, user.tally.actions,
                         user.tally.lost, user.finished ? "" : "  (did not reach its end)");
             total.actions += user.tally.actions;
