@@ -12,6 +12,9 @@
 namespace vellorin {
 
 constexpr int castingPositionCount = 78;
+constexpr bool isCastingPosition(int position) {
+    return position >= 1 && position <= castingPositionCount;
+}
 constexpr int castingLineCount = 25;
 // The table slots beyond the casting's positions: the meaning card, the significator and
 // the key card.
@@ -81,7 +84,8 @@ struct Casting {
     QPoint meaningCardCentre;
     QPoint significatorCentre;
     QPoint keyCardCentre;
-    int meaningCardPosition = 0; // the position whose card becomes the meaning card, 0: none
+    // The position whose card becomes the meaning card, as meaningCardPositionOf settles it.
+    int meaningCardPosition = 0;
     QString message;
     std::vector<Operation> operations;
     QString description1;

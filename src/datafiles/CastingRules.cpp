@@ -4,18 +4,10 @@
 
 namespace vellorin {
 
-namespace {
-
-bool isPosition(int position) {
-    return position >= 1 && position <= castingPositionCount;
-}
-
-} // namespace
-
 std::vector<CastingLine> drawnLines(const Casting& casting) {
     std::vector<CastingLine> drawn;
     for (const CastingLine& line : casting.lines)
-        if (line.enabled && isPosition(line.from) && isPosition(line.to))
+        if (line.enabled && isCastingPosition(line.from) && isCastingPosition(line.to))
             drawn.push_back(line);
     return drawn;
 }
@@ -38,10 +30,18 @@ MeaningAreaParts partsOf(MeaningArea area) {
     return {};
 }
 
+QString orientationWord(bool reversed) {
+    return reversed ? QStringLiteral("逆位置") : QStringLiteral("正位置");
+}
+
+QString commonMeaningWord() {
+    return QStringLiteral("意味");
+}
+
 MeaningBarCaptions startingBarCaptions(MeaningDisplay display) {
-    const QString alone = display.common ? QStringLiteral("意味") : QString();
-    return {display.area == MeaningArea::UpperBar ? alone : QStringLiteral("正位置"),
-            display.area == MeaningArea::LowerBar ? alone : QStringLiteral("逆位置")};
+    const QString alone = display.common ? commonMeaningWord() : QString();
+    return {display.area == MeaningArea::UpperBar ? alone : orientationWord(false),
+            display.area == MeaningArea::LowerBar ? alone : orientationWord(true)};
 }
 
 int meaningCardPositionOf(int chosen, int positionCount) {

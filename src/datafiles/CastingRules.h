@@ -33,6 +33,10 @@ struct MeaningBarCaptions {
 };
 MeaningBarCaptions startingBarCaptions(MeaningDisplay display);
 
+// The words the table shows for the orientation a card is read in, and for its common meaning.
+QString orientationWord(bool reversed);
+QString commonMeaningWord();
+
 // The position whose card becomes the meaning card: a position of 0, or beyond the
 // casting's positions, means the last one.
 int meaningCardPositionOf(int chosen, int positionCount);

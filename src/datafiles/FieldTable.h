@@ -41,8 +41,7 @@ template <class Record> struct FieldRun {
     bool lineBreakAfter = false; // a CR+LF written after the run's last field
 
     FieldRun within(double least, double most) && {
-        range = FieldRange{least, most};
-        return std::move(*this);
+        return std::move(*this).within(FieldRange{least, most});
     }
     FieldRun within(FieldRange values) && {
         range = values;

@@ -20,9 +20,7 @@ void nameOpenCard(CastingRun& run, int slot) {
     const int card = shown->card.card;
     const CardTexts texts = cardTextsOf(run, card);
     const bool reversed = readsReversed(shown->rule, shown->card.reversed);
-    const QString& meaning = run.casting().meaningDisplay.common ? texts.common
-                             : reversed                          ? texts.reversed
-                                                                 : texts.upright;
+    const QString& meaning = meaningRead(texts, run.casting().meaningDisplay.common, reversed);
     run.table().nameCard(slot,
                          openCardName(spokenPlace(shown->label, slot), texts.name, card, reversed),
                          oneLine(meaning));

@@ -166,8 +166,8 @@ QCoro::Task<> reverseDeckOperation(CastingRun& run, Operation) {
     const QString title = QStringLiteral("カードの順番を反転する");
     const RunHold nextEndsTheRounds = run.keepNextWhileMoving();
     TableView& table = run.table();
-    // A second cut in a round says so, lest its line seem the first one's still.
-    const Instruction asked{Step::CutDeck, ++run.reading().cutsThisRound};
+    // A reversal counts among the round's cuts, so that a cut after it says it is the second.
+    ++run.reading().cutsThisRound;
     int rowTop = co_await layDeckRow(run);
     showOperationReadout(run, title);
     const int count = run.deckCount();

@@ -8,10 +8,6 @@ namespace vellorin {
 
 namespace {
 
-const QString upright = QStringLiteral("正位置");
-const QString reversed = QStringLiteral("逆位置");
-const QString meaning = QStringLiteral("意味");
-
 // The card at a slot read the other way round: drawn the other way, under the other rule.
 SlotCard turnedRound(SlotCard slot) {
     slot.card.reversed = !slot.card.reversed;
@@ -30,19 +26,18 @@ void showMeaningOf(CastingRun& run, const SlotCard& slot) {
                        meaningText);
     };
     const bool isReversed = readsReversed(slot.rule, slot.card.reversed);
-    const QString& orientation = isReversed ? reversed : upright;
-    const QString& orientationMeaning = isReversed ? texts.reversed : texts.upright;
+    const QString orientation = orientationWord(isReversed);
     const MeaningDisplay display = run.casting().meaningDisplay;
-    const QString& shownMeaning = display.common ? texts.common : orientationMeaning;
-    const QString& caption = display.common ? meaning : orientation;
+    const QString& shownMeaning = meaningRead(texts, display.common, isReversed);
+    const QString caption = display.common ? commonMeaningWord() : orientation;
     switch (display.area) {
     case MeaningArea::Panel:
         table.setMeaningPanelTexts(slot.label, texts.name, display.common ? QString() : orientation,
                                    shownMeaning);
         break;
     case MeaningArea::BothBars:
-        table.setMeaningBarCaption(MeaningBar::Upper, upright);
-        table.setMeaningBarCaption(MeaningBar::Lower, reversed);
+        table.setMeaningBarCaption(MeaningBar::Upper, orientationWord(false));
+        table.setMeaningBarCaption(MeaningBar::Lower, orientationWord(true));
         table.setMeaningBarText(MeaningBar::Upper, line(texts.upright));
         table.setMeaningBarText(MeaningBar::Lower, line(texts.reversed));
         break;
@@ -58,6 +53,10 @@ void showMeaningOf(CastingRun& run, const SlotCard& slot) {
 }
 
 } // namespace
+
+const QString& meaningRead(const CardTexts& texts, bool common, bool reversed) {
+    return common ? texts.common : reversed ? texts.reversed : texts.upright;
+}
 
 CardTexts cardTextsOf(CastingRun& run, int card) {
     const MeaningTables& tables = run.program().meanings;

@@ -14,6 +14,8 @@ struct CardTexts {
     QString common;
 };
 CardTexts cardTextsOf(CastingRun& run, int card);
+// The meaning a card is read in: its common meaning, or that of its orientation.
+const QString& meaningRead(const CardTexts& texts, bool common, bool reversed);
 
 // A meaning as the bars show it, on one line: line feeds dropped, carriage returns blanks.
 QString oneLine(QString text);

@@ -1,5 +1,7 @@
 #include "engine/SpokenCards.h"
 
+#include "datafiles/CastingRules.h"
+
 namespace vellorin {
 
 QString spokenPlace(const QString& label, int position) {
@@ -11,9 +13,8 @@ QString spokenCardName(const QString& cardName, int cardNumber) {
 }
 
 QString openCardName(const QString& place, const QString& cardName, int cardNumber, bool reversed) {
-    const QString orientation = reversed ? QStringLiteral("逆位置") : QStringLiteral("正位置");
     return QStringLiteral("%1：%2（%3）")
-        .arg(place, spokenCardName(cardName, cardNumber), orientation);
+        .arg(place, spokenCardName(cardName, cardNumber), orientationWord(reversed));
 }
 
 QString faceDownCardName(int position) {

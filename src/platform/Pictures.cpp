@@ -63,6 +63,13 @@ bool loadFinerTwin(const QString& relativeName, QImage& picture) {
     return true;
 }
 
+bool loadPictureWithTwin(const QString& relativeName, QImage& target) {
+    if (!loadPictureFile(relativeName, target))
+        return false;
+    loadFinerTwin(relativeName, target);
+    return true;
+}
+
 std::optional<QSize> pictureFileSize(const QString& relativeName) {
     std::optional<QSize> size;
     for (const char* extension : {".GIF", ".JPG", ".BMP"}) {

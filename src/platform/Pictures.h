@@ -38,6 +38,10 @@ bool loadPictureFile(const QString& relativeName, QImage& target);
 // the size of the picture it stands for; false, and the picture as it was, without one.
 bool loadFinerTwin(const QString& relativeName, QImage& picture);
 
+// The picture as loadPictureFile loads it, with its finer twin when it has one: how the table
+// loads the cards it shows.
+bool loadPictureWithTwin(const QString& relativeName, QImage& target);
+
 // The size of the picture loadPictureFile would load, read from the files' headers alone;
 // none when no file of the name has a picture.
 std::optional<QSize> pictureFileSize(const QString& relativeName);

@@ -25,9 +25,10 @@ QString matchEntry(const QString& folder, const QString& name) {
     return name;
 }
 
-// The shipped file when only the shipped folder holds it.
-std::optional<QString> onlyShipped(const QString& relativePath) {
-    if (shippedFolder.isEmpty() || QFileInfo::exists(programFile(relativePath)))
+// The shipped file when only the shipped folder holds it; `own` is the file's place in the
+// program folder.
+std::optional<QString> onlyShipped(const QString& relativePath, const QString& own) {
+    if (shippedFolder.isEmpty() || QFileInfo::exists(own))
         return std::nullopt;
     const QString shipped = findIgnoringCase(shippedFolder, relativePath);
     if (!QFileInfo::exists(shipped))
@@ -57,11 +58,12 @@ QString programFile(const QString& relativePath) {
 }
 
 QString ownOrShippedFile(const QString& relativePath) {
-    return onlyShipped(relativePath).value_or(programFile(relativePath));
+    const QString own = programFile(relativePath);
+    return onlyShipped(relativePath, own).value_or(own);
 }
 
 QString linkFromProgramFolder(const QString& relativePath) {
-    if (const std::optional<QString> shipped = onlyShipped(relativePath))
+    if (const std::optional<QString> shipped = onlyShipped(relativePath, programFile(relativePath)))
         return QUrl::fromLocalFile(QFileInfo(*shipped).absoluteFilePath()).toString();
     return relativePath;
 }

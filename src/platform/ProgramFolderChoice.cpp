@@ -1,25 +1,20 @@
 #include "platform/ProgramFolderChoice.h"
 
 #include "platform/ProgramFolder.h"
+#include "platform/WholeFile.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 namespace vellorin {
 
 namespace {
 
-bool holdsDataFolder(const QString& folder) {
-    return QFileInfo(findIgnoringCase(folder, QStringLiteral("DATA"))).isDir();
-}
-
-bool holdsWritableDataFolder(const QString& folder) {
-    const QFileInfo data(findIgnoringCase(folder, QStringLiteral("DATA")));
-    return data.isDir() && data.isWritable();
+QFileInfo dataFolderOf(const QString& folder) {
+    return QFileInfo(findIgnoringCase(folder, QStringLiteral("DATA")));
 }
 
 // The data files among the shipped files: what the program reads as its state and writes
@@ -34,10 +29,10 @@ bool isDataFile(const QString& relativePath) {
 }
 
 QSet<QString> readReceivedList(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const FileRead read = readWholeFile(path);
+    if (read.status != FileRead::Status::Read)
         return {};
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromUtf8(read.bytes).split(u'\n', Qt::SkipEmptyParts);
     return {lines.begin(), lines.end()};
 }
 
@@ -45,15 +40,13 @@ QSet<QString> readReceivedList(const QString& path) {
 void writeReceivedList(const QString& path, const QSet<QString>& received) {
     QStringList lines(received.begin(), received.end());
     lines.sort();
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write((lines.join(u'\n') + u'\n').toUtf8()) >= 0)
-        file.commit();
+    replaceWholeFile(path, (lines.join(u'\n') + u'\n').toUtf8());
 }
 
-// Copied through a temporary file, so that a copy cut short leaves no half file; the copy
-// belongs to the user, who may change it, whatever the shipped file's permissions.
+// A copy cut short leaves no half file; the copy belongs to the user, who may change it,
+// whatever the shipped file's permissions.
 bool copyShippedFile(const QString& from, const QString& to) {
-    if (!QDir().mkpath(QFileInfo(to).absolutePath()) || !QFile::copy(from, to))
+    if (!QDir().mkpath(QFileInfo(to).absolutePath()) || copyWholeFile(from, to))
         return false;
     return QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                          QFile::ReadOther);
@@ -64,9 +57,10 @@ bool copyShippedFile(const QString& from, const QString& to) {
 ProgramFolders chooseProgramFolders(const QString& executableFolder, const QString& userFolder,
                                     const QString& installedFolder) {
     const QString executable = withTrailingSlash(executableFolder);
-    if (holdsWritableDataFolder(executable))
+    const QFileInfo data = dataFolderOf(executable);
+    if (data.isDir() && data.isWritable())
         return {executable, {}};
-    const QString shipped = holdsDataFolder(executable) ? executable : installedFolder;
+    const QString shipped = data.isDir() ? executable : installedFolder;
     return {withTrailingSlash(userFolder), withTrailingSlash(shipped)};
 }
 

@@ -7,21 +7,17 @@ namespace vellorin {
 
 namespace {
 
-bool isPosition(int position) {
-    return position >= 1 && position <= castingPositionCount;
-}
-
 // The place of an item in the layout; none for no item.
 template <class Layout>
 auto placeIn(Layout& layout, LayoutItem item) -> decltype(&layout.keyCardCentre) {
     const int p = item.position;
     switch (item.kind) {
     case LayoutItemKind::Card:
-        return isPosition(p) ? &layout.position(p).centre : nullptr;
+        return isCastingPosition(p) ? &layout.position(p).centre : nullptr;
     case LayoutItemKind::Label:
-        return isPosition(p) ? &layout.position(p).labelCentre : nullptr;
+        return isCastingPosition(p) ? &layout.position(p).labelCentre : nullptr;
     case LayoutItemKind::Name:
-        return isPosition(p) ? &layout.position(p).nameCentre : nullptr;
+        return isCastingPosition(p) ? &layout.position(p).nameCentre : nullptr;
     case LayoutItemKind::MeaningPanel:
         return &layout.meaningPanelTopLeft;
     case LayoutItemKind::MeaningCard:

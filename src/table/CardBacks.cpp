@@ -28,26 +28,14 @@ const QImage& CardBacks::back(DeckKind kind, QChar letter) const {
 
 bool CardBacks::loadAtStartup() {
     loadRuneBacks();
-    const QString uprightRune = cardPictureName(DeckKind::Rune, {}, u'P', runeBackNumber);
-    QImage& tarot = backs[indexOf(DeckKind::Tarot, u'P')];
-    if (!loadPictureFile(uprightRune, tarot))
-        return false;
-    loadFinerTwin(uprightRune, tarot);
-    return true;
+    return loadPictureWithTwin(cardPictureName(DeckKind::Rune, {}, u'P', runeBackNumber),
+                               backs[indexOf(DeckKind::Tarot, u'P')]);
 }
 
 void CardBacks::loadRuneBacks() {
-    // All GIF files first, then all JPG, then all BMP: the last format found wins.
-    for (const char* extension : {".GIF", ".JPG", ".BMP"})
-        for (QChar letter : letters)
-            loadPicture(
-                ownOrShippedFile(cardPictureName(DeckKind::Rune, {}, letter, runeBackNumber) +
-                                 QLatin1String(extension)),
-                backs[indexOf(DeckKind::Rune, letter)]);
-    // The twins drawn at twice the size, for a zoomed table or a finer screen.
     for (QChar letter : letters)
-        loadFinerTwin(cardPictureName(DeckKind::Rune, {}, letter, runeBackNumber),
-                      backs[indexOf(DeckKind::Rune, letter)]);
+        loadPictureWithTwin(cardPictureName(DeckKind::Rune, {}, letter, runeBackNumber),
+                            backs[indexOf(DeckKind::Rune, letter)]);
 }
 
 bool CardBacks::loadTarotBacks(const PictureSets& sets) {

@@ -1,10 +1,10 @@
 #include "table/CardSurface.h"
 
+#include "table/ZoomMapping.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
-
-#include <cmath>
 
 namespace vellorin {
 
@@ -12,15 +12,10 @@ namespace {
 // The size of a card surface until it is given a picture.
 constexpr QSize designSize(50, 80);
 
-QSize zoomed(QSize size, double factor) {
-    return QSize(static_cast<int>(std::lround(size.width() * factor)),
-                 static_cast<int>(std::lround(size.height() * factor)));
-}
-
 // The picture for `size` screen pixels at the screen's pixel ratio. A deck lays the same
 // back on many cards, so scaled pictures are kept by the picture and the size.
 QPixmap shownPicture(const QImage& picture, QSize size, qreal pixelRatio) {
-    const QSize devicePixels = zoomed(size, pixelRatio);
+    const QSize devicePixels = ZoomMapping{pixelRatio}.toScreen(size);
     if (devicePixels == picture.size())
         return QPixmap::fromImage(picture);
     const QString key = QStringLiteral("card %1 %2x%3")
@@ -67,7 +62,7 @@ void CardSurface::setZoom(double factor) {
 }
 
 void CardSurface::showAtZoom() {
-    const QSize size = zoomed(naturalSize_, zoom_);
+    const QSize size = ZoomMapping{zoom_}.toScreen(naturalSize_);
     if (!picture_.isNull())
         setPixmap(shownPicture(picture_, size, devicePixelRatioF()));
     resize(size);

@@ -17,7 +17,6 @@ public:
     void setPicture(const QImage& picture);
     const QImage& picture() const { return picture_; }
     // The size in table pixels: the picture's, or the one given until a picture comes.
-    QSize naturalSize() const { return naturalSize_; }
     void setNaturalSize(QSize size);
     void setZoom(double factor);
 

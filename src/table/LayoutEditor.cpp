@@ -49,10 +49,6 @@ int mergeKeyOf(LayoutItem item, int kind) {
 constexpr int nudgeSteps = 1;
 constexpr int labelTyping = 2;
 
-bool isPosition(int position) {
-    return position >= 1 && position <= castingPositionCount;
-}
-
 bool isSpecialCard(LayoutItemKind kind) {
     return kind == LayoutItemKind::MeaningCard || kind == LayoutItemKind::Significator ||
            kind == LayoutItemKind::KeyCard;
@@ -77,10 +73,11 @@ ArrangedPart partOf(LayoutItemKind special) {
 LayoutEditor::LayoutEditor(LayoutView& view, QObject* parent) : QObject(parent), view(view) {}
 
 void LayoutEditor::begin(const Casting& casting, Start start) {
-    active_ = true;
     runes = casting.deckKind == DeckKind::Rune;
     view.beginArranging(casting.deckKind);
+    // Taken before the editor is active, so that the layout is drawn once, below.
     takeSettings(casting);
+    active_ = true;
     layout_ = arrangedLayoutOf(casting);
     selected_ = {};
     selectedCard_ = selectedLabel_ = 0;
@@ -108,11 +105,8 @@ void LayoutEditor::takeSettings(const Casting& casting) {
     lines = drawnLines(casting);
     lineWidth = drawnLineWidth(casting);
     meaningDisplay = casting.meaningDisplay;
-    if (!active_)
-        return;
-    draw();
-    for (int part = 0; part < arrangedPartCount; ++part)
-        stack(static_cast<ArrangedPart>(part));
+    if (active_)
+        redraw();
 }
 
 void LayoutEditor::setMeaningDisplay(MeaningDisplay display) {
@@ -127,10 +121,14 @@ void LayoutEditor::arrangedInto(Casting& casting) const {
 
 void LayoutEditor::show(const ArrangedLayout& layout) {
     layout_ = layout;
+    redraw();
+    emit arranged();
+}
+
+void LayoutEditor::redraw() {
     draw();
     for (int part = 0; part < arrangedPartCount; ++part)
         stack(static_cast<ArrangedPart>(part));
-    emit arranged();
 }
 
 void LayoutEditor::setShown(ArrangedPart part, bool shown) {
@@ -240,7 +238,7 @@ void LayoutEditor::stack(ArrangedPart part) {
 }
 
 void LayoutEditor::selectCard(int position) {
-    if (!isPosition(position))
+    if (!isCastingPosition(position))
         return;
     selectedCard_ = position;
     selected_ = {LayoutItemKind::Card, position};
@@ -260,7 +258,7 @@ void LayoutEditor::clearSelection() {
 }
 
 void LayoutEditor::selectLabel(int position) {
-    if (!isPosition(position))
+    if (!isCastingPosition(position))
         return;
     selectedLabel_ = position;
     selected_ = {LayoutItemKind::Label, position};
@@ -447,7 +445,7 @@ void LayoutEditor::follow(const ArrangingInput& input) {
     if (dragged.kind == LayoutItemKind::Card) {
         drawPosition(dragged.position);
         drawLines();
-    } else if (isPosition(dragged.position))
+    } else if (isCastingPosition(dragged.position))
         drawPosition(dragged.position);
     else {
         drawSpecialCards();

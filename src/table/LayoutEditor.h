@@ -110,6 +110,8 @@ private:
     QSize sizeOf(LayoutItem item) const;
     QPoint topLeftOf(LayoutItem item) const;
     void draw();
+    // Everything drawn, each part stacked in its order.
+    void redraw();
     void drawPosition(int position);
     void drawSpecialCards();
     void drawMeaningArea();

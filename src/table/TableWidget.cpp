@@ -387,10 +387,14 @@ void TableWidget::paintGrid(QPainter& painter) {
 }
 
 // The background follows the table's size, and the title on the empty table stays in its
-// middle: the window may reach the size the user sees only after it was laid out.
+// middle: the window may reach the size the user sees only after it was laid out. A new
+// zoom has done all of that already.
 void TableWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    const double before = zoom.factor;
     refitZoom();
+    if (zoom.factor != before)
+        return;
     dockMeaningBars();
     if (stretchedBackground)
         shownBackground = stretchedPicture(background, size());

@@ -208,8 +208,6 @@ private:
     void refitZoom();
     void applyZoom(double factor);
     void applyTableFont(QWidget* control, FontSlot slot);
-    // Where a table text, card or button lies in table pixels, and putting it there.
-    void placeOnTable(QWidget& item, QPoint topLeft);
     void createCards();
     void createTexts();
     void createMeaningBarsAndPanel();

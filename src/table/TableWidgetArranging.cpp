@@ -56,7 +56,7 @@ void TableWidget::endArranging() {
 
 QWidget* TableWidget::widgetOf(LayoutItem item) const {
     const int p = item.position;
-    const bool position = p >= 1 && p <= castingPositionCount;
+    const bool position = isCastingPosition(p);
     switch (item.kind) {
     case LayoutItemKind::Card:
         return position ? positionCards[p] : nullptr;
@@ -151,7 +151,7 @@ void TableWidget::drawCard(int position, Placement placement, QPoint centre, boo
 }
 
 void TableWidget::drawLabel(int position, const QString& text, QPoint centre, bool shown) {
-    if (position < 1 || position > castingPositionCount)
+    if (!isCastingPosition(position))
         return;
     TableLabel& label = *positionLabels[position];
     if (label.text() != text)
@@ -161,7 +161,7 @@ void TableWidget::drawLabel(int position, const QString& text, QPoint centre, bo
 }
 
 void TableWidget::drawName(int position, const QString& text, QPoint centre, bool shown) {
-    if (position < 1 || position > castingPositionCount)
+    if (!isCastingPosition(position))
         return;
     TableLabel& name = *cardNames[position];
     if (name.text() != text)

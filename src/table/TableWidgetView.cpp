@@ -97,10 +97,8 @@ void TableWidget::centreOnTable(QWidget& item) {
 bool TableWidget::loadFace(CardSurface& surface, DeckKind kind, int cardNumber, QChar letter) {
     QImage face;
     const QString name = cardPictureName(kind, pictureSets, letter, cardNumber);
-    if (!loadPictureFile(name, face))
+    if (!loadPictureWithTwin(name, face))
         return false;
-    // A zoomed table or a finer screen shows the twin drawn at twice the size.
-    loadFinerTwin(name, face);
     surface.setPicture(face);
     return true;
 }
