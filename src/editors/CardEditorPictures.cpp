@@ -139,7 +139,7 @@ bool CardEditor::savePicture() {
     stored = shown;
     pictureEdited = false;
     showSize();
-    showTitleWithWord(*this, QStringLiteral("カード設定"), savedWord(path));
+    showTitleWithWord(*this, name(), savedWord(path));
     emit pictureSaved(card);
     return true;
 }

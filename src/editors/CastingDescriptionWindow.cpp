@@ -26,8 +26,6 @@ namespace vellorin {
 
 namespace {
 
-// The window and its texts are a light orange, the bars grey beneath their pictures.
-
 // The window's inside: the width of every editor, and a height the user may lower down to
 // the two bars and a line between them.
 constexpr QSize descriptionWindowSize(10530 / twipsPerPixel, 7080 / twipsPerPixel);
@@ -163,9 +161,7 @@ void CastingDescriptionWindow::describe(CastingEditSession* described) {
 
 // A file the program refused is said in the title, which stays in sight; else the last save.
 void CastingDescriptionWindow::showTitle() {
-    const QString notice = session ? session->refusedFileNotice() : QString();
-    showTitleWithWord(*this, nameWith(session ? session->title() : QString()),
-                      notice.isEmpty() ? lastSave : notice);
+    showCastingTitle(*this, session, lastSave);
 }
 
 void CastingDescriptionWindow::showTexts(const QString& first, const QString& second) {

@@ -245,8 +245,7 @@ void CastingSettingsWindow::showCasting() {
 
 // A file the program refused is said in the title, which stays in sight; else the last save.
 void CastingSettingsWindow::showTitle() {
-    const QString notice = session.refusedFileNotice();
-    showTitleWithWord(*this, nameWith(session.title()), notice.isEmpty() ? lastSave : notice);
+    showCastingTitle(*this, &session, lastSave);
 }
 
 QString CastingSettingsWindow::registryName() const {

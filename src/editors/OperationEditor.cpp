@@ -188,8 +188,7 @@ void OperationEditor::showCasting() {
 }
 
 void OperationEditor::showTitle() {
-    const QString notice = session.refusedFileNotice();
-    showTitleWithWord(*this, nameWith(session.title()), notice.isEmpty() ? lastSave : notice);
+    showCastingTitle(*this, &session, lastSave);
 }
 
 void OperationEditor::showPart(const EditedPart& part) {

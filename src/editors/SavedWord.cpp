@@ -1,6 +1,8 @@
 #include "editors/SavedWord.h"
 
+#include "editors/CastingEditSession.h"
 #include "platform/Clock.h"
+#include "table/ToolWindow.h"
 
 #include <QFileInfo>
 #include <QWidget>
@@ -15,6 +17,13 @@ QString savedWord(const QString& writtenPath) {
 
 void showTitleWithWord(QWidget& window, const QString& name, const QString& word) {
     window.setWindowTitle(word.isEmpty() ? name : name + QStringLiteral(" － ") + word);
+}
+
+void showCastingTitle(ToolWindow& window, const CastingEditSession* session,
+                      const QString& lastSave) {
+    const QString notice = session ? session->refusedFileNotice() : QString();
+    showTitleWithWord(window, window.nameWith(session ? session->title() : QString()),
+                      notice.isEmpty() ? lastSave : notice);
 }
 
 } // namespace vellorin

@@ -21,8 +21,6 @@
 
 namespace vellorin {
 
-namespace {} // namespace
-
 ResultListWindow::ResultListWindow(ReadingResults& results, ProgramData& program,
                                    QWidget* tableWindow, const QImage& topBarPicture,
                                    const QImage& bottomBarPicture)

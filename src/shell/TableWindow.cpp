@@ -226,12 +226,13 @@ double TableWindow::barZoom() const {
 void TableWindow::placeBarButtons() {
     const BarColumns columns = barColumns(width());
     // Grown with the table, a button stays narrower than its column.
+    const ZoomMapping bar{barZoom()};
     const QSize size(
-        std::min(zoomed(barButtonSize.width()),
+        std::min(bar.toScreen(barButtonSize.width()),
                  std::max(barButtonSize.width(), columns.f - leastGapBetweenBarButtons)),
-        zoomed(barButtonSize.height()));
+        bar.toScreen(barButtonSize.height()));
     const auto place = [&](LabelButton* button, int column) {
-        button->setGeometry(QRect(QPoint(columns.left(column), zoomed(barButtonTop)), size));
+        button->setGeometry(QRect(QPoint(columns.left(column), bar.toScreen(barButtonTop)), size));
     };
     for (int group = 0; group < 10; ++group)
         for (int k = 1; k <= 5; ++k)
@@ -243,11 +244,12 @@ void TableWindow::placeBarButtons() {
 }
 
 void TableWindow::placePageControl() {
-    const QSize turnSize(zoomed(pageTurnButtonSize.width()), zoomed(pageTurnButtonSize.height()));
-    const QSize readoutSize(zoomed(pageReadoutSize.width()), zoomed(pageReadoutSize.height()));
+    const ZoomMapping bar{barZoom()};
+    const QSize turnSize = bar.toScreen(pageTurnButtonSize);
+    const QSize readoutSize = bar.toScreen(pageReadoutSize);
     QPoint at(width() - pageControlRightMargin - 2 * turnSize.width() - readoutSize.width() -
                   2 * pageControlGap,
-              zoomed(barButtonTop));
+              bar.toScreen(barButtonTop));
     for (QWidget* control : std::initializer_list<QWidget*>{
              previousPageButton, castingBarPageReadout, nextPageButton}) {
         const QSize size = control == castingBarPageReadout ? readoutSize : turnSize;
@@ -258,8 +260,9 @@ void TableWindow::placePageControl() {
 
 void TableWindow::dockBars() {
     table->setGeometry(rect());
-    castingBar->setGeometry(0, 0, width(), zoomed(barHeight));
-    commandBar->setGeometry(0, height() - zoomed(barHeight), width(), zoomed(barHeight));
+    const int barsHeight = ZoomMapping{barZoom()}.toScreen(barHeight);
+    castingBar->setGeometry(0, 0, width(), barsHeight);
+    commandBar->setGeometry(0, height() - barsHeight, width(), barsHeight);
 }
 
 // The bar tiles laid side by side across the screen, so that any window width is covered.
@@ -306,16 +309,11 @@ void TableWindow::refreshCastingBarCaptions() {
 
 void TableWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (barFontsZoom != barZoom())
-        applyWindowFonts();
-    dockBars();
+    layOutBars();
     dockArrangingBars();
-    placeBarButtons();
     // A layout being arranged stays where the user puts it.
     if (!layoutEditing && engine_)
         engine_->followTableResize();
-    for (int i = 5 * castingBarPage_ + 1; i <= 5 * castingBarPage_ + 5; ++i)
-        drawBevel(BevelPlace::Bar, castingBar, castingButtons[i], BevelLook::Raised);
     for (int i = 0; i < raisedCommandCount; ++i)
         drawBevel(BevelPlace::Bar, commandBar, commandButtons[i], BevelLook::Raised);
 }

@@ -203,7 +203,8 @@ private:
     void followTableZoom();
     // The bars grow with the table as far as their five columns leave room.
     double barZoom() const;
-    int zoomed(int length) const;
+    // The bars along the table's edges with their buttons, grown with the table.
+    void layOutBars();
     // The table fits the casting just read, which then lies where the fitted table has it.
     void fitTableTo(CastingRead& read);
     void placePageControl();
@@ -235,8 +236,6 @@ private:
     void showColoursEverywhere();
     // The table window shows what the basic settings put into the settings.
     void takeAppliedSettings();
-    // A slot renamed here or in the casting list: an open basic settings window follows.
-    void tellBasicSettingsOfRename(int button, const QString& name);
 
     // The casting the editors of the current casting share, made when the first opens and
     // read again as another opens while nothing is pending.

@@ -233,8 +233,7 @@ void TableWindow::openCastingList() {
     });
     connect(list, &CastingListWindow::pageChanged, this, &TableWindow::refreshCastingBarCaptions);
     connect(list, &CastingListWindow::renamed, this, [this](int button, const QString& name) {
-        castingButtons[button]->setText(name);
-        tellBasicSettingsOfRename(button, name);
+        nameSlot(slotOfCastingButton(button), name);
     });
     list->load();
 }

@@ -76,9 +76,4 @@ void TableWindow::nameSlot(int slot, const QString& name) {
         settings->castingRenamed(slot, name);
 }
 
-void TableWindow::tellBasicSettingsOfRename(int button, const QString& name) {
-    if (BasicSettingsWindow* settings = basicSettings())
-        settings->castingRenamed(slotOfCastingButton(button), name);
-}
-
 } // namespace vellorin

@@ -9,12 +9,17 @@
 #include "table/LabelButton.h"
 #include "table/TableWidget.h"
 
-#include <cmath>
-
 namespace vellorin {
 
-int TableWindow::zoomed(int length) const {
-    return static_cast<int>(std::lround(length * barZoom()));
+// The table takes its size first, and with it its zoom, which the bars' fonts and buttons
+// follow.
+void TableWindow::layOutBars() {
+    dockBars();
+    if (barFontsZoom != barZoom())
+        applyWindowFonts();
+    placeBarButtons();
+    for (int i = 5 * castingBarPage_ + 1; i <= 5 * castingBarPage_ + 5; ++i)
+        drawBevel(BevelPlace::Bar, castingBar, castingButtons[i], BevelLook::Raised);
 }
 
 // A new zoom changes the table's size in its own pixels: the casting on it keeps to the
@@ -22,12 +27,7 @@ int TableWindow::zoomed(int length) const {
 void TableWindow::followTableZoom() {
     if (!layoutEditing && engine_)
         engine_->followTableResize();
-    if (barFontsZoom != barZoom())
-        applyWindowFonts();
-    dockBars();
-    placeBarButtons();
-    for (int i = 5 * castingBarPage_ + 1; i <= 5 * castingBarPage_ + 5; ++i)
-        drawBevel(BevelPlace::Bar, castingBar, castingButtons[i], BevelLook::Raised);
+    layOutBars();
     for (LabelButton* button : commandButtons)
         if (button->isVisibleTo(commandBar))
             drawBevel(BevelPlace::Bar, commandBar, button, BevelLook::Raised);

@@ -101,8 +101,9 @@ def dump(node, depth, lines):
             line += f' "{child.get_name()}"'
             if child.get_description():
                 line += f" — {child.get_description()}"
-            if actions(child):
-                line += " [" + ", ".join(actions(child)) + "]"
+            named_actions = actions(child)
+            if named_actions:
+                line += " [" + ", ".join(named_actions) + "]"
             lines.append(line)
             dump(child, depth + 1, lines)
         except GLib.Error:
