@@ -5,7 +5,7 @@
 #include "editors/BasicSettingsPlaces.h"
 #include "editors/BasicSettingsWindow.h"
 #include "platform/Messages.h"
-#include "table/FieldTextBox.h"
+#include "widgets/FieldTextBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -9,9 +9,9 @@
 #include "platform/Messages.h"
 #include "platform/MousePointer.h"
 #include "platform/WholeFile.h"
-#include "table/Bevel.h"
-#include "table/FieldLineEdit.h"
-#include "table/LabelButton.h"
+#include "widgets/Bevel.h"
+#include "widgets/FieldLineEdit.h"
+#include "widgets/LabelButton.h"
 
 #include <QComboBox>
 #include <QDir>

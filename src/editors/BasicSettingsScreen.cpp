@@ -8,7 +8,7 @@
 #include "editors/ColourSample.h"
 #include "platform/MousePointer.h"
 #include "platform/StandardDialogs.h"
-#include "table/LabelButton.h"
+#include "widgets/LabelButton.h"
 
 #include <QFontDatabase>
 #include <QLabel>

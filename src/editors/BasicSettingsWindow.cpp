@@ -6,11 +6,11 @@
 #include "editors/ColourSample.h"
 #include "editors/SavedWord.h"
 #include "platform/MousePointer.h"
-#include "table/Bevel.h"
-#include "table/BevelPainting.h"
-#include "table/LabelButton.h"
-#include "table/SlotFonts.h"
-#include "table/WindowKeys.h"
+#include "widgets/Bevel.h"
+#include "widgets/BevelPainting.h"
+#include "widgets/LabelButton.h"
+#include "widgets/SlotFonts.h"
+#include "widgets/WindowKeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "datafiles/SettingsRecord.h"
 #include "editors/ColourItems.h"
 #include "editors/TimingEntries.h"
-#include "table/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 #include <QWidget>
 

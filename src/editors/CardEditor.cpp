@@ -10,14 +10,14 @@
 #include "editors/SavedWord.h"
 #include "platform/Clipboard.h"
 #include "platform/MousePointer.h"
-#include "table/BarSurface.h"
-#include "table/Bevel.h"
-#include "table/BevelPainting.h"
-#include "table/FieldTextBox.h"
-#include "table/LabelButton.h"
-#include "table/RenameBox.h"
-#include "table/SlotFonts.h"
-#include "table/WindowKeys.h"
+#include "widgets/BarSurface.h"
+#include "widgets/Bevel.h"
+#include "widgets/BevelPainting.h"
+#include "widgets/FieldTextBox.h"
+#include "widgets/LabelButton.h"
+#include "widgets/RenameBox.h"
+#include "widgets/SlotFonts.h"
+#include "widgets/WindowKeys.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "datafiles/MeaningTables.h"
-#include "table/FieldTextBox.h"
-#include "table/PictureTurns.h"
-#include "table/ToolWindow.h"
+#include "widgets/FieldTextBox.h"
+#include "widgets/PictureTurns.h"
+#include "widgets/ToolWindow.h"
 
 #include <QCoro/QCoroTask>
 #include <QImage>

@@ -5,14 +5,14 @@
 #include "editors/CardEditor.h"
 #include "editors/PictureSurface.h"
 #include "editors/SavedWord.h"
+#include "engine/CardFaces.h"
 #include "platform/Clipboard.h"
 #include "platform/Detached.h"
 #include "platform/Durations.h"
 #include "platform/Messages.h"
 #include "platform/Pictures.h"
 #include "platform/ProgramFolder.h"
-#include "table/CardPictures.h"
-#include "table/LabelButton.h"
+#include "widgets/LabelButton.h"
 
 #include <QCoro/QCoroTimer>
 #include <QDir>

@@ -12,12 +12,12 @@
 #include "platform/Messages.h"
 #include "platform/MousePointer.h"
 #include "platform/Twips.h"
-#include "table/BarSurface.h"
-#include "table/Bevel.h"
-#include "table/FieldTextBox.h"
-#include "table/LabelButton.h"
-#include "table/SlotFonts.h"
-#include "table/WindowKeys.h"
+#include "widgets/BarSurface.h"
+#include "widgets/Bevel.h"
+#include "widgets/FieldTextBox.h"
+#include "widgets/LabelButton.h"
+#include "widgets/SlotFonts.h"
+#include "widgets/WindowKeys.h"
 
 #include <QPainter>
 #include <QTextEdit>

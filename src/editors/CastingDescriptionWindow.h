@@ -1,7 +1,7 @@
 #pragma once
 
-#include "table/FieldTextBox.h"
-#include "table/ToolWindow.h"
+#include "widgets/FieldTextBox.h"
+#include "widgets/ToolWindow.h"
 
 #include <QImage>
 #include <QPointer>

@@ -3,10 +3,10 @@
 #include "datafiles/CastingRegistry.h"
 #include "datafiles/ProgramData.h"
 #include "editors/CastingListWindow.h"
-#include "table/BarSurface.h"
-#include "table/Bevel.h"
-#include "table/LabelButton.h"
-#include "table/RenameBox.h"
+#include "widgets/BarSurface.h"
+#include "widgets/Bevel.h"
+#include "widgets/LabelButton.h"
+#include "widgets/RenameBox.h"
 
 namespace vellorin {
 

@@ -4,13 +4,13 @@
 #include "datafiles/ProgramData.h"
 #include "editors/CastingListPlaces.h"
 #include "platform/Pictures.h"
-#include "table/BarSurface.h"
-#include "table/Bevel.h"
-#include "table/BevelPainting.h"
-#include "table/LabelButton.h"
-#include "table/RenameBox.h"
-#include "table/SlotFonts.h"
-#include "table/WindowKeys.h"
+#include "widgets/BarSurface.h"
+#include "widgets/Bevel.h"
+#include "widgets/BevelPainting.h"
+#include "widgets/LabelButton.h"
+#include "widgets/RenameBox.h"
+#include "widgets/SlotFonts.h"
+#include "widgets/WindowKeys.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editors/CastingSettingsEntries.h"
-#include "table/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "datafiles/SettingsRecord.h"
-#include "table/LabelLook.h"
+#include "widgets/LabelLook.h"
 
 #include <QColor>
 

@@ -2,7 +2,7 @@
 
 #include "datafiles/ColourNumber.h"
 #include "editors/ColourItems.h"
-#include "table/LabelLook.h"
+#include "widgets/LabelLook.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -7,12 +7,12 @@
 #include "editors/OperationEntries.h"
 #include "editors/SavedWord.h"
 #include "platform/Messages.h"
-#include "table/Bevel.h"
-#include "table/BevelPainting.h"
-#include "table/FieldTextBox.h"
-#include "table/LabelButton.h"
-#include "table/SlotFonts.h"
-#include "table/WindowKeys.h"
+#include "widgets/Bevel.h"
+#include "widgets/BevelPainting.h"
+#include "widgets/FieldTextBox.h"
+#include "widgets/LabelButton.h"
+#include "widgets/SlotFonts.h"
+#include "widgets/WindowKeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "datafiles/Operation.h"
-#include "table/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 #include <QString>
 #include <QWidget>

@@ -10,8 +10,8 @@
 #include "engine/OperationTable.h"
 #include "platform/Messages.h"
 #include "platform/MousePointer.h"
-#include "table/Bevel.h"
-#include "table/LabelButton.h"
+#include "widgets/Bevel.h"
+#include "widgets/LabelButton.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -2,7 +2,7 @@
 
 #include "editors/CastingEditSession.h"
 #include "platform/Clock.h"
-#include "table/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 #include <QFileInfo>
 #include <QWidget>

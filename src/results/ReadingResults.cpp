@@ -13,8 +13,8 @@
 #include "results/ResultOfReading.h"
 #include "results/ResultPage.h"
 #include "results/ResultText.h"
-#include "table/SlotFonts.h"
 #include "table/TableSnapshot.h"
+#include "widgets/SlotFonts.h"
 
 #include <QLocale>
 

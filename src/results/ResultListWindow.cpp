@@ -8,12 +8,12 @@
 #include "results/ReadingResults.h"
 #include "results/ResultListPlaces.h"
 #include "results/ResultPrinting.h"
-#include "table/BarSurface.h"
-#include "table/Bevel.h"
-#include "table/BevelPainting.h"
-#include "table/LabelButton.h"
-#include "table/SlotFonts.h"
-#include "table/WindowKeys.h"
+#include "widgets/BarSurface.h"
+#include "widgets/Bevel.h"
+#include "widgets/BevelPainting.h"
+#include "widgets/LabelButton.h"
+#include "widgets/SlotFonts.h"
+#include "widgets/WindowKeys.h"
 
 #include <QPainter>
 #include <QPrinter>

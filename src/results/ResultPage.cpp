@@ -3,9 +3,9 @@
 #include "datafiles/CastingDefinition.h"
 #include "datafiles/RecordText.h"
 #include "datafiles/ResultEntry.h"
+#include "datafiles/TableMeasures.h"
 #include "platform/ProgramFolder.h"
 #include "results/ResultCardTexts.h"
-#include "table/TableMeasures.h"
 
 #include <QStringList>
 

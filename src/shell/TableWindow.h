@@ -1,12 +1,12 @@
 #pragma once
 
+#include "editors/ArrangingToolbar.h"
 #include "engine/CastingControls.h"
 #include "engine/ResultKeeper.h"
-#include "table/ArrangingToolbar.h"
-#include "table/ToolWindow.h"
-#include "table/ToolWindows.h"
-#include "table/WindowFonts.h"
-#include "table/WindowPlacement.h"
+#include "widgets/ToolWindow.h"
+#include "widgets/ToolWindows.h"
+#include "widgets/WindowFonts.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QPointer>
 #include <QWidget>

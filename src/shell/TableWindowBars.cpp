@@ -8,13 +8,13 @@
 #include "shell/TableWindow.h"
 #include "shell/VersionWindow.h"
 #include "shell/help/HelpWindow.h"
-#include "table/BarSurface.h"
-#include "table/Bevel.h"
-#include "table/LabelButton.h"
-#include "table/PageTurnButton.h"
-#include "table/RenameBox.h"
 #include "table/TableWidget.h"
-#include "table/WindowPlacement.h"
+#include "widgets/BarSurface.h"
+#include "widgets/Bevel.h"
+#include "widgets/LabelButton.h"
+#include "widgets/PageTurnButton.h"
+#include "widgets/RenameBox.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QMenu>
 

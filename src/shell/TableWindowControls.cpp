@@ -2,9 +2,9 @@
 #include "datafiles/CastingRegistry.h"
 #include "datafiles/ProgramData.h"
 #include "shell/TableWindow.h"
-#include "table/BarSurface.h"
-#include "table/Bevel.h"
-#include "table/LabelButton.h"
+#include "widgets/BarSurface.h"
+#include "widgets/Bevel.h"
+#include "widgets/LabelButton.h"
 
 namespace vellorin {
 

@@ -2,10 +2,10 @@
 // bar, the bars' own keys, and a key for the start button from anywhere in the window.
 #include "shell/BarKeyboard.h"
 #include "shell/TableWindow.h"
-#include "table/BarSurface.h"
-#include "table/LabelButton.h"
-#include "table/PageTurnButton.h"
 #include "table/TableWidget.h"
+#include "widgets/BarSurface.h"
+#include "widgets/LabelButton.h"
+#include "widgets/PageTurnButton.h"
 
 #include <QApplication>
 #include <QShortcut>

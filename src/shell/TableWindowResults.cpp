@@ -3,7 +3,7 @@
 #include "results/ReadingResults.h"
 #include "results/ResultListWindow.h"
 #include "shell/TableWindow.h"
-#include "table/BarSurface.h"
+#include "widgets/BarSurface.h"
 
 namespace vellorin {
 

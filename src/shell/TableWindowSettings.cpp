@@ -9,9 +9,9 @@
 #include "platform/MousePointer.h"
 #include "results/ResultListWindow.h"
 #include "shell/TableWindow.h"
-#include "table/BarSurface.h"
-#include "table/LabelButton.h"
 #include "table/TableWidget.h"
+#include "widgets/BarSurface.h"
+#include "widgets/LabelButton.h"
 
 namespace vellorin {
 

@@ -4,10 +4,10 @@
 #include "datafiles/TableGeometry.h"
 #include "engine/CastingEngine.h"
 #include "shell/TableWindow.h"
-#include "table/BarSurface.h"
-#include "table/Bevel.h"
-#include "table/LabelButton.h"
 #include "table/TableWidget.h"
+#include "widgets/BarSurface.h"
+#include "widgets/Bevel.h"
+#include "widgets/LabelButton.h"
 
 namespace vellorin {
 

@@ -5,10 +5,10 @@
 #include "platform/FileManager.h"
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
-#include "table/Bevel.h"
-#include "table/BevelPainting.h"
-#include "table/LabelButton.h"
-#include "table/SlotFonts.h"
+#include "widgets/Bevel.h"
+#include "widgets/BevelPainting.h"
+#include "widgets/LabelButton.h"
+#include "widgets/SlotFonts.h"
 
 #include <QDir>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "table/TableKeyboard.h"
 
 #include "table/CardSurface.h"
-#include "table/FocusFrame.h"
+#include "widgets/FocusFrame.h"
 
 #include <QApplication>
 #include <QKeyEvent>

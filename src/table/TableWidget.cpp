@@ -2,18 +2,18 @@
 
 #include "datafiles/ColourNumber.h"
 #include "datafiles/SettingsRecord.h"
+#include "datafiles/TableMeasures.h"
+#include "layout/LayoutArithmetic.h"
 #include "platform/Messages.h"
 #include "platform/Pictures.h"
-#include "table/AnnouncingLabel.h"
-#include "table/Bevel.h"
-#include "table/BevelPainting.h"
 #include "table/CardSurface.h"
-#include "table/LabelButton.h"
-#include "table/LayoutArithmetic.h"
-#include "table/SlotFonts.h"
 #include "table/TableKeyboard.h"
-#include "table/TableLabel.h"
-#include "table/TableMeasures.h"
+#include "widgets/AnnouncingLabel.h"
+#include "widgets/Bevel.h"
+#include "widgets/BevelPainting.h"
+#include "widgets/LabelButton.h"
+#include "widgets/SlotFonts.h"
+#include "widgets/TableLabel.h"
 
 #include <QFrame>
 #include <QMouseEvent>

@@ -2,9 +2,9 @@
 
 #include "engine/Input.h"
 #include "engine/TableView.h"
+#include "layout/LayoutView.h"
 #include "table/CardBacks.h"
 #include "table/CardPictures.h"
-#include "table/LayoutView.h"
 #include "table/TableSnapshot.h"
 #include "table/ZoomMapping.h"
 

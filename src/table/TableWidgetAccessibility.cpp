@@ -1,9 +1,9 @@
 // What the table tells screen readers: its own name and those of its bars and panel, the
 // names and meanings of the cards and piles as the engine gives them, and the meaning bars'
 // texts as they change.
-#include "table/AnnouncingLabel.h"
 #include "table/CardSurface.h"
 #include "table/TableWidget.h"
+#include "widgets/AnnouncingLabel.h"
 
 #include <QStringList>
 #include <QTimer>

@@ -3,8 +3,8 @@
 #include "datafiles/CastingRules.h"
 #include "engine/Placement.h"
 #include "table/CardSurface.h"
-#include "table/TableLabel.h"
 #include "table/TableWidget.h"
+#include "widgets/TableLabel.h"
 
 #include <QFrame>
 #include <QMouseEvent>

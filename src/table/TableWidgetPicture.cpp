@@ -1,8 +1,8 @@
 // The table as the results take it: its picture between the bars and its cards' places.
 #include "datafiles/CastingRules.h"
+#include "datafiles/TableMeasures.h"
 #include "table/CardSurface.h"
 #include "table/TableKeyboard.h"
-#include "table/TableMeasures.h"
 #include "table/TableWidget.h"
 
 #include <QPainter>

@@ -1,11 +1,11 @@
 // The table's part in handling the deck: the reversal's button, and the piles with their
 // ranges and end marks, which the user turns by clicking the marks and swaps by dragging.
-#include "table/Bevel.h"
 #include "table/CardSurface.h"
-#include "table/LabelButton.h"
 #include "table/TableKeyboard.h"
-#include "table/TableLabel.h"
 #include "table/TableWidget.h"
+#include "widgets/Bevel.h"
+#include "widgets/LabelButton.h"
+#include "widgets/TableLabel.h"
 
 #include <QMouseEvent>
 

@@ -6,13 +6,13 @@
 #include "engine/Placement.h"
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
-#include "table/AnnouncingLabel.h"
-#include "table/Bevel.h"
 #include "table/CardSurface.h"
-#include "table/LabelButton.h"
 #include "table/TableKeyboard.h"
-#include "table/TableLabel.h"
 #include "table/TableWidget.h"
+#include "widgets/AnnouncingLabel.h"
+#include "widgets/Bevel.h"
+#include "widgets/LabelButton.h"
+#include "widgets/TableLabel.h"
 
 #include <QFrame>
 #include <QTimer>

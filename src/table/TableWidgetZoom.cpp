@@ -1,14 +1,14 @@
 // The table's zoom: everything on the table drawn larger by one factor.
 #include "datafiles/SettingsRecord.h"
+#include "datafiles/TableMeasures.h"
 #include "datafiles/TableZoom.h"
-#include "table/AnnouncingLabel.h"
-#include "table/Bevel.h"
 #include "table/CardSurface.h"
-#include "table/LabelButton.h"
-#include "table/SlotFonts.h"
-#include "table/TableLabel.h"
-#include "table/TableMeasures.h"
 #include "table/TableWidget.h"
+#include "widgets/AnnouncingLabel.h"
+#include "widgets/Bevel.h"
+#include "widgets/LabelButton.h"
+#include "widgets/SlotFonts.h"
+#include "widgets/TableLabel.h"
 
 #include <utility>
 #include <vector>

@@ -22,9 +22,9 @@
 #include "support/FolderCopy.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableInspection.h"
-#include "table/LabelButton.h"
-#include "table/TableLabel.h"
 #include "table/TableWidget.h"
+#include "widgets/LabelButton.h"
+#include "widgets/TableLabel.h"
 
 #include <QApplication>
 #include <QCoro/QCoroTimer>

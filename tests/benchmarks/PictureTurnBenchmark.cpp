@@ -7,7 +7,7 @@
 #include "platform/Clipboard.h"
 #include "platform/ProgramFolder.h"
 #include "support/ScriptedMessages.h"
-#include "table/LabelButton.h"
+#include "widgets/LabelButton.h"
 
 #include <QApplication>
 #include <QDir>

@@ -11,7 +11,7 @@
 #include "support/ScratchProgramFolder.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedMessages.h"
-#include "table/LabelButton.h"
+#include "widgets/LabelButton.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -9,8 +9,8 @@
 #include "support/QtPrinters.h"
 #include "support/ScratchProgramFolder.h"
 #include "support/ScriptedMessages.h"
-#include "table/BarSurface.h"
-#include "table/LabelButton.h"
+#include "widgets/BarSurface.h"
+#include "widgets/LabelButton.h"
 
 #include <QInputMethodEvent>
 #include <QPointer>

@@ -4,8 +4,8 @@
 #include "support/QtPrinters.h"
 #include "support/ScratchProgramFolder.h"
 #include "support/ScriptedMessages.h"
-#include "table/LabelButton.h"
-#include "table/RenameBox.h"
+#include "widgets/LabelButton.h"
+#include "widgets/RenameBox.h"
 
 #include <QLabel>
 #include <QPointer>

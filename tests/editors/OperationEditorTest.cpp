@@ -9,7 +9,7 @@
 #include "support/QtPrinters.h"
 #include "support/ScratchProgramFolder.h"
 #include "support/ScriptedMessages.h"
-#include "table/LabelButton.h"
+#include "widgets/LabelButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,22 @@
 cmake_minimum_required(VERSION 3.25)
-# Fails when a source file includes from a layer above its own, or when the data files or
-# the engine include a widget header. Run as
+# Fails when a source file includes from a layer it may not lean on, or when a layer that
+# knows no widget includes a widget header. Run as
 #   cmake -DSOURCE_DIR=<src> -DWIDGET_HEADERS=<the QtWidgets include folder> -P <this file>
-set(layers platform datafiles engine table results editors shell startup)
-set(layers_without_widgets datafiles engine)
+#
+# Each layer names the layers below it that it may include from. The widgets know no
+# engine, layout or table; the editors reach the table only through the layout's view.
+set(below_platform "")
+set(below_datafiles platform)
+set(below_engine platform datafiles)
+set(below_widgets platform datafiles)
+set(below_layout platform datafiles engine)
+set(below_table platform datafiles engine widgets layout)
+set(below_results ${below_table} table)
+set(below_editors platform datafiles engine widgets layout results)
+set(below_shell ${below_results} results editors)
+set(below_startup ${below_shell} shell)
+set(layers platform datafiles engine widgets layout table results editors shell startup)
+set(layers_without_widgets datafiles engine layout)
 
 file(GLOB widget_headers RELATIVE ${WIDGET_HEADERS} ${WIDGET_HEADERS}/Q*)
 if(NOT widget_headers)
@@ -14,18 +27,17 @@ file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*
 set(failures "")
 foreach(file IN LISTS files)
     string(REGEX MATCH "^[^/]+" layer ${file})
-    list(FIND layers ${layer} own)
-    if(own EQUAL -1)
+    if(NOT layer IN_LIST layers)
         string(APPEND failures "\n${file}: lies in no layer")
         continue()
     endif()
     file(STRINGS ${SOURCE_DIR}/${file} includes REGEX "^[ \t]*#[ \t]*include")
     foreach(line IN LISTS includes)
         if(line MATCHES "include[ \t]*\"([^/\"]+)/")
-            list(FIND layers ${CMAKE_MATCH_1} used)
-            if(used GREATER own)
+            set(used ${CMAKE_MATCH_1})
+            if(NOT used STREQUAL layer AND NOT used IN_LIST below_${layer})
                 string(APPEND failures
-                    "\n${file}: the ${layer} layer includes from ${CMAKE_MATCH_1}: ${line}")
+                    "\n${file}: the ${layer} layer includes from ${used}: ${line}")
             endif()
         elseif(line MATCHES "include[ \t]*<(QtWidgets/)?([^>]+)>")
             if(layer IN_LIST layers_without_widgets AND
@@ -40,4 +52,4 @@ if(failures)
     message(FATAL_ERROR "Includes against the layers:${failures}")
 endif()
 list(LENGTH files count)
-message(STATUS "${count} files include only from their own layer and the layers below")
+message(STATUS "${count} files include only from their own layer and the layers it leans on")

@@ -5,7 +5,7 @@
 #include "platform/Clipboard.h"
 #include "platform/PrinterChoice.h"
 #include "support/QtPrinters.h"
-#include "table/LabelButton.h"
+#include "widgets/LabelButton.h"
 
 #include <QPrinter>
 #include <QProcess>

@@ -8,11 +8,11 @@
 #include "results/ResultListWindow.h"
 #include "support/QtPrinters.h"
 #include "support/TableInspection.h"
-#include "table/BarSurface.h"
-#include "table/LabelButton.h"
-#include "table/RenameBox.h"
-#include "table/TableLabel.h"
 #include "table/TableWidget.h"
+#include "widgets/BarSurface.h"
+#include "widgets/LabelButton.h"
+#include "widgets/RenameBox.h"
+#include "widgets/TableLabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

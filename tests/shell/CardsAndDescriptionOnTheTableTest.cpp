@@ -6,9 +6,9 @@
 #include "platform/Clipboard.h"
 #include "support/TableInspection.h"
 #include "table/CardSurface.h"
-#include "table/LabelButton.h"
-#include "table/TableLabel.h"
 #include "table/TableWidget.h"
+#include "widgets/LabelButton.h"
+#include "widgets/TableLabel.h"
 
 #include <QDir>
 #include <QInputMethodEvent>

@@ -2,9 +2,9 @@
 #include "editors/CastingListWindow.h"
 #include "engine/CastingEngine.h"
 #include "support/QtPrinters.h"
-#include "table/BarSurface.h"
-#include "table/LabelButton.h"
-#include "table/RenameBox.h"
+#include "widgets/BarSurface.h"
+#include "widgets/LabelButton.h"
+#include "widgets/RenameBox.h"
 
 #include <QTest>
 

@@ -1,15 +1,15 @@
 #include "OpenTable.h"
+#include "editors/CardNumberPanel.h"
 #include "editors/CastingSettingsWindow.h"
 #include "engine/CastingEngine.h"
+#include "layout/LayoutEditor.h"
 #include "support/FixedClock.h"
 #include "support/TableInspection.h"
-#include "table/Bevel.h"
-#include "table/CardNumberPanel.h"
 #include "table/CardSurface.h"
-#include "table/LabelButton.h"
-#include "table/LayoutEditor.h"
-#include "table/TableLabel.h"
 #include "table/TableWidget.h"
+#include "widgets/Bevel.h"
+#include "widgets/LabelButton.h"
+#include "widgets/TableLabel.h"
 
 #include <QApplication>
 #include <QCheckBox>

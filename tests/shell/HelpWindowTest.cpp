@@ -3,8 +3,8 @@
 #include "OpenTable.h"
 #include "engine/OperationTable.h"
 #include "shell/help/OperationsHelpPage.h"
-#include "table/LabelButton.h"
-#include "table/RenameBox.h"
+#include "widgets/LabelButton.h"
+#include "widgets/RenameBox.h"
 
 #include <QApplication>
 #include <QDir>

@@ -11,9 +11,9 @@
 #include "support/ShippedProgram.h"
 #include "support/TableInspection.h"
 #include "table/CardSurface.h"
-#include "table/LabelButton.h"
-#include "table/TableLabel.h"
 #include "table/TableWidget.h"
+#include "widgets/LabelButton.h"
+#include "widgets/TableLabel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

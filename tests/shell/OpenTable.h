@@ -6,7 +6,7 @@
 #include "support/RecordingSound.h"
 #include "support/ScratchProgramFolder.h"
 #include "support/ScriptedMessages.h"
-#include "table/LabelButton.h"
+#include "widgets/LabelButton.h"
 
 #include <QCoreApplication>
 #include <QMenu>

@@ -3,10 +3,10 @@
 #include "engine/CastingEngine.h"
 #include "support/FixedClock.h"
 #include "support/TableInspection.h"
-#include "table/BarSurface.h"
-#include "table/LabelButton.h"
-#include "table/TableLabel.h"
 #include "table/TableWidget.h"
+#include "widgets/BarSurface.h"
+#include "widgets/LabelButton.h"
+#include "widgets/TableLabel.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -2,12 +2,12 @@
 #include "engine/CastingEngine.h"
 #include "results/ResultListWindow.h"
 #include "support/TableInspection.h"
-#include "table/AnnouncingLabel.h"
 #include "table/CardSurface.h"
-#include "table/LabelButton.h"
-#include "table/PageTurnButton.h"
-#include "table/TableLabel.h"
 #include "table/TableWidget.h"
+#include "widgets/AnnouncingLabel.h"
+#include "widgets/LabelButton.h"
+#include "widgets/PageTurnButton.h"
+#include "widgets/TableLabel.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -7,9 +7,9 @@
 #include "support/ScriptedMessages.h"
 #include "support/ShippedProgram.h"
 #include "support/TableInspection.h"
-#include "table/LabelButton.h"
-#include "table/TableLabel.h"
 #include "table/TableWidget.h"
+#include "widgets/LabelButton.h"
+#include "widgets/TableLabel.h"
 
 #include <QDir>
 #include <QDirIterator>

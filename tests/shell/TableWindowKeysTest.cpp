@@ -2,9 +2,9 @@
 // the start button from anywhere.
 #include "OpenTable.h"
 #include "engine/CastingEngine.h"
-#include "table/PageTurnButton.h"
-#include "table/RenameBox.h"
 #include "table/TableWidget.h"
+#include "widgets/PageTurnButton.h"
+#include "widgets/RenameBox.h"
 
 #include <QApplication>
 #include <QTest>

@@ -9,12 +9,12 @@
 #include "support/OwnFileSystem.h"
 #include "support/QtPrinters.h"
 #include "support/TableInspection.h"
-#include "table/BarSurface.h"
-#include "table/LabelButton.h"
-#include "table/PageTurnButton.h"
-#include "table/RenameBox.h"
-#include "table/TableLabel.h"
 #include "table/TableWidget.h"
+#include "widgets/BarSurface.h"
+#include "widgets/LabelButton.h"
+#include "widgets/PageTurnButton.h"
+#include "widgets/RenameBox.h"
+#include "widgets/TableLabel.h"
 
 #include <QAccessible>
 #include <QApplication>

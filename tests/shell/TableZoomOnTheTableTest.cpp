@@ -11,8 +11,8 @@
 #include "support/ScriptedMessages.h"
 #include "support/TableInspection.h"
 #include "table/CardSurface.h"
-#include "table/LabelButton.h"
 #include "table/TableWidget.h"
+#include "widgets/LabelButton.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -12,8 +12,8 @@
 #include "platform/FontSubstitutes.h"
 #include "results/ResultListWindow.h"
 #include "shell/VersionWindow.h"
-#include "table/LabelButton.h"
-#include "table/RenameBox.h"
+#include "widgets/LabelButton.h"
+#include "widgets/RenameBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>

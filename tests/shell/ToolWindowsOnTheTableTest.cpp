@@ -5,7 +5,7 @@
 #include "editors/OperationEditor.h"
 #include "shell/help/HelpWindow.h"
 #include "table/TableWidget.h"
-#include "table/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 #include <QApplication>
 #include <QDir>

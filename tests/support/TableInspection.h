@@ -1,7 +1,7 @@
 #pragma once
 
-#include "table/AnnouncingLabel.h"
 #include "table/TableWidget.h"
+#include "widgets/AnnouncingLabel.h"
 
 #include <QFrame>
 

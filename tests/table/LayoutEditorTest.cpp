@@ -1,9 +1,9 @@
-#include "table/LayoutEditor.h"
+#include "layout/LayoutEditor.h"
 
 #include "TableOnItsOwn.h"
 #include "support/TableInspection.h"
 #include "table/CardSurface.h"
-#include "table/TableLabel.h"
+#include "widgets/TableLabel.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,10 +1,10 @@
 // The reading by keyboard on the table: the offered cards walked in number order, keys as
 // clicks, the keyboard kept on the table when its card goes, piles swapped by keys.
 #include "TableOnItsOwn.h"
+#include "datafiles/TableMeasures.h"
 #include "support/TableInspection.h"
 #include "table/CardSurface.h"
-#include "table/LabelButton.h"
-#include "table/TableMeasures.h"
+#include "widgets/LabelButton.h"
 
 #include <QApplication>
 #include <QTest>

@@ -3,8 +3,8 @@
 #include "support/QtPrinters.h"
 #include "support/TableInspection.h"
 #include "table/CardSurface.h"
-#include "table/LabelButton.h"
-#include "table/TableLabel.h"
+#include "widgets/LabelButton.h"
+#include "widgets/TableLabel.h"
 
 #include <QApplication>
 #include <QMouseEvent>

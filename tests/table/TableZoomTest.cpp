@@ -2,7 +2,7 @@
 #include "support/QtPrinters.h"
 #include "support/TableInspection.h"
 #include "table/CardSurface.h"
-#include "table/TableLabel.h"
+#include "widgets/TableLabel.h"
 
 #include <QSignalSpy>
 #include <QTest>

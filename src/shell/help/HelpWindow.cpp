@@ -2,8 +2,8 @@
 
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
-#include "table/ToolWindow.h"
-#include "table/WindowPlacement.h"
+#include "widgets/ToolWindow.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QApplication>
 #include <QDir>
