@@ -94,7 +94,7 @@ TableWindow::TableWindow(ProgramData& program) : program(program) {
     createArrangingBars();
     connectArrangingBars();
     answerKeys();
-    addHelpKey(this);
+    addHelpKey(this, [this](const QString& page) { openHelp(page); });
     toolWindows = new ToolWindows(*this, [this] { return spreadOnDesktop(); });
     resize(designedClientSize);
     // The shipped castings are laid out for the designed size; smaller, their spreads and the

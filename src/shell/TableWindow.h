@@ -29,6 +29,7 @@ class CastingEditSession;
 class CastingEngine;
 class CastingListWindow;
 class CastingSettingsWindow;
+class HelpWindow;
 class LabelButton;
 class LayoutEditor;
 class OperationEditor;
@@ -162,29 +163,17 @@ public:
     void openCardEditor();
     CardEditor* cardEditor() const;
 
+    // "ヘルプ" and F1: the help, once, on `page` of the HELP folder (an empty page leaves the
+    // open help where it is); and the open one, or nullptr.
+    void openHelp(const QString& page = {});
+    HelpWindow* helpWindow() const;
+
 protected:
     bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The window of `open`'s kind, once: the open one comes forward and nullptr is returned;
-    // else the one `make` makes (nullptr when it makes none), placed, with `command` marked
-    // until it closes.
-    template <class Window, class Make>
-    Window* openOnce(QPointer<Window>& open, LabelButton* command, Make make) {
-        if (open) {
-            bringForward(*open);
-            return nullptr;
-        }
-        Window* window = make();
-        if (!window)
-            return nullptr;
-        open = window;
-        connect(window, &ToolWindow::closed, this, [&open] { open.clear(); });
-        toolWindows->adopt(*window, command);
-        return window;
-    }
     // What the casting on the table covers, on the desktop.
     QRect spreadOnDesktop() const;
 
@@ -268,6 +257,7 @@ private:
     std::unique_ptr<CastingEngine> engine_;
     QPointer<CastingListWindow> castingListWindow;
     QPointer<VersionWindow> versionWindow;
+    QPointer<HelpWindow> helpWindow_;
     QPointer<ResultListWindow> resultListWindow;
     QPointer<BasicSettingsWindow> basicSettingsWindow;
     std::unique_ptr<CastingEditSession> editSession;

@@ -118,7 +118,7 @@ void TableWindow::arrangingActionChosen(ArrangingToolbar::Action action) {
 
 // The window is placed beside the layout it arranges, which the table shows first.
 void TableWindow::openCastingSettings() {
-    CastingSettingsWindow* window = openOnce(
+    CastingSettingsWindow* window = toolWindows->openOnce(
         castingSettingsWindow, commandButton(Command::CastingSettings),
         [this]() -> CastingSettingsWindow* {
             CastingEditSession& session = castingEditSession();

@@ -170,7 +170,7 @@ void TableWindow::runCommand(Command command) {
         openResultList();
         break;
     case Command::Help:
-        openHelp(this);
+        openHelp();
         break;
     case Command::Version:
         openVersionWindow();
@@ -204,10 +204,26 @@ void TableWindow::runCommand(Command command) {
 }
 
 void TableWindow::openVersionWindow() {
-    if (VersionWindow* window = openOnce(versionWindow, commandButton(Command::Version), [this] {
-            return new VersionWindow(program.settings, this);
-        }))
-        window->show();
+    toolWindows->showOnce(versionWindow, commandButton(Command::Version),
+                          [this] { return new VersionWindow(program.settings, this); });
+}
+
+// The open help turns to the page before it comes forward.
+void TableWindow::openHelp(const QString& page) {
+    if (helpWindow_)
+        helpWindow_->showPage(page);
+    HelpWindow* help = toolWindows->openOnce(helpWindow_, nullptr, [this]() -> HelpWindow* {
+        return helpDocumentFound() ? new HelpWindow(this) : nullptr;
+    });
+    if (!help)
+        return;
+    help->showPage(page);
+    help->show();
+    help->activateWindow();
+}
+
+HelpWindow* TableWindow::helpWindow() const {
+    return helpWindow_;
 }
 
 CastingListWindow* TableWindow::castingList() const {
@@ -215,7 +231,7 @@ CastingListWindow* TableWindow::castingList() const {
 }
 
 void TableWindow::openCastingList() {
-    CastingListWindow* list = openOnce(castingListWindow, nullptr, [this] {
+    CastingListWindow* list = toolWindows->openOnce(castingListWindow, nullptr, [this] {
         return new CastingListWindow(program, this, castingBar->backgroundPicture(),
                                      commandBar->backgroundPicture());
     });

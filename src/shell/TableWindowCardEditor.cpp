@@ -14,10 +14,11 @@ CardEditor* TableWindow::cardEditor() const {
 // The faces are read from their files each time a card is shown; the backs are held, and
 // read again when the editor wrote one.
 void TableWindow::openCardEditor() {
-    CardEditor* editor = openOnce(cardEditorWindow, commandButton(Command::CardEditor), [this] {
-        showHourglass();
-        return new CardEditor(program, this);
-    });
+    CardEditor* editor =
+        toolWindows->openOnce(cardEditorWindow, commandButton(Command::CardEditor), [this] {
+            showHourglass();
+            return new CardEditor(program, this);
+        });
     if (!editor)
         return;
     connect(editor, &CardEditor::pictureSaved, table, [this](int card) {

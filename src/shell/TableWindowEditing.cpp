@@ -96,17 +96,17 @@ void TableWindow::chooseEditedCasting() {
 }
 
 void TableWindow::openOperationEditor() {
-    OperationEditor* editor =
-        openOnce(operationEditorWindow, commandButton(Command::OperationEditor),
-                 [this]() -> OperationEditor* {
-                     // The operations belong to a casting on the table.
-                     if (engine_->currentSlot() == 0) {
-                         Messages::current().showOk(
-                             QStringLiteral("キャスティングを先に読み込んで下さい。"));
-                         return nullptr;
-                     }
-                     return new OperationEditor(castingEditSession(), program.settings, this);
-                 });
+    OperationEditor* editor = toolWindows->openOnce(
+        operationEditorWindow, commandButton(Command::OperationEditor),
+        [this]() -> OperationEditor* {
+            // The operations belong to a casting on the table.
+            if (engine_->currentSlot() == 0) {
+                Messages::current().showOk(
+                    QStringLiteral("キャスティングを先に読み込んで下さい。"));
+                return nullptr;
+            }
+            return new OperationEditor(castingEditSession(), program.settings, this);
+        });
     if (!editor)
         return;
     connect(editor, &OperationEditor::backgroundPreviewRequested, table,
@@ -124,8 +124,8 @@ CastingDescriptionWindow* TableWindow::castingDescription() const {
 }
 
 void TableWindow::showCastingDescription() {
-    CastingDescriptionWindow* window =
-        openOnce(descriptionWindow, commandButton(Command::CastingDescription), [this] {
+    CastingDescriptionWindow* window = toolWindows->openOnce(
+        descriptionWindow, commandButton(Command::CastingDescription), [this] {
             return new CastingDescriptionWindow(program, this, castingBar->backgroundPicture(),
                                                 commandBar->backgroundPicture());
         });

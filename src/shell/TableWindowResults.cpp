@@ -24,13 +24,10 @@ ResultListWindow* TableWindow::resultList() const {
 }
 
 void TableWindow::openResultList() {
-    if (ResultListWindow* list =
-            openOnce(resultListWindow, commandButton(Command::ResultList), [this] {
-                return new ResultListWindow(*results_, program, this,
-                                            castingBar->backgroundPicture(),
-                                            commandBar->backgroundPicture());
-            }))
-        list->show();
+    toolWindows->showOnce(resultListWindow, commandButton(Command::ResultList), [this] {
+        return new ResultListWindow(*results_, program, this, castingBar->backgroundPicture(),
+                                    commandBar->backgroundPicture());
+    });
 }
 
 } // namespace vellorin

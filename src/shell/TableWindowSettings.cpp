@@ -21,7 +21,7 @@ BasicSettingsWindow* TableWindow::basicSettings() const {
 
 void TableWindow::openBasicSettings() {
     BasicSettingsWindow* settings =
-        openOnce(basicSettingsWindow, commandButton(Command::BasicSettings), [this] {
+        toolWindows->openOnce(basicSettingsWindow, commandButton(Command::BasicSettings), [this] {
             showHourglass();
             return new BasicSettingsWindow(program, this);
         });
