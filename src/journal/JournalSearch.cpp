@@ -14,15 +14,15 @@ namespace {
 // few distinct texts their results show.
 constexpr int shortestIndexedWord = 3;
 
-// The readings whose shown cards use one of `texts` as label, name or meaning.
-QString readingsShowing(const QString& texts) {
-    QString union_;
-    for (const char* column : {"label_id", "name_id", "meaning_id"}) {
-        if (!union_.isEmpty())
-            union_ += QStringLiteral(" UNION ");
-        union_ += QStringLiteral("SELECT reading_id FROM reading_cards WHERE shown AND %1 IN (%2)")
-                      .arg(QLatin1String(column), texts);
-    }
+// The readings whose own texts hold a word (`readingTexts`, a SELECT of their ids) or whose
+// shown cards use one of the shown texts that do (`shownTexts`, a SELECT of their ids) as
+// label, name or meaning.
+QString readingsHolding(const QString& readingTexts, const QString& shownTexts) {
+    QString union_ = readingTexts;
+    for (const char* column : {"label_id", "name_id", "meaning_id"})
+        union_ += QStringLiteral(" UNION SELECT reading_id FROM reading_cards WHERE shown AND"
+                                 " %1 IN (%2)")
+                      .arg(QLatin1String(column), shownTexts);
     return QStringLiteral("r.id IN (") + union_ + u')';
 }
 
@@ -30,11 +30,9 @@ void addIndexedWord(SqlConditions& conditions, const QString& word) {
     // A phrase in double quotes matches the word as written, whatever its characters.
     const QString phrase = u'"' + QString(word).replace(u'"', QStringLiteral("\"\"")) + u'"';
     conditions.add(
-        QStringLiteral(
-            "(r.id IN (SELECT rowid FROM reading_words WHERE reading_words MATCH ?) OR ") +
-            readingsShowing(
-                QStringLiteral("SELECT rowid FROM text_words WHERE text_words MATCH ?")) +
-            u')',
+        readingsHolding(
+            QStringLiteral("SELECT rowid FROM reading_words WHERE reading_words MATCH ?"),
+            QStringLiteral("SELECT rowid FROM text_words WHERE text_words MATCH ?")),
         {phrase, phrase, phrase, phrase});
 }
 
@@ -44,14 +42,14 @@ void addShortWord(SqlConditions& conditions, const QString& word) {
         .replace(u'%', QStringLiteral("\\%"))
         .replace(u'_', QStringLiteral("\\_"));
     pattern = u'%' + pattern + u'%';
-    QString readingTexts;
+    QStringList readingTexts;
     for (const char* column : {"casting_name", "question", "notes", "outcome"})
-        readingTexts += QStringLiteral("r.%1 LIKE ? ESCAPE '\\' OR ").arg(QLatin1String(column));
-    conditions.add(u'(' + readingTexts +
-                       readingsShowing(QStringLiteral(
-                           "SELECT id FROM shown_texts WHERE text LIKE ? ESCAPE '\\'")) +
-                       u')',
-                   {pattern, pattern, pattern, pattern, pattern, pattern, pattern});
+        readingTexts << QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(QLatin1String(column));
+    conditions.add(
+        readingsHolding(QStringLiteral("SELECT id FROM readings WHERE ") +
+                            readingTexts.join(QStringLiteral(" OR ")),
+                        QStringLiteral("SELECT id FROM shown_texts WHERE text LIKE ? ESCAPE '\\'")),
+        QVariantList(7, pattern));
 }
 
 SqlConditions conditionsOf(const JournalQuery& query) {
@@ -63,16 +61,27 @@ SqlConditions conditionsOf(const JournalQuery& query) {
             addShortWord(conditions, word);
     }
     if (query.rune > 0) {
-        QString card = QStringLiteral("SELECT 1 FROM reading_cards c WHERE c.reading_id = r.id"
-                                      " AND c.shown AND c.card = ?");
+        QString cards =
+            QStringLiteral("SELECT reading_id FROM reading_cards WHERE shown AND card = ?");
         QVariantList values{query.rune};
         if (query.reversed) {
-            card += QStringLiteral(" AND c.reads_reversed = ?");
+            cards += QStringLiteral(" AND reads_reversed = ?");
             values << *query.reversed;
         }
-        conditions.add(QStringLiteral("r.deck_kind = 1 AND EXISTS (") + card + u')', values);
+        conditions.add(QStringLiteral("r.deck_kind = 1 AND r.id IN (") + cards + u')', values);
     }
     return conditions;
+}
+
+// "?,?,…" for each id, and the ids as values.
+std::pair<QString, QVariantList> idList(const std::vector<qint64>& ids) {
+    QStringList placeholders;
+    QVariantList values;
+    for (qint64 id : ids) {
+        placeholders << QStringLiteral("?");
+        values << id;
+    }
+    return {placeholders.join(u','), values};
 }
 
 JournalRow rowOf(const QSqlQuery& query) {
@@ -90,32 +99,39 @@ JournalRow rowOf(const QSqlQuery& query) {
     return row;
 }
 
-void addCards(const QSqlDatabase& database, std::vector<JournalRow>& rows) {
-    if (rows.empty())
-        return;
-    QHash<qint64, JournalRow*> byId;
-    QStringList placeholders;
-    QVariantList ids;
-    for (JournalRow& row : rows) {
-        byId.insert(row.id, &row);
-        placeholders << QStringLiteral("?");
-        ids << row.id;
+// The lines of the readings `ids`, newest first, with the cards their results show.
+std::vector<JournalRow> rowsOf(const QSqlDatabase& database, const std::vector<qint64>& ids) {
+    std::vector<JournalRow> rows;
+    if (ids.empty())
+        return rows;
+    const auto [placeholders, values] = idList(ids);
+    QSqlQuery found = runSql(
+        database,
+        QStringLiteral("SELECT id, recorded_at, date_text, casting_slot, casting_name, deck_kind,"
+                       " question, notes <> '', outcome <> '' FROM readings WHERE id IN (") +
+            placeholders + QStringLiteral(") ORDER BY id DESC"),
+        values);
+    QHash<qint64, std::size_t> places;
+    while (found.next()) {
+        rows.push_back(rowOf(found));
+        places.insert(rows.back().id, rows.size() - 1);
     }
-    QSqlQuery cards =
-        runSql(database,
-               QStringLiteral("SELECT reading_id, slot, card, reads_reversed"
-                              " FROM reading_cards WHERE shown AND reading_id IN (") +
-                   placeholders.join(u',') + QStringLiteral(") ORDER BY reading_id, slot"),
-               ids);
+    QSqlQuery cards = runSql(database,
+                             QStringLiteral("SELECT reading_id, slot, card, reads_reversed"
+                                            " FROM reading_cards WHERE shown AND reading_id IN (") +
+                                 placeholders + QStringLiteral(") ORDER BY reading_id, slot"),
+                             values);
     while (cards.next())
-        byId.value(cards.value(0).toLongLong())
-            ->cards.push_back(
-                {cards.value(1).toInt(), cards.value(2).toInt(), cards.value(3).toBool()});
+        rows[places.value(cards.value(0).toLongLong())].cards.push_back(
+            {cards.value(1).toInt(), cards.value(2).toInt(), cards.value(3).toBool()});
+    return rows;
 }
 
 } // namespace
 
-std::vector<JournalRow> findReadings(const Journal& journal, const JournalQuery& query) {
+// The matching ids are found once, with their count over all pages (the window function
+// keeps only ids, so a count of every reading costs little); the page's lines follow.
+JournalPage findReadings(const Journal& journal, const JournalQuery& query) {
     if (!journal.isOpen())
         return {};
     SqlConditions conditions = conditionsOf(query);
@@ -123,35 +139,25 @@ std::vector<JournalRow> findReadings(const Journal& journal, const JournalQuery&
     try {
         QSqlQuery found =
             runSql(journal.database(),
-                   QStringLiteral(
-                       "SELECT r.id, r.recorded_at, r.date_text, r.casting_slot, r.casting_name,"
-                       " r.deck_kind, r.question, r.notes <> '', r.outcome <> ''"
-                       " FROM readings r") +
+                   QStringLiteral("SELECT r.id, count(*) OVER () FROM readings r") +
                        conditions.where() + QStringLiteral(" ORDER BY r.id DESC LIMIT ? OFFSET ?"),
                    conditions.values);
-        std::vector<JournalRow> rows;
-        while (found.next())
-            rows.push_back(rowOf(found));
-        addCards(journal.database(), rows);
-        return rows;
+        JournalPage page;
+        std::vector<qint64> ids;
+        while (found.next()) {
+            ids.push_back(found.value(0).toLongLong());
+            page.total = found.value(1).toInt();
+        }
+        // A page past the last has no row to tell the count.
+        if (ids.empty() && query.offset > 0)
+            page.total =
+                findReadings(journal, {query.filter, query.words, query.rune, query.reversed, 1, 0})
+                    .total;
+        page.rows = rowsOf(journal.database(), ids);
+        return page;
     } catch (const SqlFailure& failure) {
         journal.tellFailure(failure.error);
         return {};
-    }
-}
-
-int countReadings(const Journal& journal, const JournalQuery& query) {
-    if (!journal.isOpen())
-        return 0;
-    const SqlConditions conditions = conditionsOf(query);
-    try {
-        return sqlValue(journal.database(),
-                        QStringLiteral("SELECT count(*) FROM readings r") + conditions.where(),
-                        conditions.values)
-            .toInt();
-    } catch (const SqlFailure& failure) {
-        journal.tellFailure(failure.error);
-        return 0;
     }
 }
 

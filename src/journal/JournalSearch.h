@@ -47,11 +47,14 @@ struct JournalRow {
     std::vector<ListedCard> cards;
 };
 
-// The page of readings the query asks for, newest first; empty when the journal is closed
-// or failed (said once a run).
-std::vector<JournalRow> findReadings(const Journal& journal, const JournalQuery& query);
+// The page of readings the query asks for, newest first, and how many it finds on all
+// pages.
+struct JournalPage {
+    std::vector<JournalRow> rows;
+    int total = 0;
+};
 
-// How many readings the query finds on all pages.
-int countReadings(const Journal& journal, const JournalQuery& query);
+// Empty when the journal is closed or failed (said once a run).
+JournalPage findReadings(const Journal& journal, const JournalQuery& query);
 
 } // namespace vellorin

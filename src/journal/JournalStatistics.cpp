@@ -15,9 +15,6 @@ SqlConditions countedPositions(const JournalFilter& filter) {
     return conditions;
 }
 
-const QString positionsOfReadings =
-    QStringLiteral(" FROM reading_cards c JOIN readings r ON r.id = c.reading_id");
-
 // The runes of a card set; all 25 for a set not known.
 std::vector<int> runesOf(const QString& deck) {
     std::vector<int> runes;
@@ -30,11 +27,25 @@ std::vector<int> runesOf(const QString& deck) {
     return runes;
 }
 
-// The chance of reading upright under an orientation rule (1 always upright, 2 always
-// reversed, any other as drawn).
-double uprightChance(int rule) {
-    return rule == 1 ? 1.0 : rule == 2 ? 0.0 : 0.5;
+// `count` positions of a card set, of which some always read upright, some always reversed
+// and the rest as drawn (reversed half the time); each spread over the set's runes.
+void addChance(RuneStatistics& statistics, const QString& deck, int alwaysUpright,
+               int alwaysReversed, int count) {
+    const std::vector<int> runes = runesOf(deck);
+    if (runes.empty())
+        return;
+    const double asDrawn = count - alwaysUpright - alwaysReversed;
+    const double share = 1.0 / static_cast<double>(runes.size());
+    for (int card : runes) {
+        statistics.runes[card].chanceUpright += share * (alwaysUpright + asDrawn / 2);
+        statistics.runes[card].chanceReversed += share * (alwaysReversed + asDrawn / 2);
+    }
 }
+
+// Both queries go through the positions reading by reading (the cards lie in the order of
+// their readings, so both tables are read in order).
+const QString positionsOfReadings =
+    QStringLiteral(" FROM readings r CROSS JOIN reading_cards c ON c.reading_id = r.id");
 
 void countDrawn(const QSqlDatabase& database, const JournalFilter& filter,
                 RuneStatistics& statistics) {
@@ -51,25 +62,22 @@ void countDrawn(const QSqlDatabase& database, const JournalFilter& filter,
     }
 }
 
-void addChance(const QSqlDatabase& database, const JournalFilter& filter,
-               RuneStatistics& statistics) {
+// The positions by card set and rule, summed reading by reading first (in the order of
+// the scan, without sorting every position), then by card set.
+void addChances(const QSqlDatabase& database, const JournalFilter& filter,
+                RuneStatistics& statistics) {
     const SqlConditions conditions = countedPositions(filter);
-    QSqlQuery groups =
+    QSqlQuery sets =
         runSql(database,
-               QStringLiteral("SELECT r.deck, c.rule, count(*)") + positionsOfReadings +
-                   conditions.where() + QStringLiteral(" GROUP BY r.deck, c.rule"),
+               QStringLiteral("SELECT deck, sum(upright), sum(reversed), sum(drawn) FROM"
+                              " (SELECT r.deck AS deck, sum(c.rule = 1) AS upright,"
+                              " sum(c.rule = 2) AS reversed, count(*) AS drawn") +
+                   positionsOfReadings + conditions.where() +
+                   QStringLiteral(" GROUP BY r.id) GROUP BY deck"),
                conditions.values);
-    while (groups.next()) {
-        const std::vector<int> runes = runesOf(groups.value(0).toString());
-        if (runes.empty())
-            continue;
-        const double each = groups.value(2).toDouble() / static_cast<double>(runes.size());
-        const double upright = uprightChance(groups.value(1).toInt());
-        for (int card : runes) {
-            statistics.runes[card].chanceUpright += each * upright;
-            statistics.runes[card].chanceReversed += each * (1.0 - upright);
-        }
-    }
+    while (sets.next())
+        addChance(statistics, sets.value(0).toString(), sets.value(1).toInt(),
+                  sets.value(2).toInt(), sets.value(3).toInt());
 }
 
 } // namespace
@@ -87,7 +95,7 @@ RuneStatistics runeStatistics(const Journal& journal, const JournalFilter& filte
                      readings.values)
                 .toInt();
         countDrawn(journal.database(), filter, statistics);
-        addChance(journal.database(), filter, statistics);
+        addChances(journal.database(), filter, statistics);
     } catch (const SqlFailure& failure) {
         journal.tellFailure(failure.error);
         return {};

@@ -140,10 +140,10 @@ TEST_F(JournalExport, ABackUpBringsTheJournalBackAsItWas) {
     EXPECT_EQ(readingCount(journal), 2);
     EXPECT_EQ(journal.reading(firstId), first);
     EXPECT_EQ(journal.reading(secondId)->outcome, "その通りになった");
-    EXPECT_EQ(countReadings(journal, {.words = QStringLiteral("書き直した")}), 0);
-    EXPECT_EQ(countReadings(journal, {.words = QStringLiteral("引っ越す")}), 1)
+    EXPECT_EQ(findReadings(journal, {.words = QStringLiteral("書き直した")}).total, 0);
+    EXPECT_EQ(findReadings(journal, {.words = QStringLiteral("引っ越す")}).total, 1)
         << "the word index follows";
-    EXPECT_EQ(countReadings(journal, {.words = QStringLiteral("通り")}), 1);
+    EXPECT_EQ(findReadings(journal, {.words = QStringLiteral("通り")}).total, 1);
     EXPECT_TRUE(messages.shown.isEmpty());
 
     // A back-up replaces an older one as a whole.

@@ -73,7 +73,7 @@ TEST_F(JournalSafety, AKillDuringWritesLosesNoRecordedReadingAndDamagesNothing) 
                       .toInt(),
                   0)
             << "every reading with its five positions and three special slots";
-        EXPECT_EQ(countReadings(journal, {.words = QStringLiteral("記記記")}),
+        EXPECT_EQ(findReadings(journal, {.words = QStringLiteral("記記記")}).total,
                   readingCount(journal))
             << "the word index holds every reading";
     }

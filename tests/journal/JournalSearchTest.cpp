@@ -36,13 +36,13 @@ protected:
     }
 
     std::vector<qint64> found(const JournalQuery& query) {
+        const JournalPage page = findReadings(journal, query);
         std::vector<qint64> result;
-        for (const JournalRow& row : findReadings(journal, query))
+        for (const JournalRow& row : page.rows)
             result.push_back(row.id);
         // A count covers every page: it agrees with a list that ends on its page.
         if (query.offset == 0 && std::ssize(result) < query.limit)
-            EXPECT_EQ(countReadings(journal, query), std::ssize(result))
-                << query.words.toStdString();
+            EXPECT_EQ(page.total, std::ssize(result)) << query.words.toStdString();
         return result;
     }
     std::vector<qint64> idsOf(std::initializer_list<int> readings) const {
@@ -109,9 +109,11 @@ TEST_F(JournalSearch, FiltersByRuneOrientationCastingAndPeriod) {
 TEST_F(JournalSearch, ListsNewestFirstAPageAtATimeWithTheRunesShown) {
     EXPECT_EQ(found({.limit = 2}), idsOf({brought, travel}));
     EXPECT_EQ(found({.limit = 2, .offset = 2}), idsOf({work, love}));
-    EXPECT_EQ(countReadings(journal, {.limit = 1}), 4) << "a count covers every page";
+    EXPECT_EQ(findReadings(journal, {.limit = 1}).total, 4) << "a count covers every page";
+    EXPECT_EQ(findReadings(journal, {.limit = 2, .offset = 2}).total, 4);
+    EXPECT_EQ(findReadings(journal, {.limit = 2, .offset = 9}).total, 4) << "past the last page";
 
-    const std::vector<JournalRow> rows = findReadings(journal, {.limit = 4});
+    const std::vector<JournalRow> rows = findReadings(journal, {.limit = 4}).rows;
     const JournalRow& row = rows.back();
     EXPECT_EQ(row.id, ids[love]);
     EXPECT_EQ(row.recordedAt, minutesInto2026(0));
