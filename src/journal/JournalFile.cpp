@@ -3,6 +3,7 @@
 #include "datafiles/KeptOriginals.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace vellorin {
 
@@ -27,7 +28,7 @@ bool prepareOwnerOnlyFiles(const QString& path) {
             return false;
     }
     for (const QString& file : {path, logOf(path), sharedMemoryOf(path)})
-        if (QFile::exists(file))
+        if (QFileInfo(file).isFile())
             QFile::setPermissions(file, ownerOnly);
     return true;
 }

@@ -78,11 +78,12 @@ std::vector<ResultEntry> newestHistoryResults(const Journal& journal, int count)
     if (!journal.isOpen())
         return results;
     try {
-        QSqlQuery newest =
-            runSql(journal.database(),
-                   QStringLiteral("SELECT id FROM readings WHERE id > coalesce((SELECT value FROM"
-                                  " journal_facts WHERE name = ?), 0) ORDER BY id DESC LIMIT ?"),
-                   {startsAfterFact, count});
+        QSqlQuery newest = runSql(
+            journal.database(),
+            QStringLiteral(
+                "SELECT id FROM readings WHERE id > coalesce((SELECT CAST(value AS INTEGER) FROM"
+                " journal_facts WHERE name = ?), 0) ORDER BY id DESC LIMIT ?"),
+            {startsAfterFact, count});
         std::vector<qint64> ids;
         while (newest.next())
             ids.push_back(newest.value(0).toLongLong());
