@@ -2,6 +2,7 @@
 
 #include "datafiles/FileMessages.h"
 #include "journal/Journal.h"
+#include "journal/ReadingRows.h"
 #include "platform/WholeFile.h"
 
 #include <QJsonArray>
@@ -66,7 +67,7 @@ QString csvLine(const QStringList& fields) {
 }
 
 QString timeText(const QDateTime& when) {
-    return when.isValid() ? when.toUTC().toString(Qt::ISODateWithMs) : QString();
+    return storedTime(when).toString();
 }
 
 QStringList csvFields(const JournalReading& reading) {

@@ -1,6 +1,7 @@
 #include "journal/JournalSearch.h"
 
 #include "journal/Journal.h"
+#include "journal/ReadingRows.h"
 #include "journal/SqlSteps.h"
 
 #include <QHash>
@@ -87,8 +88,7 @@ std::pair<QString, QVariantList> idList(const std::vector<qint64>& ids) {
 JournalRow rowOf(const QSqlQuery& query) {
     JournalRow row;
     row.id = query.value(0).toLongLong();
-    if (!query.value(1).isNull())
-        row.recordedAt = QDateTime::fromString(query.value(1).toString(), Qt::ISODateWithMs);
+    row.recordedAt = timeOfStored(query.value(1));
     row.dateText = query.value(2).toString();
     row.castingSlot = query.value(3).toInt();
     row.castingName = query.value(4).toString();

@@ -108,6 +108,11 @@ QVariant storedTime(const QDateTime& when) {
     return when.isValid() ? QVariant(when.toUTC().toString(Qt::ISODateWithMs)) : QVariant();
 }
 
+QDateTime timeOfStored(const QVariant& stored) {
+    return stored.isNull() ? QDateTime()
+                           : QDateTime::fromString(stored.toString(), Qt::ISODateWithMs);
+}
+
 qint64 insertReading(const QSqlDatabase& database, const JournalReading& reading) {
     const ResultEntry& result = reading.result;
     const qint64 id =
@@ -142,8 +147,7 @@ std::optional<JournalReading> selectReading(const QSqlDatabase& database, qint64
         return std::nullopt;
     JournalReading reading;
     reading.id = id;
-    if (!row.value(0).isNull())
-        reading.recordedAt = QDateTime::fromString(row.value(0).toString(), Qt::ISODateWithMs);
+    reading.recordedAt = timeOfStored(row.value(0));
     reading.castingSlot = row.value(2).toInt();
     reading.deck = deckOf(row.value(5));
     reading.question = row.value(14).toString();

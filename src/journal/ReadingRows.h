@@ -17,5 +17,6 @@ std::optional<JournalReading> selectReading(const QSqlDatabase& database, qint64
 // The instant as the journal keeps it, UTC in ISO 8601 with milliseconds (text that sorts
 // as time does); null for an invalid one.
 QVariant storedTime(const QDateTime& when);
+QDateTime timeOfStored(const QVariant& stored);
 
 } // namespace vellorin
