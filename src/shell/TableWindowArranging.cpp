@@ -32,7 +32,7 @@ constexpr int arrangingBarHeight = 26;
 } // namespace
 
 void TableWindow::createArrangingBars() {
-    layoutEditor = new LayoutEditor(*table, this);
+    layoutEditor = new LayoutEditor(table->layoutView(), this);
     connect(table, &TableWidget::arrangingInput, layoutEditor, &LayoutEditor::takeInput);
     arrangingToolbar = new ArrangingToolbar(this);
     arrangingToolbar->hide();

@@ -1,5 +1,6 @@
 // The table window keeps the results of the readings: it records each draw, pictures the
 // opened table and opens the result list.
+#include "engine/CastingEngine.h"
 #include "results/ReadingResults.h"
 #include "results/ResultListWindow.h"
 #include "shell/TableWindow.h"
@@ -8,7 +9,7 @@
 namespace vellorin {
 
 void TableWindow::recordResult(const Casting& casting, const Reading& reading) {
-    results_->record(casting, reading);
+    results_->record(casting, reading, engine_->currentSlot());
 }
 
 void TableWindow::writeResultPicture(const Casting& casting, const Reading&) {
