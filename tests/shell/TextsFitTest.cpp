@@ -102,7 +102,7 @@ protected:
         // The least size, where the bars have the least room.
         w.resize(w.minimumSize());
         w.show();
-        QTest::mousePress(w.castingButtons[1], Qt::LeftButton);
+        QTest::mousePress(testing::inside(w).castingButton(1), Qt::LeftButton);
         settle();
         return w;
     }
@@ -113,8 +113,8 @@ protected:
         return nullptr;
     }
     void command(Command which) {
-        QTest::mousePress(window->commandButton(which), Qt::LeftButton);
-        QTest::mouseRelease(window->commandButton(which), Qt::LeftButton);
+        QTest::mousePress(testing::inside(*window).commandButton(which), Qt::LeftButton);
+        QTest::mouseRelease(testing::inside(*window).commandButton(which), Qt::LeftButton);
         settle();
     }
 };
@@ -142,7 +142,7 @@ TEST_F(TextsFitTest, NoWindowCutsItsTexts) {
     settle();
     if (auto* operations = shown<OperationEditor>())
         cuts << cutTexts(*operations);
-    QTest::mouseClick(w.castingBar, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseClick(testing::inside(w).castingBar(), Qt::LeftButton, {}, QPoint(2, 2));
     settle();
     if (CastingListWindow* list = w.castingList())
         cuts << cutTexts(*list);
@@ -208,7 +208,7 @@ TEST_F(TextsFitTest, EveryTextEntryKeepsWhatItsRecordHolds) {
     command(Command::BasicSettings);
     paste("キャスティング名称", w.basicSettings()->registryNameBox, oneLine);
     paste("起動時のメッセージ", w.basicSettings()->startupMessageBox, lines);
-    paste("キャスティングバーの名前", w.renameBox, oneLine);
+    paste("キャスティングバーの名前", testing::inside(w).renameBox(), oneLine);
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'\n').toStdString();
 }
