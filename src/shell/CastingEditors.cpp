@@ -1,5 +1,3 @@
-// The description window writes its texts into the shared casting, but leaves a reading on
-// the table alone.
 #include "shell/CastingEditors.h"
 
 #include "datafiles/CastingFile.h"

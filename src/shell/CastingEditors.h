@@ -19,7 +19,8 @@ struct ProgramData;
 // The editors of the casting on the table (its settings window, its operation editor and its
 // description) and the one casting they share. The casting is made when the first editor
 // opens and let go when the last one closes; while nothing is pending it follows the file: it
-// is read again as an editor opens and as the registry replaces the file.
+// is read again as an editor opens and as the registry replaces the file. The description
+// window writes its texts into the same casting, but leaves a reading on the table alone.
 class CastingEditors final : public QObject {
     Q_OBJECT
 

@@ -54,13 +54,13 @@ TableWindow::TableWindow(ProgramData& program) : program(program) {
     commandBar = new CommandBar(this);
     connectBars();
     connectTable();
+    editors = new CastingEditors(program, *table, *engine_, this);
+    connect(editors, &CastingEditors::layoutReadAgain, this, &TableWindow::beginLayoutEditing);
     arrangingBars = new ArrangingBars(*table, *this);
     connect(arrangingBars, &ArrangingBars::settingsWindowRequested, this, [this] {
         if (CastingSettingsWindow* window = editors->settingsWindow())
             bringForward(*window);
     });
-    editors = new CastingEditors(program, *table, *engine_, this);
-    connect(editors, &CastingEditors::layoutReadAgain, this, &TableWindow::beginLayoutEditing);
     answerKeys();
     addHelpKey(this);
     toolWindows = new ToolWindows(*this, [this] { return spreadOnDesktop(); });

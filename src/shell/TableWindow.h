@@ -143,8 +143,8 @@ private:
 
     void runCommand(Command command);
     void castingPressed(int button);
-    // The casting of the slot as it was read for the table; the table fits it first.
     void chooseCasting(int button);
+    // The casting of the slot as it was read for the table, which fits it first.
     CastingRead chooseSlot(int slot);
     void fitTableTo(CastingRead& read);
     // The slot goes by a new name: the bars, the lists and the settings window follow.

@@ -25,6 +25,8 @@
 namespace vellorin {
 namespace {
 
+using testing::inside;
+
 // The table window over a copy of the built program folder, its steps quick, each run
 // seeded from the same value; the user has only the keyboard.
 class KeyboardReading : public ::testing::TestWithParam<int> {
@@ -49,7 +51,7 @@ protected:
     }
 
     CastingEngine& engine() { return window->engine(); }
-    testing::TableInspection table() { return testing::inside(*testing::inside(*window).table()); }
+    testing::TableInspection table() { return inside(*inside(*window).table()); }
     bool waitsFor(InputKind kind) const {
         const CastingRun* run = window->engine().run();
         return run && !run->hasEnded() && run->waitsFor(kind);
@@ -91,7 +93,7 @@ protected:
     void reach(QWidget* target) {
         const auto onTheTable = [&] {
             QWidget* focus = QApplication::focusWidget();
-            return focus && focus->parentWidget() == testing::inside(*window).table();
+            return focus && focus->parentWidget() == inside(*window).table();
         };
         for (int tabs = 0; !onTheTable() && tabs < 200; ++tabs)
             key(Qt::Key_Tab);
@@ -110,12 +112,12 @@ protected:
 
     void chooseOnTheBar(int slot) {
         // The window opens with the keyboard on its first casting.
-        ASSERT_EQ(QApplication::focusWidget(), testing::inside(*window).castingButton(1));
+        ASSERT_EQ(QApplication::focusWidget(), inside(*window).castingButton(1));
         for (int page = 0; page < (slot - 1) / 5; ++page)
             key(Qt::Key_PageDown);
         for (int column = 1; column < (slot - 1) % 5 + 1; ++column)
             key(Qt::Key_Right);
-        ASSERT_EQ(QApplication::focusWidget(), testing::inside(*window).castingButton(slot));
+        ASSERT_EQ(QApplication::focusWidget(), inside(*window).castingButton(slot));
         key(Qt::Key_Space);
         waitForTheUser();
         ASSERT_EQ(engine().currentSlot(), slot);
