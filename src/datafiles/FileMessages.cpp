@@ -19,19 +19,18 @@ QString errorCodeLine(int errorCode) {
            (reason.isEmpty() ? QString() : QStringLiteral("（") + reason + QStringLiteral("）"));
 }
 
-// The file's name as the user finds it below the program folder.
-QString shownName(const QString& path) {
-    return !programFolder.isEmpty() && path.startsWith(programFolder)
-               ? path.mid(programFolder.size())
-               : path;
-}
-
 QString keptAs(const QString& backupPath) {
     return QStringLiteral("元のファイルは上書きされる前に ") + QFileInfo(backupPath).fileName() +
            QStringLiteral(" として残します。");
 }
 
 } // namespace
+
+QString shownName(const QString& path) {
+    return !programFolder.isEmpty() && path.startsWith(programFolder)
+               ? path.mid(programFolder.size())
+               : path;
+}
 
 void reportWriteFailure(const QString& path, int errorCode) {
     const QString failure = path + newLine + errorCodeLine(errorCode);

@@ -5,6 +5,9 @@
 
 namespace vellorin {
 
+// A file's name as the user finds it below the program folder ("DATA/LOG0.DAT").
+QString shownName(const QString& path);
+
 // What the user is told about the program's files. A failed write names its file and the
 // system's error number; while a batch is open, the failures are gathered and told in one
 // message when it closes (the exit writes a dozen files, and one full disk is one story).

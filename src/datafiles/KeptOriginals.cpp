@@ -19,14 +19,14 @@ QString fileKey(const QString& path) {
     return QFileInfo(path).absoluteFilePath();
 }
 
+} // namespace
+
 QString freeBackupName(const QString& path) {
     QString backup = path + QStringLiteral(".bak");
     for (int n = 2; QFileInfo::exists(backup); ++n)
         backup = path + QStringLiteral(".bak") + QString::number(n);
     return backup;
 }
-
-} // namespace
 
 QString keepOriginalBeforeOverwrite(const QString& path) {
     QString& backup = keptFiles()[fileKey(path)];

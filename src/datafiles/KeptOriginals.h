@@ -10,6 +10,9 @@ namespace vellorin {
 // unreadable, too large, damaged, not Shift_JIS) is kept as "name.bak" ("name.bak2", … when
 // that exists) before anything replaces it.
 
+// The first of "name.bak", "name.bak2", … that no file has.
+QString freeBackupName(const QString& path);
+
 // Remembers the file; returns the name its copy will have.
 QString keepOriginalBeforeOverwrite(const QString& path);
 

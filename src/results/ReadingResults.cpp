@@ -6,10 +6,12 @@
 #include "datafiles/ProgramData.h"
 #include "datafiles/RecordText.h"
 #include "engine/Reading.h"
+#include "journal/JournalHistory.h"
 #include "platform/Clock.h"
 #include "platform/DateText.h"
 #include "platform/Pictures.h"
 #include "platform/ProgramFolder.h"
+#include "results/ReadingForJournal.h"
 #include "results/ResultOfReading.h"
 #include "results/ResultPage.h"
 #include "results/ResultText.h"
@@ -24,6 +26,7 @@ namespace {
 
 const QString pageFileName = QStringLiteral("結果.HTM");
 const QString pictureFileName = QStringLiteral("結果.BMP");
+const QString journalFileName = QStringLiteral("DATA/JOURNAL.DB");
 
 // Where the casting's cards and the special cards lie on the table.
 TablePlaces placesOnTable(const TableSnapshot& table, const Casting& casting) {
@@ -41,13 +44,23 @@ TablePlaces placesOnTable(const TableSnapshot& table, const Casting& casting) {
 } // namespace
 
 ReadingResults::ReadingResults(ProgramData& program, TableSnapshot& table)
-    : program(program), table(table) {}
+    : program(program), table(table), journal_(programFile(journalFileName)) {
+    if (!historyBroughtIn(journal_))
+        bringInHistory(journal_, historyForJournal(program.history, program.meanings));
+    if (program.settings.saveHistory == 1)
+        bringHistoryUpToDate(program.history, newestHistoryResults(journal_));
+}
 
-void ReadingResults::record(const Casting& casting, const Reading& reading) {
+void ReadingResults::record(const Casting& casting, const Reading& reading, int castingSlot) {
+    const QDateTime now = Clock::current().now();
     const ResultEntry entry =
-        resultOfReading(casting, reading, casting.name,
-                        formatResultDate(Clock::current().now(), QLocale::system()));
+        resultOfReading(casting, reading, casting.name, formatResultDate(now, QLocale::system()));
     addToHistory(program.history, historyRecordText(entry));
+    JournalReading kept = readingForJournal(entry, program.meanings);
+    kept.recordedAt = now;
+    kept.castingSlot = castingSlot;
+    kept.deck = casting.cardSet;
+    journal_.record(kept);
     showEntry(entry);
     emit resultRecorded();
 }
@@ -88,6 +101,7 @@ bool ReadingResults::show(int back) {
 
 void ReadingResults::clearHistory() {
     program.history = HistoryRing{};
+    markHistoryCleared(journal_);
 }
 
 void ReadingResults::showEntry(const ResultEntry& entry) {

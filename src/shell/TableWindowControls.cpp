@@ -1,6 +1,7 @@
 // What the engine asks of the table window: the start button and the casting buttons as a
 // reading drives them, and the results it keeps (each draw recorded, the opened table
 // pictured, the result list opened).
+#include "engine/CastingEngine.h"
 #include "results/ReadingResults.h"
 #include "shell/CastingBar.h"
 #include "shell/TableWindow.h"
@@ -39,7 +40,7 @@ void TableWindow::showChosenCasting(int slot) {
 }
 
 void TableWindow::recordResult(const Casting& casting, const Reading& reading) {
-    results_->record(casting, reading);
+    results_->record(casting, reading, engine_->currentSlot());
 }
 
 void TableWindow::writeResultPicture(const Casting& casting, const Reading&) {

@@ -8,9 +8,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 #include <sys/stat.h>
@@ -85,8 +87,39 @@ const char* const saveLoopVariable = "VELLORIN_SAVE_HISTORY_IN";
     const HistoryRing rings[] = {afterThreeMore(), earlierRun()};
     std::fputs("saving\n", stdout);
     std::fflush(stdout);
-    for (int turn = 0;; turn = 1 - turn)
+    for (int turn = 0;; turn = 1 - turn) {
         saveHistory(rings[turn]);
+        std::fputs("saved\n", stdout);
+        std::fflush(stdout);
+    }
+}
+
+void startSaving(QProcess& child, const QString& folder) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(saveLoopVariable, folder);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=HistorySave.AKillAtAnyMomentLosesNoRecord"});
+    while (!child.readAllStandardOutput().contains("saving") && child.waitForReadyRead()) {
+    }
+}
+
+// How long one save takes on this machine now, in microseconds: the kills below fall within
+// a few saves, however busy the machine is.
+int microsecondsPerSave() {
+    ScratchProgramFolder folder;
+    QProcess child;
+    startSaving(child, folder.path(""));
+    QElapsedTimer clock;
+    clock.start();
+    constexpr int saves = 4;
+    QByteArray said;
+    while (said.count("saved") < saves && child.waitForReadyRead())
+        said += child.readAllStandardOutput();
+    const qint64 elapsed = clock.nsecsElapsed() / 1000;
+    child.kill();
+    child.waitForFinished();
+    return static_cast<int>(std::max<qint64>(elapsed / saves, 1000));
 }
 
 TEST(HistorySave, AKillAtAnyMomentLosesNoRecord) {
@@ -95,6 +128,7 @@ TEST(HistorySave, AKillAtAnyMomentLosesNoRecord) {
     const QStringList before = readBackOrder(earlierRun());
     const QStringList after = readBackOrder(afterThreeMore());
     std::mt19937 random(20261213);
+    std::uniform_int_distribution<int> killDelay(0, 2 * microsecondsPerSave());
     int endedAfter = 0;
     for (int round = 0; round < 40; ++round) {
         ScratchProgramFolder folder;
@@ -103,14 +137,8 @@ TEST(HistorySave, AKillAtAnyMomentLosesNoRecord) {
             ASSERT_TRUE(saveHistory(earlierRun()));
         }
         QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(saveLoopVariable, folder.path(""));
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {"--gtest_filter=HistorySave.AKillAtAnyMomentLosesNoRecord"});
-        while (!child.readAllStandardOutput().contains("saving") && child.waitForReadyRead()) {
-        }
-        QThread::usleep(std::uniform_int_distribution<int>(0, 30'000)(random));
+        startSaving(child, folder.path(""));
+        QThread::usleep(killDelay(random));
         child.kill();
         child.waitForFinished();
 

@@ -4,19 +4,22 @@ cmake_minimum_required(VERSION 3.25)
 #   cmake -DSOURCE_DIR=<src> -DWIDGET_HEADERS=<the QtWidgets include folder> -P <this file>
 #
 # Each layer names the layers below it that it may include from. The widgets know no
-# engine, layout or table; the editors reach the table only through the layout's view.
+# engine, layout or table; the editors reach the table only through the layout's view. The
+# journal leans on the data files alone, and only the results and the layers above lean
+# on it.
 set(below_platform "")
 set(below_datafiles platform)
+set(below_journal platform datafiles)
 set(below_engine platform datafiles)
 set(below_widgets platform datafiles)
 set(below_layout platform datafiles engine)
 set(below_table platform datafiles engine widgets layout)
-set(below_results ${below_table} table)
-set(below_editors platform datafiles engine widgets layout results)
+set(below_results ${below_table} table journal)
+set(below_editors platform datafiles journal engine widgets layout results)
 set(below_shell ${below_results} results editors)
 set(below_startup ${below_shell} shell)
-set(layers platform datafiles engine widgets layout table results editors shell startup)
-set(layers_without_widgets datafiles engine layout)
+set(layers platform datafiles journal engine widgets layout table results editors shell startup)
+set(layers_without_widgets datafiles journal engine layout)
 
 file(GLOB widget_headers RELATIVE ${WIDGET_HEADERS} ${WIDGET_HEADERS}/Q*)
 if(NOT widget_headers)

@@ -20,7 +20,7 @@ class Results : public ResultsOnATable {};
 TEST_F(Results, EachDrawBecomesTheNewestResultAndTheOneShown) {
     QSignalSpy recorded(&results, &ReadingResults::resultRecorded);
     const auto [casting, reading] = layOutReading();
-    results.record(casting, reading);
+    results.record(casting, reading, 2);
     ASSERT_EQ(recorded.size(), 1);
     const QString newest = program.history.historyRecords[historySlot(program.history, 0)];
     EXPECT_TRUE(newest.contains("[スリールーン]"));
@@ -28,7 +28,7 @@ TEST_F(Results, EachDrawBecomesTheNewestResultAndTheOneShown) {
 
     Casting other = casting;
     other.position(2).label = QStringLiteral("今");
-    results.record(other, reading);
+    results.record(other, reading, 2);
     EXPECT_TRUE(results.show(1));
     EXPECT_TRUE(results.text().contains("[  現在  ]"));
     EXPECT_FALSE(results.show(5)) << "an empty slot";
@@ -39,7 +39,7 @@ TEST_F(Results, EachDrawBecomesTheNewestResultAndTheOneShown) {
 // what was showing shows again afterwards.
 TEST_F(Results, ThePictureOfTheTableAndThePageWithItsAreas) {
     const auto [casting, reading] = layOutReading();
-    results.record(casting, reading);
+    results.record(casting, reading, 2);
     table.placeMeaningPanel({500, 100});
     table.showMeaningPanel();
     results.writePictureAndPage(casting);
@@ -73,7 +73,7 @@ TEST_F(Results, OnAScaledScreenThePictureHasTheTablesOwnPixels) {
         return;
     ASSERT_EQ(table.devicePixelRatioF(), 2.0);
     const auto [casting, reading] = layOutReading();
-    results.record(casting, reading);
+    results.record(casting, reading, 2);
     results.writePictureAndPage(casting);
     QImage picture;
     ASSERT_TRUE(loadPicture(folder.path("結果.BMP"), picture));
@@ -87,7 +87,7 @@ TEST_F(Results, OnAScaledScreenThePictureHasTheTablesOwnPixels) {
 
 TEST_F(Results, APictureAndPageThatCannotBeWrittenAreNamedInOneMessage) {
     const auto [casting, reading] = layOutReading();
-    results.record(casting, reading);
+    results.record(casting, reading, 2);
     // Folders stand where the files are to be written.
     QDir(folder.path("")).mkdir("結果.BMP");
     QDir(folder.path("")).mkdir("結果.HTM");
@@ -103,7 +103,7 @@ TEST_F(Results, APictureAndPageThatCannotBeWrittenAreNamedInOneMessage) {
 TEST_F(Results, OnlyTheMeaningBarsThatShowedShowAgain) {
     auto [casting, reading] = layOutReading();
     casting.meaningDisplay = {MeaningArea::BothBars, false};
-    results.record(casting, reading);
+    results.record(casting, reading, 2);
     table.showMeaningBar(MeaningBar::Upper);
     results.writePictureAndPage(casting);
     EXPECT_TRUE(testing::inside(table).upperMeaningBar()->isVisible());

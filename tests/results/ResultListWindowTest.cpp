@@ -66,7 +66,7 @@ protected:
     void record(const QString& label) {
         auto [casting, reading] = layOutReading();
         casting.position(1).label = label;
-        results.record(casting, reading);
+        results.record(casting, reading, 2);
     }
 
     QPointer<ResultListWindow> window;
