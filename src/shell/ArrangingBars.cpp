@@ -17,7 +17,7 @@ constexpr int arrangingBarHeight = 26;
 
 ArrangingBars::ArrangingBars(TableWidget& table, QWidget& window)
     : QObject(&window), table(table), window(window) {
-    layoutEditor = new LayoutEditor(table, this);
+    layoutEditor = new LayoutEditor(table.layoutView(), this);
     connect(&table, &TableWidget::arrangingInput, layoutEditor, &LayoutEditor::takeInput);
     arrangingToolbar = new ArrangingToolbar(&window);
     arrangingToolbar->hide();

@@ -5,6 +5,7 @@
 #include "layout/LayoutView.h"
 #include "table/CardBacks.h"
 #include "table/CardPictures.h"
+#include "table/CardsOnTable.h"
 #include "table/TableSnapshot.h"
 #include "table/ZoomMapping.h"
 
@@ -12,11 +13,9 @@
 #include <QLineF>
 #include <QWidget>
 
-#include <array>
-#include <optional>
+#include <memory>
+#include <utility>
 #include <vector>
-
-class QFrame;
 
 namespace vellorin {
 
@@ -24,13 +23,14 @@ namespace testing {
 class TableInspection;
 }
 
-class AnnouncingLabel;
-class CardSurface;
 enum class FontSlot : int;
-class LabelButton;
-class TableKeyboard;
-class TableLabel;
+class MeaningBarsAndPanel;
+class PileRow;
+class PointerRouting;
 struct SettingsRecord;
+class TableKeyboard;
+class TableLayoutView;
+class TableTexts;
 
 // A line drawn on the table below every card, label and panel.
 struct DrawnLine {
@@ -40,16 +40,14 @@ struct DrawnLine {
     bool inverting = false; // inverts what lies beneath, so that drawing it twice removes it
 };
 
-// The table: the surface on which castings are laid out, with its cards, labels, names,
-// messages, meaning bars and panel, the special cards and the piles. It shows what the
-// engine asks of it and reports what the user does on it; the results take its picture.
-// While a layout is arranged it draws the layout and reports what the user does on its
-// items instead. Its widgets are its own (tests look at them through an inspection of their
-// own).
-class TableWidget final : public QWidget,
-                          public TableView,
-                          public TableSnapshot,
-                          public LayoutView {
+// The table: the surface on which castings are laid out. It keeps the cards with their
+// labels and names, the special cards, the background, the lines and the zoom, and hands
+// what the engine asks of the rest to the part that shows it: the meaning bars and panel,
+// the pile row, the table's texts. Its pointer routing and keyboard report what the user
+// does on it; the results take its picture. While a layout is arranged its layout view
+// draws the layout and reports what the user does on the items instead. Its widgets are
+// its own (tests look at them through an inspection of their own).
+class TableWidget final : public QWidget, public TableView, public TableSnapshot {
     Q_OBJECT
 
 public:
@@ -88,12 +86,18 @@ public:
 
     const QImage& backgroundPicture() const { return shownBackground; }
     const std::vector<DrawnLine>& drawnLines() const { return lines; }
+    // The lines drawn anew: those of a layout being arranged.
+    void replaceLines(const std::vector<QLineF>& drawn, int width);
     // What the cards shown on the table cover together; empty when none shows.
     QRect spreadBounds() const;
 
     // The cards, piles and buttons of the table in the order Tab reaches them (those the
     // step does not offer are passed over), for the window's order.
     std::vector<QWidget*> keyboardOrder() const;
+
+    // The arranging's view of the table; what the user does on the items comes as the
+    // arrangingInput signal.
+    LayoutView& layoutView();
 
     // The engine's view of the table.
     QSize tableSize() const override;
@@ -156,22 +160,6 @@ public:
     void showBackground(int number) override;
     void clearBackground() override;
 
-    // The arranging's view of the table.
-    void beginArranging(DeckKind backs) override;
-    void endArranging() override;
-    QSize itemSize(LayoutItem item) const override;
-    void drawCard(int position, Placement placement, QPoint centre, bool shown) override;
-    void drawLabel(int position, const QString& text, QPoint centre, bool shown) override;
-    void drawName(int position, const QString& text, QPoint centre, bool shown) override;
-    void drawSpecialCard(LayoutItemKind kind, QPoint centre, bool shown) override;
-    void drawMeaningArea(QPoint panelTopLeft, MeaningDisplay display, bool shown) override;
-    void raiseItem(LayoutItem item) override;
-    void lowerItem(LayoutItem item) override;
-    void highlightCard(int position) override;
-    void frameItem(LayoutItem item) override;
-    void drawArrangedLines(const std::vector<QLineF>& lines, int width) override;
-    void showGrid(bool shown) override;
-
     // The results' view of the table.
     QImage picture(int positionCount, MeaningArea meaningArea) override;
     QRect specialCardPlace(SpecialCard card) const override;
@@ -197,121 +185,47 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void paintGrid(QPainter& painter);
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void createCards();
+    void createLabelsAndNames();
+    void createParts();
+    void connectParts();
+    void connectKeyboard();
+    std::vector<std::pair<QWidget*, FontSlot>> fontSlots() const;
     void refitZoom();
     void applyZoom(double factor);
-    void applyTableFont(QWidget* control, FontSlot slot);
-    void createCards();
-    void createTexts();
-    void createMeaningBarsAndPanel();
-    void connectInput();
-    // What a screen reader says of the table and of its bars and panel.
-    void nameTableParts();
-    // The meaning bars' new texts, announced together once the engine has set them all.
-    void announceMeaningBarsSoon();
-    void announceMeaningBars();
-    void connectKeyboard();
-    void dockMeaningBars();
-    void placeInstructionLine();
-    // Places the line again when a card it covers comes in its way.
-    void keepInstructionLineOffItems();
-    int coveredItemArea(const QRect& place) const;
-    CardSurface* cardAt(int card) const;
-    CardSurface* specialCard(SpecialCard card) const;
-    // The position 1..78 or special slot 79..81 a surface shows; 0 for other widgets.
-    int slotOf(const QWidget* widget) const;
-    bool isLabelOrName(const QWidget* widget) const;
-    bool isMeaningDisplay(const QWidget* widget) const;
-    QWidget* meaningBarWidget(MeaningBar bar) const;
-    std::vector<QWidget*> meaningAreaWidgets(MeaningAreaParts parts) const;
-    // The arranged item a widget shows (a panel text stands for the panel), and back.
-    LayoutItem arrangedItemOf(const QWidget* widget) const;
-    QWidget* widgetOf(LayoutItem item) const;
-    bool takeArrangingEvent(QWidget* widget, QEvent* event);
-    void watchPointer(QWidget* widget);
-    void layOutMeaningPanel();
-    void layOutMeaningBars();
-    void beginDrag(QWidget* widget, const QMouseEvent& event);
-    void followDrag(QWidget* widget, const QMouseEvent& event);
-    void endDrag(QWidget* widget, const QMouseEvent& event);
-    void connectPileInput();
-    // The slot 0..2 of a pile surface; none for other widgets.
-    std::optional<int> pileSlotOf(const QWidget* widget) const;
-    void placePileCaptions(int slot);
-    int tableCentreX() const;
-    void centreOnTable(QWidget& item);
+    void placeItemsAtZoom();
     bool loadFace(CardSurface& surface, DeckKind kind, int cardNumber, QChar letter);
     void setBackground(const QImage& picture, bool stretched);
     void loadBackground(int number, bool stretched);
 
     friend class testing::TableInspection;
 
-    // Cards at positions 1..78 and the special cards beside the casting.
-    std::array<CardSurface*, 79> positionCards{};
-    CardSurface* meaningCard;
-    CardSurface* significatorCard;
-    CardSurface* keyCard;
-    std::array<CardSurface*, 3> piles{};
-
-    // Texts on the table.
-    std::array<TableLabel*, 79> positionLabels{}; // 1..78
-    std::array<TableLabel*, 79> cardNames{};      // 1..78
-    TableLabel* startupMessage;
-    TableLabel* selectionReadout;
-    TableLabel* castingMessage;
-    TableLabel* operationReadout;
-    AnnouncingLabel* instructionLine;
-    std::array<LabelButton*, 3> pileEndMarks{};
-    std::array<TableLabel*, 3> cardRangeCaptions{};
-    LabelButton* reverseCaption;
-    LabelButton* selectCaption;
-    QFrame* selectionFrame;
-
-    // The meaning bars along the top and bottom, and the meaning panel.
-    QWidget* upperMeaningBar;
-    TableLabel* upperMeaningCaption;
-    AnnouncingLabel* upperMeaningText;
-    QWidget* lowerMeaningBar;
-    TableLabel* lowerMeaningCaption;
-    AnnouncingLabel* lowerMeaningText;
-    CardSurface* meaningPanel;
-    TableLabel* meaningPanelLabel;
-    TableLabel* meaningPanelCardName;
-    TableLabel* meaningPanelOrientation;
-    TableLabel* meaningPanelMeaning;
-
-    // The reading by keyboard.
-    TableKeyboard* keyboard;
-
+    const SettingsRecord& settings;
+    ZoomMapping zoom;
     CardBacks cardBacks;
     // The picture deck of the tarot faces and backs (0..4) and its folders.
     int pictureDeck = 0;
     PictureSets pictureSets;
+    CardsOnTable cards;
 
-    const SettingsRecord& settings;
-    // While a layout is arranged, what the user does on the items is reported as such.
-    bool arranging = false;
-    DeckKind arrangedBacks = DeckKind::Rune;
-    bool gridShown = false;
-    bool cardsDraggable = false;
-    bool pilesDraggable = false;
-    bool meaningBarsAnnouncementPending = false;
-    bool instructionsHiding = false; // the instruction line is hidden at the next turn
-    QWidget* dragged = nullptr;
-    QPoint grabPoint;  // where in the dragged item the mouse took hold of it
-    QPoint pileHome;   // where a dragged pile goes back to
+    std::unique_ptr<MeaningBarsAndPanel> meanings;
+    std::unique_ptr<PileRow> pileRow;
+    std::unique_ptr<TableTexts> texts;
+    std::unique_ptr<TableLayoutView> arrangedLayout;
+    std::unique_ptr<PointerRouting> pointer;
+    // The reading by keyboard.
+    TableKeyboard* keyboard = nullptr;
+
     QImage background; // as loaded
     bool stretchedBackground = false;
     QImage shownBackground;       // as drawn, stretched over the table when asked
     std::vector<DrawnLine> lines; // in table pixels
-    ZoomMapping zoom;
     // The zoom the fonts were last given: they are set again from the settings' sizes.
     double fontsZoom = 1.0;
     QSize laidOutOn;

@@ -2,6 +2,7 @@
 #include "datafiles/CastingRules.h"
 #include "datafiles/TableMeasures.h"
 #include "table/CardSurface.h"
+#include "table/MeaningBarsAndPanel.h"
 #include "table/TableKeyboard.h"
 #include "table/TableWidget.h"
 
@@ -16,7 +17,7 @@ QImage TableWidget::picture(int positionCount, MeaningArea meaningArea) {
          ++position)
         raiseCard(position);
     std::vector<QWidget*> hidden;
-    std::vector<QWidget*> notPictured = meaningAreaWidgets(partsOf(meaningArea));
+    std::vector<QWidget*> notPictured = meanings->widgetsOf(partsOf(meaningArea));
     notPictured.push_back(keyboard->keyboardFrame());
     for (QWidget* part : notPictured)
         if (part->isVisible()) {
@@ -44,7 +45,7 @@ QImage TableWidget::picture(int positionCount, MeaningArea meaningArea) {
 }
 
 QRect TableWidget::specialCardPlace(SpecialCard card) const {
-    return zoom.toTable(specialCard(card)->geometry());
+    return zoom.toTable(cards.special(card)->geometry());
 }
 
 const PictureSets& TableWidget::picturesInUse() const {

@@ -3,11 +3,11 @@
 #include "datafiles/TableMeasures.h"
 #include "datafiles/TableZoom.h"
 #include "table/CardSurface.h"
+#include "table/MeaningBarsAndPanel.h"
+#include "table/TableTexts.h"
 #include "table/TableWidget.h"
-#include "widgets/AnnouncingLabel.h"
 #include "widgets/Bevel.h"
 #include "widgets/LabelButton.h"
-#include "widgets/SlotFonts.h"
 #include "widgets/TableLabel.h"
 
 #include <utility>
@@ -37,7 +37,7 @@ void TableWidget::applyZoom(double factor) {
         return;
     std::vector<std::pair<QWidget*, QPointF>> centres;
     for (QWidget* item : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (item != upperMeaningBar && item != lowerMeaningBar)
+        if (!meanings->isBar(item))
             centres.emplace_back(item, QRectF(item->geometry()).center() / zoom.factor);
     zoom.factor = factor;
     applyFonts();
@@ -47,26 +47,23 @@ void TableWidget::applyZoom(double factor) {
         text->adjustSize();
     for (LabelButton* button : findChildren<LabelButton*>(Qt::FindDirectChildrenOnly))
         button->adjustSize();
-    layOutMeaningBars();
-    layOutMeaningPanel();
+    meanings->layOut();
     for (const auto& [item, centre] : centres)
         item->move((centre * factor - QPointF(item->width(), item->height()) / 2).toPoint());
-    dockMeaningBars();
+    placeItemsAtZoom();
+    emit zoomChanged(factor);
+}
+
+// What is docked or centred on the table takes its place at the new zoom, and the buttons'
+// bevels are drawn at their new size.
+void TableWidget::placeItemsAtZoom() {
+    meanings->dockBars();
     setBackground(background, stretchedBackground);
-    if (startupMessage->isVisibleTo(this))
-        centreOnTable(*startupMessage);
-    if (instructionLine->isVisibleTo(this))
-        placeInstructionLine();
+    texts->followTable();
     for (LabelButton* button : findChildren<LabelButton*>(Qt::FindDirectChildrenOnly))
         if (button->isVisibleTo(this))
             drawBevel(BevelPlace::Table, this, button, BevelLook::Raised);
     update();
-    emit zoomChanged(factor);
-}
-
-// The settings' sizes are those of the table's own pixels.
-void TableWidget::applyTableFont(QWidget* control, FontSlot slot) {
-    applyZoomedSlotFont(settings, control, slot, fontsZoom, zoom.factor);
 }
 
 } // namespace vellorin

@@ -36,7 +36,7 @@ protected:
         casting.keyCardCentre = {700, 301};
         casting.meaningPanelTopLeft = {20, 330};
         showTable();
-        editor = std::make_unique<LayoutEditor>(*table);
+        editor = std::make_unique<LayoutEditor>(table->layoutView());
         QObject::connect(table.get(), &TableWidget::arrangingInput, editor.get(),
                          &LayoutEditor::takeInput);
         editor->begin(casting);
