@@ -1,54 +1,54 @@
-// The start button and the casting buttons as the engine drives them.
-#include "datafiles/CastingRegistry.h"
-#include "datafiles/ProgramData.h"
+// What the engine asks of the table window: the start button and the casting buttons as a
+// reading drives them, and the results it keeps (each draw recorded, the opened table
+// pictured, the result list opened).
+#include "engine/CastingEngine.h"
+#include "results/ReadingResults.h"
+#include "shell/CastingBar.h"
 #include "shell/TableWindow.h"
-#include "widgets/BarSurface.h"
-#include "widgets/Bevel.h"
 #include "widgets/LabelButton.h"
 
 namespace vellorin {
 
-int TableWindow::castingButtonOf(int slot) const {
-    return placeOnPage(program.castingPage, slot);
-}
-
-int TableWindow::slotOfCastingButton(int button) const {
-    return slotOnPage(program.castingPage, button);
-}
-
 void TableWindow::setStartCaption(const QString& caption) {
-    startButton()->setText(caption);
+    commandBar->startButton()->setText(caption);
 }
 
-// The start button shows only in the first command set; its bevel is drawn there only.
 void TableWindow::showStartButtonPressed() {
-    if (commandSet_ == 0)
-        drawBevel(BevelPlace::Bar, commandBar, startButton(), BevelLook::Pressed);
+    commandBar->showStartPressed();
 }
 
 void TableWindow::showStartButtonRaised() {
-    if (commandSet_ == 0)
-        drawBevel(BevelPlace::Bar, commandBar, startButton(), BevelLook::Raised);
+    commandBar->showStartRaised();
 }
 
 void TableWindow::showStartButtonSelected(bool selected) {
-    startButton()->showSelectedLook(selected);
+    commandBar->startButton()->showSelectedLook(selected);
 }
 
 void TableWindow::showCastingPressed(int slot) {
-    if (const int button = castingButtonOf(slot))
-        drawBevel(BevelPlace::Bar, castingBar, castingButtons[button], BevelLook::Pressed);
+    if (const int button = castingBar->buttonOf(slot))
+        castingBar->showPressed(button);
 }
 
 void TableWindow::showCastingRaised(int slot) {
-    if (const int button = castingButtonOf(slot))
-        drawBevel(BevelPlace::Bar, castingBar, castingButtons[button], BevelLook::Raised);
+    if (const int button = castingBar->buttonOf(slot))
+        castingBar->showRaised(button);
 }
 
 void TableWindow::showChosenCasting(int slot) {
-    const int chosen = castingButtonOf(slot);
-    for (int i = 1; i <= castingsPerPage; ++i)
-        castingButtons[i]->showSelectedLook(i == chosen);
+    castingBar->showChosen(castingBar->buttonOf(slot));
+}
+
+void TableWindow::recordResult(const Casting& casting, const Reading& reading) {
+    results_->record(casting, reading, engine_->currentSlot());
+}
+
+void TableWindow::writeResultPicture(const Casting& casting, const Reading&) {
+    results_->writePictureAndPage(casting);
+}
+
+void TableWindow::showResultList() {
+    openResultList();
 }
 
 } // namespace vellorin

@@ -1,150 +1,72 @@
-// The casting editors' shared casting: the table window makes it when the first editor of the
-// current casting opens and lets it go when the last one closes. While nothing is pending it
-// follows the file: it is read again as an editor opens and as the registry replaces the
-// file. A casting saved by the operation editor is chosen again, so that the table is ready
-// to start it. The description window writes its texts into the same casting, but leaves a
-// reading on the table alone.
+// Making a casting on the table: the casting settings window opens the table's layout
+// editing, the arranging bars take the place of the casting and command bars, and closing
+// the window gives the table back to the castings. A casting saved by the operation editor
+// is chosen again, so that the table is ready to start it.
 #include "datafiles/CastingFile.h"
 #include "datafiles/ProgramData.h"
-#include "datafiles/RecordText.h"
-#include "editors/CastingDescriptionWindow.h"
 #include "editors/CastingEditSession.h"
 #include "editors/CastingSettingsWindow.h"
-#include "editors/OperationEditor.h"
 #include "engine/CastingEngine.h"
 #include "platform/Detached.h"
-#include "platform/Messages.h"
+#include "shell/ArrangingBars.h"
+#include "shell/BarLooks.h"
+#include "shell/CastingBar.h"
+#include "shell/CastingEditors.h"
 #include "shell/TableWindow.h"
-#include "table/TableWidget.h"
 
 namespace vellorin {
 
-// The editors start from the file as it is stored, unless one of them holds edits.
-CastingEditSession& TableWindow::castingEditSession() {
-    if (!editSession)
-        makeCastingEditSession(engine_->currentSlot()).readFromFile();
-    else if (!castingEditsPending())
-        readEditedCastingAgain();
-    return *editSession;
+// The table belongs to the casting being made: nothing runs, the bars give way to the
+// arranging toolbar and the card-number panel.
+void TableWindow::beginLayoutEditing(CastingEditSession& session) {
+    engine_->stopForEditing();
+    layoutEditing = true;
+    castingBar->closeRenameBox();
+    castingBar->hide();
+    commandBar->hide();
+    arrangingBars->begin(session.casting(),
+                         session.isNew() ? LayoutEditor::Start::Anew
+                                         : LayoutEditor::Start::AsStored,
+                         barLooks(program.settings), castingBar->backgroundPicture(),
+                         commandBar->backgroundPicture());
 }
 
-CastingEditSession& TableWindow::makeCastingEditSession(int slot) {
-    editSession =
-        std::make_unique<CastingEditSession>(program, slot, Casting{}, table->tableSize());
-    editSession->measureTableWith([this] { return table->tableSize(); });
-    return *editSession;
+void TableWindow::endLayoutEditing() {
+    editors->settingsWindow() = nullptr;
+    arrangingBars->end();
+    layoutEditing = false;
+    arrangingBars->hide();
+    castingBar->show();
+    commandBar->show();
+    // The command was pressed on a bar that its window then hid, so its release drew nothing.
+    commandBar->showRaised(Command::CastingSettings);
+    // The table shows the casting as the editors left it, ready to start; a slot that is
+    // still without a casting says so again.
+    if (editors->current())
+        chooseEditedCasting();
+    else
+        chooseSlot(engine_->currentSlot());
+    editors->release();
 }
 
-bool TableWindow::castingEditorsOpen() const {
-    return castingSettingsWindow || operationEditorWindow || descriptionWindow;
-}
-
-bool TableWindow::castingEditsPending() const {
-    if (!editSession)
-        return false;
-    return editSession->applied() ||
-           (castingSettingsWindow && castingSettingsWindow->hasUnsavedEdits()) ||
-           (operationEditorWindow && operationEditorWindow->hasUnsavedEdits()) ||
-           (descriptionWindow && descriptionWindow->hasUnsavedEdits());
-}
-
-// Every open editor shows the casting as the file now holds it; whatever they held is gone.
-void TableWindow::readEditedCastingAgain() {
-    editSession->readFromFile();
-    if (castingSettingsWindow) {
-        castingSettingsWindow->showCasting();
-        beginLayoutEditing(*editSession);
-    }
-    if (operationEditorWindow)
-        operationEditorWindow->showCasting();
-    if (descriptionWindow)
-        descriptionWindow->describe(editSession.get());
-}
-
-// The registry copied a file over the slot being edited, or deleted it. Edits pending are
-// the user's to keep (a later save writes them over the new file) or to drop.
-void TableWindow::castingFileReplaced(int slot) {
-    if (!editSession || editSession->slot() != slot || !castingEditorsOpen())
-        return;
-    if (castingEditsPending() &&
-        !Messages::current().askYesNo(
-            editSession->title() + newLine +
-            QStringLiteral("このキャスティングのファイルが基本設定で置き換えられました。") +
-            newLine + QStringLiteral("編集中の変更を破棄して、ファイルから読み込み直しますか？")))
-        return;
-    readEditedCastingAgain();
-}
-
-void TableWindow::releaseCastingEditSession() {
-    if (!castingEditorsOpen())
-        editSession.reset();
+bool TableWindow::closeCastingEditors() {
+    return editors->closeAll();
 }
 
 // The table takes the casting as the editors left it, ready to start: as its file holds it
 // now, since the editors settle what they hold before they hand the table back. A file the
 // program refused is not read again, which would say so again.
 void TableWindow::chooseEditedCasting() {
-    if (!editSession)
+    const CastingEditSession* session = editors->current();
+    if (!session)
         return;
-    const int slot = editSession->slot();
-    if (editSession->origin() != CastingEditSession::Origin::Refused) {
+    const int slot = session->slot();
+    if (session->origin() != CastingEditSession::Origin::Refused) {
         chooseSlot(slot);
         return;
     }
     startDetached(engine_->chooseCasting(slot, {CastingRead::Status::Refused, Casting{}}),
                   QStringLiteral("Choosing the edited casting %1").arg(slot));
-}
-
-void TableWindow::openOperationEditor() {
-    OperationEditor* editor = toolWindows->openOnce(
-        operationEditorWindow, commandButton(Command::OperationEditor),
-        [this]() -> OperationEditor* {
-            // The operations belong to a casting on the table.
-            if (engine_->currentSlot() == 0) {
-                Messages::current().showOk(
-                    QStringLiteral("キャスティングを先に読み込んで下さい。"));
-                return nullptr;
-            }
-            return new OperationEditor(castingEditSession(), program.settings, this);
-        });
-    if (!editor)
-        return;
-    connect(editor, &OperationEditor::backgroundPreviewRequested, table,
-            &TableWidget::showBackgroundStretched);
-    connect(editor, &OperationEditor::castingSaved, this, [this] {
-        if (!layoutEditing)
-            chooseEditedCasting();
-    });
-    connect(editor, &ToolWindow::closed, this, &TableWindow::releaseCastingEditSession);
-    editor->open();
-}
-
-CastingDescriptionWindow* TableWindow::castingDescription() const {
-    return descriptionWindow;
-}
-
-void TableWindow::showCastingDescription() {
-    CastingDescriptionWindow* window = toolWindows->openOnce(
-        descriptionWindow, commandButton(Command::CastingDescription), [this] {
-            return new CastingDescriptionWindow(program, this, castingBar->backgroundPicture(),
-                                                commandBar->backgroundPicture());
-        });
-    if (!window)
-        return;
-    connect(window, &ToolWindow::closed, this, &TableWindow::releaseCastingEditSession);
-    window->describe(engine_->currentSlot() != 0 ? &castingEditSession() : nullptr);
-    window->show();
-}
-
-// The other editors of the casting before were closed as it was chosen; the description
-// window stays and takes the new casting.
-void TableWindow::describeChosenCasting(int slot, CastingRead read) {
-    CastingDescriptionWindow* window = castingDescription();
-    if (!window)
-        return;
-    CastingEditSession& session = makeCastingEditSession(slot);
-    session.take(std::move(read));
-    window->describe(&session);
 }
 
 } // namespace vellorin

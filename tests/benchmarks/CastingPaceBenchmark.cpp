@@ -22,6 +22,7 @@
 #include "support/FolderCopy.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableInspection.h"
+#include "support/TableWindowInspection.h"
 #include "table/TableWidget.h"
 #include "widgets/LabelButton.h"
 #include "widgets/TableLabel.h"
@@ -81,9 +82,10 @@ struct Step {
 class ScriptedUser {
 public:
     ScriptedUser(TableWindow& window, int slot) : window(window), engine(window.engine()) {
-        window.showCastingBarPage((slot - 1) / 5);
-        act(QStringLiteral("キャスティング選択"),
-            [&] { QTest::mouseClick(window.castingButtons[slot], Qt::LeftButton); });
+        testing::inside(window).castingBar()->showPage((slot - 1) / 5);
+        act(QStringLiteral("キャスティング選択"), [&] {
+            QTest::mouseClick(testing::inside(window).castingButton(slot), Qt::LeftButton);
+        });
     }
 
     // Watches for the casting to take an action, and takes it at once.
@@ -206,7 +208,7 @@ private:
 
     // What the row of cards is laid out for, as its read-outs say.
     void chooseOnTheRow() {
-        const testing::TableInspection table = testing::inside(*window.table);
+        const testing::TableInspection table = testing::inside(*testing::inside(window).table());
         const QString operation = readout(table.operationReadout());
         const int wanted = engine.casting()->positionCount;
         if (operation.contains(QStringLiteral("カット位置の前後")))

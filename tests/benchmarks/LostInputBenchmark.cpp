@@ -20,6 +20,7 @@
 #include "support/FolderCopy.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableInspection.h"
+#include "support/TableWindowInspection.h"
 #include "table/CardSurface.h"
 #include "table/TableWidget.h"
 #include "widgets/LabelButton.h"
@@ -80,8 +81,8 @@ struct Tally {
 class JumpingUser {
 public:
     JumpingUser(TableWindow& window, int slot) : window(window), engine(window.engine()) {
-        window.showCastingBarPage((slot - 1) / 5);
-        QTest::mouseClick(window.castingButtons[slot], Qt::LeftButton);
+        testing::inside(window).castingBar()->showPage((slot - 1) / 5);
+        QTest::mouseClick(testing::inside(window).castingButton(slot), Qt::LeftButton);
     }
 
     void look() {
@@ -104,7 +105,9 @@ private:
     const CastingRun* run() const { return engine.run(); }
     bool waitsFor(InputKind kind) const { return run() && run()->waitsFor(kind); }
     bool whirls() const { return waitsFor(InputKind::TableClick); }
-    testing::TableInspection table() const { return testing::inside(*window.table); }
+    testing::TableInspection table() const {
+        return testing::inside(*testing::inside(window).table());
+    }
 
     bool readyForTheUser() const {
         if (engine.startPending())
@@ -162,7 +165,9 @@ private:
         jumpAndClick(target);
     }
 
-    void press(Check howTaken = Check::WaitEnded) { act(window.startButton(), howTaken); }
+    void press(Check howTaken = Check::WaitEnded) {
+        act(testing::inside(window).startButton(), howTaken);
+    }
     void clickCard(int card) {
         act(table().positionCard(card), Check::WaitEnded, card);
         ++clicksInStep;

@@ -23,6 +23,8 @@
 namespace vellorin {
 namespace {
 
+using testing::inside;
+
 // The basic settings window as the table window's command opens it.
 class BasicSettingsOnTheTable : public testing::OpenTable {
 protected:
@@ -33,14 +35,14 @@ protected:
     }
 
     BasicSettingsWindow& openSettings() {
-        if (window->commandSet() != 1)
-            window->showCommandSet(1);
+        if (inside(*window).commandBar()->shownSet() != 1)
+            inside(*window).commandBar()->showSet(1);
         QTest::mouseClick(command(), Qt::LeftButton);
         BasicSettingsWindow* settings = window->basicSettings();
         EXPECT_NE(settings, nullptr);
         return *settings;
     }
-    LabelButton* command() const { return window->commandButton(Command::BasicSettings); }
+    LabelButton* command() const { return inside(*window).commandButton(Command::BasicSettings); }
     static void press(LabelButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     static void choose(QListWidget* list, int row) {
         list->scrollToItem(list->item(row));
@@ -61,7 +63,7 @@ TEST_F(BasicSettingsOnTheTable, ACopyOntoTheCastingBeingEditedReachesItsEditors)
                 [](Casting& casting) { casting.description1 = QStringLiteral("三の説明"); });
     saveCasting(5, {Operation::EndCasting},
                 [](Casting& casting) { casting.description1 = QStringLiteral("五の説明"); });
-    QTest::mousePress(window->castingButtons[3], Qt::LeftButton);
+    QTest::mousePress(inside(*window).castingButton(3), Qt::LeftButton);
     settle();
     window->showCastingDescription();
     CastingDescriptionWindow* description = window->castingDescription();
@@ -127,20 +129,21 @@ TEST_F(BasicSettingsOnTheTable, OpensOnceMarksItsCommandAndReopensOnTheFirstPage
 
 // The user sees a colour on the table as soon as it is chosen; it is written by 保存.
 TEST_F(BasicSettingsOnTheTable, ColoursShowAtOnceOnTheTableAndTheLists) {
-    QTest::mouseClick(window->castingBar, Qt::LeftButton, {}, QPoint(2, 2));
-    QTest::mouseClick(window->commandButton(Command::ResultList), Qt::LeftButton);
+    QTest::mouseClick(inside(*window).castingBar(), Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseClick(inside(*window).commandButton(Command::ResultList), Qt::LeftButton);
     ASSERT_NE(window->castingList(), nullptr);
     ASSERT_NE(window->resultList(), nullptr);
     BasicSettingsWindow& settings = openSettings();
     press(settings.screenPageButton);
     choose(settings.colourList, 0);
     press(settings.paletteBoxes[3 * 12 + 1]); // 0, 128, 0
-    EXPECT_EQ(window->table->palette().color(QPalette::Window), QColor(0, 128, 0));
+    EXPECT_EQ(inside(*window).table()->palette().color(QPalette::Window), QColor(0, 128, 0));
 
     choose(settings.colourList, 26); // 上下バーボタン（　通常時／背景色　）
     press(settings.paletteBoxes[3 * 14 + 1]); // 0, 0, 128
-    for (LabelButton* button : {window->castingButtons[1], window->castingList()->nameButtons[1],
-                                window->resultList()->closeButton})
+    for (LabelButton* button :
+         {inside(*window).castingButton(1), window->castingList()->nameButtons[1],
+          window->resultList()->closeButton})
         EXPECT_EQ(button->palette().color(QPalette::Window), QColor(0, 0, 128));
     EXPECT_TRUE(command()->showsSelectedLook()) << "the command keeps its selected look";
     EXPECT_TRUE(folder.readBytes("DATA/Rune.DAT").isEmpty());
@@ -151,7 +154,7 @@ TEST_F(BasicSettingsOnTheTable, SaveGivesTheWindowsTheNewFontsAndTheBarTheNewNam
     BasicSettingsWindow& settings = openSettings();
     press(settings.screenPageButton);
     choose(settings.fontSlotList, 12); // 上バー（　キャスティング名称　）
-    const double before = window->castingButtons[1]->font().pointSizeF();
+    const double before = inside(*window).castingButton(1)->font().pointSizeF();
     press(settings.fontSizeUpButton);
     press(settings.parameterPageButton);
     settings.startupMessageBox->setPlainText("ようこそ");
@@ -159,12 +162,12 @@ TEST_F(BasicSettingsOnTheTable, SaveGivesTheWindowsTheNewFontsAndTheBarTheNewNam
     press(settings.slotButtons[2]);
     settings.registryNameBox->setText("二枚引き");
     press(settings.unlockButton);
-    EXPECT_EQ(window->castingButtons[2]->text(), "占2") << "not before 保存";
+    EXPECT_EQ(inside(*window).castingButton(2)->text(), "占2") << "not before 保存";
 
     press(settings.saveButton);
-    EXPECT_EQ(window->castingButtons[1]->font().pointSizeF(), before + 1);
-    EXPECT_EQ(window->castingButtons[2]->text(), "二枚引き");
-    EXPECT_EQ(testing::inside(*window->table).startupMessage()->text(), "ようこそ")
+    EXPECT_EQ(inside(*window).castingButton(1)->font().pointSizeF(), before + 1);
+    EXPECT_EQ(inside(*window).castingButton(2)->text(), "二枚引き");
+    EXPECT_EQ(inside(*inside(*window).table()).startupMessage()->text(), "ようこそ")
         << "the empty table shows its new message";
     SettingsRecord saved;
     ASSERT_TRUE(loadSettings(saved));
@@ -177,14 +180,14 @@ TEST_F(BasicSettingsOnTheTable, SaveGivesTheWindowsTheNewFontsAndTheBarTheNewNam
 TEST_F(BasicSettingsOnTheTable, ARenameOnTheBarReachesTheOpenWindow) {
     BasicSettingsWindow& settings = openSettings();
     openRenameBox(4);
-    window->renameBox->setText("四枚引き");
-    QTest::keyClick(window->renameBox, Qt::Key_Return);
+    inside(*window).renameBox()->setText("四枚引き");
+    QTest::keyClick(inside(*window).renameBox(), Qt::Key_Return);
     EXPECT_EQ(settings.slotButtons[4]->text(), "四枚引き");
 
     press(settings.registryPageButtons[1]);
     openRenameBox(5);
-    window->renameBox->setText("五枚引き");
-    QTest::keyClick(window->renameBox, Qt::Key_Return);
+    inside(*window).renameBox()->setText("五枚引き");
+    QTest::keyClick(inside(*window).renameBox(), Qt::Key_Return);
     EXPECT_EQ(settings.slotButtons[5]->text(), "占55") << "another page shows";
     press(settings.saveButton);
     EXPECT_EQ(program.settings.castingNames[4], "四枚引き");

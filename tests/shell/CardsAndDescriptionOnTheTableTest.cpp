@@ -25,19 +25,19 @@ using testing::inside;
 class CardsAndDescriptionOnTheTable : public testing::OpenTable {
 protected:
     void chooseCasting(int button) {
-        QTest::mousePress(window->castingButtons[button], Qt::LeftButton);
+        QTest::mousePress(inside(*window).castingButton(button), Qt::LeftButton);
         settle();
     }
     // A command of the bar's set that holds it.
     void command(Command which, int set) {
-        window->showCommandSet(set);
-        QTest::mousePress(window->commandButton(which), Qt::LeftButton);
-        QTest::mouseRelease(window->commandButton(which), Qt::LeftButton);
+        inside(*window).commandBar()->showSet(set);
+        QTest::mousePress(inside(*window).commandButton(which), Qt::LeftButton);
+        QTest::mouseRelease(inside(*window).commandButton(which), Qt::LeftButton);
         settle();
     }
     void pressStart() {
-        window->showCommandSet(0);
-        QTest::mousePress(window->startButton(), Qt::LeftButton);
+        inside(*window).commandBar()->showSet(0);
+        QTest::mousePress(inside(*window).startButton(), Qt::LeftButton);
         settle();
     }
     template <class Window> Window* shown() const {
@@ -74,7 +74,7 @@ TEST_F(CardsAndDescriptionOnTheTable, TheDescriptionFollowsTheCastingChosen) {
     CastingDescriptionWindow* description = shown<CastingDescriptionWindow>();
     ASSERT_NE(description, nullptr);
     EXPECT_EQ(description->textBoxes[0]->toPlainText(), "一つ目の説明");
-    LabelButton* button = window->commandButton(Command::CastingDescription);
+    LabelButton* button = inside(*window).commandButton(Command::CastingDescription);
     EXPECT_TRUE(button->showsSelectedLook());
     command(Command::CastingDescription, 0);
     EXPECT_EQ(window->findChildren<CastingDescriptionWindow*>().size(), 1) << "brought forward";
@@ -108,13 +108,13 @@ TEST_F(CardsAndDescriptionOnTheTable, OperationTwoOpensItWhileTheCastingRunsOn) 
     CastingDescriptionWindow* description = shown<CastingDescriptionWindow>();
     ASSERT_NE(description, nullptr);
     EXPECT_EQ(description->textBoxes[0]->toPlainText(), "説明");
-    EXPECT_EQ(window->startButton()->text(), "次へ") << "the casting waits in its pause";
+    EXPECT_EQ(inside(*window).startButton()->text(), "次へ") << "the casting waits in its pause";
 
     type(description->textBoxes[0], "追記 ");
     messages.answers = {true};
     click(description->saveButton);
     EXPECT_EQ(stored(1).description1, "追記 説明");
-    EXPECT_EQ(window->startButton()->text(), "次へ") << "the reading goes on";
+    EXPECT_EQ(inside(*window).startButton()->text(), "次へ") << "the reading goes on";
     EXPECT_FALSE(window->engine().startPending());
 }
 
@@ -173,17 +173,18 @@ TEST_F(CardsAndDescriptionOnTheTable, ANewMeaningAndPictureShowAtTheNextReading)
         // The draw waits for next; the cards then open and lie open to be read.
         window->engine().next();
         settle();
-        CardSurface* card = inside(*window->table).positionCard(1);
+        CardSurface* card = inside(*inside(*window).table()).positionCard(1);
         QTest::mouseMove(card, {4, 4});
         settle();
-        return std::pair{card->picture(), inside(*window->table).meaningPanelMeaning()->text()};
+        return std::pair{card->picture(),
+                         inside(*inside(*window).table()).meaningPanelMeaning()->text()};
     };
     EXPECT_EQ(readCard().second, "古い意味");
 
     command(Command::CardEditor, 1);
     CardEditor* editor = shown<CardEditor>();
     ASSERT_NE(editor, nullptr);
-    EXPECT_TRUE(window->commandButton(Command::CardEditor)->showsSelectedLook());
+    EXPECT_TRUE(inside(*window).commandButton(Command::CardEditor)->showsSelectedLook());
     click(editor->cardButtons[7]);
     click(editor->textKindButtons[int(CardText::Reversed)]);
     editor->textBox->selectAll();
@@ -196,7 +197,7 @@ TEST_F(CardsAndDescriptionOnTheTable, ANewMeaningAndPictureShowAtTheNextReading)
     ASSERT_TRUE(QTest::qWaitFor([editor] { return !editor->turning(); }, 5000));
     click(editor->savePictureButton);
     click(editor->closeButton);
-    EXPECT_FALSE(window->commandButton(Command::CardEditor)->showsSelectedLook());
+    EXPECT_FALSE(inside(*window).commandButton(Command::CardEditor)->showsSelectedLook());
 
     const auto [picture, meaning] = readCard();
     EXPECT_EQ(meaning, "新しい意味");
@@ -216,7 +217,7 @@ TEST_F(CardsAndDescriptionOnTheTable, ASavedCardBackIsTheTablesFromThen) {
     Clipboard::current().setImage(back);
     click(editor->pastePictureButton);
     click(editor->savePictureButton);
-    EXPECT_EQ(inside(*window->table).cardBacks().vertical(DeckKind::Rune), back);
+    EXPECT_EQ(inside(*inside(*window).table()).cardBacks().vertical(DeckKind::Rune), back);
 }
 
 } // namespace

@@ -11,13 +11,15 @@
 namespace vellorin {
 namespace {
 
+using testing::inside;
+
 // The casting list as the table window opens it, its casting bar in step with the list.
 class CastingListOnTheTable : public testing::OpenTable {
 protected:
     CastingListOnTheTable() : table(load()) {}
 
     CastingListWindow& openList() {
-        QTest::mouseClick(table.castingBar, Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseClick(inside(table).castingBar(), Qt::LeftButton, {}, QPoint(2, 2));
         CastingListWindow* list = table.castingList();
         EXPECT_NE(list, nullptr);
         return *list;
@@ -43,20 +45,21 @@ TEST_F(CastingListOnTheTable, ANameChosenLoadsItsCastingAndTheBarShowsItsRow) {
     saveCasting(158);
     CastingListWindow& list = openList();
     QTest::mouseClick(list.pageButtons[3], Qt::LeftButton);
-    EXPECT_EQ(table.castingButtons[8]->text(), "占158");
+    EXPECT_EQ(inside(table).castingButton(8)->text(), "占158");
 
     QTest::mousePress(list.nameButtons[8], Qt::LeftButton);
-    EXPECT_EQ(table.castingBarPage(), 1) << "the bar shows the row that holds the third button";
-    EXPECT_TRUE(table.castingButtons[8]->isVisible());
-    EXPECT_FALSE(table.castingButtons[3]->isVisible());
+    EXPECT_EQ(inside(table).castingBar()->page(), 1)
+        << "the bar shows the row that holds the third button";
+    EXPECT_TRUE(inside(table).castingButton(8)->isVisible());
+    EXPECT_FALSE(inside(table).castingButton(3)->isVisible());
 
     QTest::mouseRelease(list.nameButtons[8], Qt::LeftButton);
     settle();
     EXPECT_EQ(table.castingList(), nullptr);
     EXPECT_EQ(table.engine().currentSlot(), 158);
     EXPECT_NE(table.engine().casting(), nullptr);
-    EXPECT_EQ(table.castingButtons[8]->bevel()->look, BevelLook::Raised);
-    EXPECT_TRUE(table.castingButtons[8]->showsSelectedLook());
+    EXPECT_EQ(inside(table).castingButton(8)->bevel()->look, BevelLook::Raised);
+    EXPECT_TRUE(inside(table).castingButton(8)->showsSelectedLook());
 }
 
 // The table window's bar loads the slots of the registry page, so it follows every page
@@ -70,10 +73,10 @@ TEST_F(CastingListOnTheTable, ThePageIsKeptOrRestoredAsTheListCloses) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.closing);
         program.castingPage = 2;
-        table.refreshCastingBarCaptions();
+        inside(table).castingBar()->showRegistryNames();
         CastingListWindow& list = openList();
         QTest::mouseClick(list.pageButtons[4], Qt::LeftButton);
-        EXPECT_EQ(table.castingButtons[1]->text(), "占201");
+        EXPECT_EQ(inside(table).castingButton(1)->text(), "占201");
 
         const QString closing = QString::fromUtf8(c.closing);
         if (closing == "閉じる")
@@ -86,7 +89,7 @@ TEST_F(CastingListOnTheTable, ThePageIsKeptOrRestoredAsTheListCloses) {
 
         EXPECT_EQ(table.castingList(), nullptr);
         EXPECT_EQ(program.castingPage, c.pageAfter);
-        EXPECT_EQ(table.castingButtons[1]->text(),
+        EXPECT_EQ(inside(table).castingButton(1)->text(),
                   QStringLiteral("占%1").arg(50 * c.pageAfter + 1));
     }
 }
@@ -96,18 +99,18 @@ TEST_F(CastingListOnTheTable, RenamesShowOnTheBarAndInTheList) {
     QTest::mousePress(list.nameButtons[3], Qt::RightButton);
     list.renameBox->setText("リストで付けた名前");
     QTest::keyClick(list.renameBox, Qt::Key_Return);
-    EXPECT_EQ(table.castingButtons[3]->text(), "リストで付けた名前");
+    EXPECT_EQ(inside(table).castingButton(3)->text(), "リストで付けた名前");
 
     openRenameBox(2);
-    table.renameBox->setText("バーで付けた名前");
-    QTest::keyClick(table.renameBox, Qt::Key_Return);
+    inside(table).renameBox()->setText("バーで付けた名前");
+    QTest::keyClick(inside(table).renameBox(), Qt::Key_Return);
     EXPECT_EQ(list.nameButtons[2]->text(), "バーで付けた名前");
 }
 
 TEST_F(CastingListOnTheTable, ACastingChosenOnTheBarClosesTheList) {
     saveCasting(2);
     openList();
-    QTest::mousePress(table.castingButtons[2], Qt::LeftButton);
+    QTest::mousePress(inside(table).castingButton(2), Qt::LeftButton);
     settle();
     EXPECT_EQ(table.castingList(), nullptr);
     EXPECT_EQ(table.engine().currentSlot(), 2);

@@ -31,11 +31,11 @@ protected:
     // Chooses the slot from the casting bar and opens キャスティング設定 from the command bar.
     CastingSettingsWindow& open(int slot) {
         TableWindow& w = window ? *window : load();
-        QTest::mousePress(w.castingButtons[slot], Qt::LeftButton);
+        QTest::mousePress(inside(w).castingButton(slot), Qt::LeftButton);
         settle();
-        QTest::mouseClick(w.commandBar, Qt::LeftButton, {}, QPoint(2, 2));
-        QTest::mousePress(w.commandButton(Command::CastingSettings), Qt::LeftButton);
-        QTest::mouseRelease(w.commandButton(Command::CastingSettings), Qt::LeftButton);
+        QTest::mouseClick(inside(w).commandBar(), Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mousePress(inside(w).commandButton(Command::CastingSettings), Qt::LeftButton);
+        QTest::mouseRelease(inside(w).commandButton(Command::CastingSettings), Qt::LeftButton);
         settle();
         CastingSettingsWindow* settings = settingsWindow();
         if (!settings)
@@ -90,14 +90,14 @@ TEST_F(CastingSettingsTest, OpensTheTableForArrangingAndGivesItBackOnClosing) {
     TableWindow& w = *window;
 
     EXPECT_EQ(settings.windowTitle(), "キャスティング設定　[1] 占1");
-    EXPECT_FALSE(w.castingBar->isVisible());
-    EXPECT_FALSE(w.commandBar->isVisible());
-    EXPECT_TRUE(w.arrangingToolbar->isVisible());
-    EXPECT_TRUE(w.cardNumberPanel->isVisible());
-    EXPECT_TRUE(w.commandButton(Command::CastingSettings)->showsSelectedLook());
+    EXPECT_FALSE(inside(w).castingBar()->isVisible());
+    EXPECT_FALSE(inside(w).commandBar()->isVisible());
+    EXPECT_TRUE(inside(w).arrangingToolbar()->isVisible());
+    EXPECT_TRUE(inside(w).cardNumberPanel()->isVisible());
+    EXPECT_TRUE(inside(w).commandButton(Command::CastingSettings)->showsSelectedLook());
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_TRUE(inside(*w.table).positionCard(i)->isVisible()) << i;
-        EXPECT_EQ(inside(*w.table).positionCard(i)->mark(), QString::number(i));
+        EXPECT_TRUE(inside(*inside(w).table()).positionCard(i)->isVisible()) << i;
+        EXPECT_EQ(inside(*inside(w).table()).positionCard(i)->mark(), QString::number(i));
     }
     EXPECT_EQ(settings.chosenRuneCount->text(), "使用カード枚数　3　枚");
     EXPECT_EQ(settings.positionCountBox->text(), "3");
@@ -105,13 +105,13 @@ TEST_F(CastingSettingsTest, OpensTheTableForArrangingAndGivesItBackOnClosing) {
     click(settings.closeButton);
     EXPECT_FALSE(settingsWindow());
     EXPECT_TRUE(messages.shown.isEmpty()) << "nothing to ask about";
-    EXPECT_TRUE(w.castingBar->isVisible());
-    EXPECT_FALSE(w.arrangingToolbar->isVisible());
-    EXPECT_FALSE(w.commandButton(Command::CastingSettings)->showsSelectedLook());
-    EXPECT_EQ(w.commandButton(Command::CastingSettings)->bevel()->look, BevelLook::Raised)
+    EXPECT_TRUE(inside(w).castingBar()->isVisible());
+    EXPECT_FALSE(inside(w).arrangingToolbar()->isVisible());
+    EXPECT_FALSE(inside(w).commandButton(Command::CastingSettings)->showsSelectedLook());
+    EXPECT_EQ(inside(w).commandButton(Command::CastingSettings)->bevel()->look, BevelLook::Raised)
         << "released while its bar was hidden";
-    EXPECT_TRUE(inside(*w.table).positionCard(1)->mark().isEmpty());
-    EXPECT_EQ(w.startButton()->text(), "スタート") << "the casting is ready to start again";
+    EXPECT_TRUE(inside(*inside(w).table()).positionCard(1)->mark().isEmpty());
+    EXPECT_EQ(inside(w).startButton()->text(), "スタート") << "the casting is ready to start again";
     EXPECT_EQ(castingFile(1), stored);
 }
 
@@ -145,8 +145,8 @@ TEST_F(CastingSettingsTest, UpdateLeavesTheFileAndSaveWritesWhatWasApplied) {
     EXPECT_FALSE(settings.hasUnappliedEdits());
     EXPECT_EQ(castingFile(1), stored) << "更新 writes nothing";
     EXPECT_EQ(settings.meaningCardBox->text(), "4") << "the box shows what was taken";
-    EXPECT_TRUE(inside(*window->table).positionCard(4)->isVisible());
-    EXPECT_EQ(window->cardNumberPanel->positionNumber()->maximum(), 4);
+    EXPECT_TRUE(inside(*inside(*window).table()).positionCard(4)->isVisible());
+    EXPECT_EQ(inside(*window).cardNumberPanel()->positionNumber()->maximum(), 4);
 
     click(settings.saveButton);
     const Casting saved = storedCasting(1);
@@ -215,8 +215,8 @@ TEST_F(CastingSettingsTest, ALayoutFollowsTheTableItWasPutOn) {
     CastingSettingsWindow& settings = open(1);
     window->resize(window->size() + QSize(200, 100));
     settle();
-    const QSize grown = window->table->tableSize();
-    CardSurface* card = inside(*window->table).positionCard(2);
+    const QSize grown = inside(*window).table()->tableSize();
+    CardSurface* card = inside(*inside(*window).table()).positionCard(2);
     const QPoint shown = card->pos() + QPoint(card->width() / 2, card->height() / 2);
     click(settings.saveButton);
     EXPECT_EQ(loadCasting(1, program.settings, grown).casting.position(2).centre, shown);
@@ -226,7 +226,7 @@ TEST_F(CastingSettingsTest, ALayoutFollowsTheTableItWasPutOn) {
     window->resize(window->size() - QSize(200, 100));
     settle();
     window->openCastingSettings();
-    const QSize shrunk = window->table->tableSize();
+    const QSize shrunk = inside(*window).table()->tableSize();
     EXPECT_EQ(card->pos() + QPoint(card->width() / 2, card->height() / 2),
               loadCasting(1, program.settings, shrunk).casting.position(2).centre);
 }
@@ -250,7 +250,7 @@ TEST_F(CastingSettingsTest, TheNameBoxNamesTheSlotInTheRegistry) {
     click(settings.saveButton);
     EXPECT_EQ(program.settings.castingNames[11], "三枚引き");
     EXPECT_TRUE(program.castingNamesChanged) << "the settings keep it at the exit";
-    EXPECT_EQ(window->castingButtons[11]->text(), "三枚引き");
+    EXPECT_EQ(inside(*window).castingButton(11)->text(), "三枚引き");
     EXPECT_EQ(storedCasting(11).name, "三枚引き");
     EXPECT_EQ(settings.windowTitle(),
               "キャスティング設定　[11] 三枚引き － SP11.DAT に保存しました（18:42）");
@@ -282,7 +282,7 @@ TEST_F(CastingSettingsTest, ARefusedEntryIsSaidAndNothingIsApplied) {
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown.front(), "「表示ラベル数」には 0～78 の数を入力して下さい。");
     EXPECT_EQ(storedCasting(1).positionCount, 3);
-    EXPECT_TRUE(inside(*window->table).positionCard(3)->isVisible());
+    EXPECT_TRUE(inside(*inside(*window).table()).positionCard(3)->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), settings.labelCountBox);
 }
 
@@ -318,7 +318,7 @@ TEST_F(CastingSettingsTest, EditsNotAppliedAreAskedAboutOnClosing) {
 TEST_F(CastingSettingsTest, ACardMovedOnTheTableIsAnEditToAskAbout) {
     saveCasting(1);
     open(1);
-    CardSurface* card = inside(*window->table).positionCard(2);
+    CardSurface* card = inside(*inside(*window).table()).positionCard(2);
     QTest::mousePress(card, Qt::LeftButton, {}, QPoint(2, 2));
     QMouseEvent move(QEvent::MouseMove, QPointF(40, 50), card->mapToGlobal(QPointF(40, 50)),
                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
@@ -350,13 +350,14 @@ TEST_F(CastingSettingsTest, ArrowKeysStayInTheLabelTextBoxWhileItHasTheKeys) {
     saveCastingWithLabels(1);
     open(1);
     TableWindow& w = *window;
-    QTest::mouseClick(w.arrangingToolbar->partButton(ArrangedPart::Labels), Qt::LeftButton);
-    TableLabel* label = inside(*w.table).positionLabel(1);
+    QTest::mouseClick(inside(w).arrangingToolbar()->partButton(ArrangedPart::Labels),
+                      Qt::LeftButton);
+    TableLabel* label = inside(*inside(w).table()).positionLabel(1);
     ASSERT_TRUE(label->isVisible());
     QTest::mousePress(label, Qt::LeftButton, {}, QPoint(1, 1));
     QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(1, 1));
-    QLineEdit* text = w.cardNumberPanel->labelTextBox();
-    EXPECT_EQ(w.cardNumberPanel->labelNumber()->value(), 1);
+    QLineEdit* text = inside(w).cardNumberPanel()->labelTextBox();
+    EXPECT_EQ(inside(w).cardNumberPanel()->labelNumber()->value(), 1);
     EXPECT_EQ(text->text(), label->text());
 
     const QPoint before = label->pos();
@@ -365,8 +366,8 @@ TEST_F(CastingSettingsTest, ArrowKeysStayInTheLabelTextBoxWhileItHasTheKeys) {
     QTest::keyClick(text, Qt::Key_End);
     QTest::keyClick(text, Qt::Key_Left);
     EXPECT_EQ(label->pos(), before);
-    w.table->setFocus();
-    QTest::keyClick(w.table, Qt::Key_Left);
+    inside(w).table()->setFocus();
+    QTest::keyClick(inside(w).table(), Qt::Key_Left);
     EXPECT_EQ(label->pos(), before - QPoint(1, 0));
 }
 
@@ -374,11 +375,12 @@ TEST_F(CastingSettingsTest, ALabelWithLoneBracketsKeepsItsRecordWhole) {
     saveCastingWithLabels(1);
     open(1);
     TableWindow& w = *window;
-    QTest::mouseClick(w.arrangingToolbar->partButton(ArrangedPart::Labels), Qt::LeftButton);
-    TableLabel* label = inside(*w.table).positionLabel(1);
+    QTest::mouseClick(inside(w).arrangingToolbar()->partButton(ArrangedPart::Labels),
+                      Qt::LeftButton);
+    TableLabel* label = inside(*inside(w).table()).positionLabel(1);
     QTest::mousePress(label, Qt::LeftButton, {}, QPoint(1, 1));
     QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(1, 1));
-    QLineEdit* text = w.cardNumberPanel->labelTextBox();
+    QLineEdit* text = inside(w).cardNumberPanel()->labelTextBox();
     text->selectAll();
     QTest::keyClicks(text, "a]b[c");
     EXPECT_EQ(label->text(), "a]b[c");
@@ -402,7 +404,7 @@ TEST_F(CastingSettingsTest, ACastingIsMadeInAnEmptySlot) {
     retype(settings.positionCountBox, "3");
     retype(settings.labelCountBox, "3");
     click(settings.applyButton);
-    EXPECT_EQ(inside(*window->table).positionCard(3)->pos(), QPoint(10, 90))
+    EXPECT_EQ(inside(*inside(*window).table()).positionCard(3)->pos(), QPoint(10, 90))
         << "a new casting starts from the reset layout";
     click(settings.saveButton);
     click(settings.closeButton);
@@ -412,7 +414,7 @@ TEST_F(CastingSettingsTest, ACastingIsMadeInAnEmptySlot) {
     EXPECT_EQ(read.casting.deckKind, DeckKind::Rune);
     EXPECT_EQ(read.casting.positionCount, 3);
     EXPECT_EQ(read.casting.position(3).label, "3 番目のルーン");
-    EXPECT_EQ(window->startButton()->text(), "スタート");
+    EXPECT_EQ(inside(*window).startButton()->text(), "スタート");
 }
 
 // 意味表示 shows the meaning area of the way chosen in the window, applied or not.
@@ -420,14 +422,14 @@ TEST_F(CastingSettingsTest, TheMeaningAreaShownIsTheOneChosenInTheWindow) {
     saveCasting(1);
     CastingSettingsWindow& settings = open(1);
     settings.meaningModeButtons[5]->setChecked(true);
-    QTest::mouseClick(window->arrangingToolbar->partButton(ArrangedPart::MeaningArea),
+    QTest::mouseClick(inside(*window).arrangingToolbar()->partButton(ArrangedPart::MeaningArea),
                       Qt::LeftButton);
-    EXPECT_TRUE(inside(*window->table).upperMeaningBar()->isVisible());
-    EXPECT_EQ(inside(*window->table).upperMeaningCaption()->text(), "意味");
-    EXPECT_FALSE(inside(*window->table).meaningPanel()->isVisible());
+    EXPECT_TRUE(inside(*inside(*window).table()).upperMeaningBar()->isVisible());
+    EXPECT_EQ(inside(*inside(*window).table()).upperMeaningCaption()->text(), "意味");
+    EXPECT_FALSE(inside(*inside(*window).table()).meaningPanel()->isVisible());
     settings.meaningModeButtons[3]->setChecked(true);
-    EXPECT_TRUE(inside(*window->table).lowerMeaningBar()->isVisible());
-    EXPECT_FALSE(inside(*window->table).upperMeaningBar()->isVisible());
+    EXPECT_TRUE(inside(*inside(*window).table()).lowerMeaningBar()->isVisible());
+    EXPECT_FALSE(inside(*inside(*window).table()).upperMeaningBar()->isVisible());
 }
 
 // The arranging bars take the common font, as the rest of the table window does.
@@ -435,12 +437,12 @@ TEST_F(CastingSettingsTest, TheArrangingBarsTakeTheCommonFont) {
     program.settings.fontSizes[0] = 14;
     TableWindow& w = load();
     const QWidget* controls[] = {
-        w.arrangingToolbar->partButton(ArrangedPart::Cards),
-        w.arrangingToolbar->actionButton(ArrangingToolbar::Action::Reset),
-        w.arrangingToolbar->positionReadout(),
-        w.cardNumberPanel->optionButton(CardNumberPanel::Option::Disabled),
-        w.cardNumberPanel->positionNumber(),
-        w.cardNumberPanel->labelTextBox(),
+        inside(w).arrangingToolbar()->partButton(ArrangedPart::Cards),
+        inside(w).arrangingToolbar()->actionButton(ArrangingToolbar::Action::Reset),
+        inside(w).arrangingToolbar()->positionReadout(),
+        inside(w).cardNumberPanel()->optionButton(CardNumberPanel::Option::Disabled),
+        inside(w).cardNumberPanel()->positionNumber(),
+        inside(w).cardNumberPanel()->labelTextBox(),
     };
     for (const QWidget* control : controls)
         EXPECT_EQ(control->font().pointSizeF(), 14) << control->metaObject()->className();
@@ -450,13 +452,13 @@ TEST_F(CastingSettingsTest, ATarotCastingIsNotOpenedForRunes) {
     saveCasting(1, {}, [](Casting& casting) { casting.deckKind = DeckKind::Tarot; });
     const QByteArray stored = castingFile(1);
     load();
-    QTest::mousePress(window->castingButtons[1], Qt::LeftButton);
+    QTest::mousePress(inside(*window).castingButton(1), Qt::LeftButton);
     settle();
     messages.shown.clear();
     window->openCastingSettings();
     EXPECT_FALSE(settingsWindow());
     EXPECT_EQ(messages.shown, QStringList{"ヴェロリンのファイルではありません。"});
-    EXPECT_TRUE(window->castingBar->isVisible());
+    EXPECT_TRUE(inside(*window).castingBar()->isVisible());
     EXPECT_EQ(castingFile(1), stored);
 }
 

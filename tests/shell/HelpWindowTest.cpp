@@ -20,6 +20,8 @@
 namespace vellorin {
 namespace {
 
+using testing::inside;
+
 // The table window over a scratch program folder, with or without a help document.
 class Help : public testing::OpenTable {
 protected:
@@ -34,8 +36,8 @@ protected:
     }
 
     void pressHelpCommand() {
-        table.showCommandSet(0);
-        QTest::mouseClick(table.commandButton(Command::Help), Qt::LeftButton);
+        inside(table).commandBar()->showSet(0);
+        QTest::mouseClick(inside(table).commandButton(Command::Help), Qt::LeftButton);
     }
 
     int helpWindowCount() const {
@@ -84,8 +86,8 @@ TEST_F(Help, F1AnywhereInTheTableWindowOpensTheHelp) {
     table.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
     // Even while the rename box holds the focus.
-    table.renameBox->show();
-    table.renameBox->setFocus();
+    inside(table).renameBox()->show();
+    inside(table).renameBox()->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     ASSERT_NE(table.helpWindow(), nullptr);
     EXPECT_TRUE(table.helpWindow()->browser->toPlainText().contains("目次"));
@@ -143,7 +145,7 @@ TEST_F(Help, AMissingDocumentGivesAMessageAndLeavesTheButtonRaised) {
     EXPECT_TRUE(messages.shown[0].contains("見つかりません"));
 
     messages.shown.clear();
-    LabelButton* help = table.commandButton(Command::Help);
+    LabelButton* help = inside(table).commandButton(Command::Help);
     QTest::mousePress(help, Qt::LeftButton);
     EXPECT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(help->bevel()->look, BevelLook::Raised);

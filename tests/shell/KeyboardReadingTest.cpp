@@ -10,6 +10,7 @@
 #include "support/ScriptedRandom.h"
 #include "support/ShippedProgram.h"
 #include "support/TableInspection.h"
+#include "support/TableWindowInspection.h"
 #include "table/CardSurface.h"
 #include "table/TableWidget.h"
 #include "widgets/LabelButton.h"
@@ -23,6 +24,8 @@
 
 namespace vellorin {
 namespace {
+
+using testing::inside;
 
 // The table window over a copy of the built program folder, its steps quick, each run
 // seeded from the same value; the user has only the keyboard.
@@ -48,7 +51,7 @@ protected:
     }
 
     CastingEngine& engine() { return window->engine(); }
-    testing::TableInspection table() { return testing::inside(*window->table); }
+    testing::TableInspection table() { return inside(*inside(*window).table()); }
     bool waitsFor(InputKind kind) const {
         const CastingRun* run = window->engine().run();
         return run && !run->hasEnded() && run->waitsFor(kind);
@@ -90,7 +93,7 @@ protected:
     void reach(QWidget* target) {
         const auto onTheTable = [&] {
             QWidget* focus = QApplication::focusWidget();
-            return focus && focus->parentWidget() == window->table;
+            return focus && focus->parentWidget() == inside(*window).table();
         };
         for (int tabs = 0; !onTheTable() && tabs < 200; ++tabs)
             key(Qt::Key_Tab);
@@ -109,12 +112,12 @@ protected:
 
     void chooseOnTheBar(int slot) {
         // The window opens with the keyboard on its first casting.
-        ASSERT_EQ(QApplication::focusWidget(), window->castingButtons[1]);
+        ASSERT_EQ(QApplication::focusWidget(), inside(*window).castingButton(1));
         for (int page = 0; page < (slot - 1) / 5; ++page)
             key(Qt::Key_PageDown);
         for (int column = 1; column < (slot - 1) % 5 + 1; ++column)
             key(Qt::Key_Right);
-        ASSERT_EQ(QApplication::focusWidget(), window->castingButtons[slot]);
+        ASSERT_EQ(QApplication::focusWidget(), inside(*window).castingButton(slot));
         key(Qt::Key_Space);
         waitForTheUser();
         ASSERT_EQ(engine().currentSlot(), slot);

@@ -6,6 +6,7 @@
 #include "support/RecordingSound.h"
 #include "support/ScratchProgramFolder.h"
 #include "support/ScriptedMessages.h"
+#include "support/TableWindowInspection.h"
 #include "widgets/LabelButton.h"
 
 #include <QCoreApplication>
@@ -63,8 +64,8 @@ protected:
     // Renaming in place as the user asks for it: a right click on the casting button and
     // "名前の変更" in the menu it offers.
     void openRenameBox(int button) {
-        QTest::mousePress(window->castingButtons[button], Qt::RightButton);
-        for (QAction* action : window->castingButtonMenu->actions())
+        QTest::mousePress(inside(*window).castingButton(button), Qt::RightButton);
+        for (QAction* action : inside(*window).castingButtonMenu()->actions())
             if (action->text() == QStringLiteral("名前の変更"))
                 action->trigger();
     }

@@ -15,17 +15,19 @@
 namespace vellorin {
 namespace {
 
+using testing::inside;
+
 // The operation editor as the table window opens it for the casting on the table.
 class OperationEditorOnTheTable : public testing::OpenTable {
 protected:
-    OperationEditorOnTheTable() : table(load()) { table.showCommandSet(1); }
+    OperationEditorOnTheTable() : table(load()) { inside(table).commandBar()->showSet(1); }
 
     void chooseCasting(int button) {
-        QTest::mousePress(table.castingButtons[button], Qt::LeftButton);
+        QTest::mousePress(inside(table).castingButton(button), Qt::LeftButton);
         settle();
     }
     OperationEditor* openEditor() {
-        QTest::mouseClick(table.commandButton(Command::OperationEditor), Qt::LeftButton);
+        QTest::mouseClick(inside(table).commandButton(Command::OperationEditor), Qt::LeftButton);
         return shownEditor();
     }
     OperationEditor* shownEditor() const {
@@ -43,10 +45,10 @@ protected:
         QTest::mouseClick(editor.addButton, Qt::LeftButton);
     }
     void pressStart() {
-        table.showCommandSet(0);
-        QTest::mousePress(table.startButton(), Qt::LeftButton);
+        inside(table).commandBar()->showSet(0);
+        QTest::mousePress(inside(table).startButton(), Qt::LeftButton);
         settle();
-        table.showCommandSet(1);
+        inside(table).commandBar()->showSet(1);
     }
 
     TableWindow& table;
@@ -55,7 +57,7 @@ protected:
 TEST_F(OperationEditorOnTheTable, OpensOnceForTheCastingOnTheTableAndKeepsItsCommandSelected) {
     saveCasting(1, {Operation::Pause});
     chooseCasting(1);
-    LabelButton* command = table.commandButton(Command::OperationEditor);
+    LabelButton* command = inside(table).commandButton(Command::OperationEditor);
     OperationEditor* editor = openEditor();
     ASSERT_NE(editor, nullptr);
     ASSERT_EQ(editor->sequenceList->count(), 1);
@@ -85,7 +87,7 @@ TEST_F(OperationEditorOnTheTable, SavingWritesTheCastingAndTheTableIsReadyToStar
     saveCasting(1, {Operation::Pause});
     chooseCasting(1);
     pressStart();
-    ASSERT_EQ(table.startButton()->text(), "次へ") << "the casting waits in its pause";
+    ASSERT_EQ(inside(table).startButton()->text(), "次へ") << "the casting waits in its pause";
 
     OperationEditor* editor = openEditor();
     ASSERT_NE(editor, nullptr);
@@ -96,15 +98,15 @@ TEST_F(OperationEditorOnTheTable, SavingWritesTheCastingAndTheTableIsReadyToStar
     const std::vector<Operation> saved = {Operation::Pause, Operation::ShowMessage};
     EXPECT_EQ(loadCasting(1, program.settings, {800, 480}).casting.operations, saved);
     EXPECT_TRUE(table.engine().startPending());
-    EXPECT_EQ(table.startButton()->text(), "スタート");
+    EXPECT_EQ(inside(table).startButton()->text(), "スタート");
     ASSERT_NE(table.engine().casting(), nullptr);
     EXPECT_EQ(table.engine().casting()->operations, saved);
     EXPECT_TRUE(editor->isVisible()) << "the window stays open";
 
     pressStart();
-    QTest::mousePress(table.table, Qt::RightButton, {}, QPoint(400, 200));
+    QTest::mousePress(inside(table).table(), Qt::RightButton, {}, QPoint(400, 200));
     settle();
-    EXPECT_TRUE(testing::inside(*table.table).castingMessage()->isVisible())
+    EXPECT_TRUE(inside(*inside(table).table()).castingMessage()->isVisible())
         << "the saved sequence runs";
 }
 
@@ -151,8 +153,9 @@ TEST_F(OperationEditorOnTheTable, ThePreviewStretchesTheChosenBackgroundOverTheT
     ASSERT_NE(editor, nullptr);
     editor->backgroundChoice->setCurrentIndex(2);
     QTest::mouseClick(editor->previewButton, Qt::LeftButton);
-    EXPECT_EQ(table.table->backgroundPicture().size(), table.table->size());
-    EXPECT_EQ(table.table->backgroundPicture().pixelColor(table.table->width() - 1, 0),
+    EXPECT_EQ(inside(table).table()->backgroundPicture().size(), inside(table).table()->size());
+    EXPECT_EQ(inside(table).table()->backgroundPicture().pixelColor(
+                  inside(table).table()->width() - 1, 0),
               QColor(Qt::darkBlue));
 }
 

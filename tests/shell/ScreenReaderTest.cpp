@@ -57,11 +57,11 @@ protected:
                             casting.position(i).label = labels[i - 1];
                     });
         load();
-        QTest::mousePress(window->castingButtons[1], Qt::LeftButton);
+        QTest::mousePress(inside(*window).castingButton(1), Qt::LeftButton);
         settle();
-        QTest::mousePress(window->startButton(), Qt::LeftButton);
+        QTest::mousePress(inside(*window).startButton(), Qt::LeftButton);
         settle();
-        for (AnnouncingLabel* label : window->table->findChildren<AnnouncingLabel*>())
+        for (AnnouncingLabel* label : inside(*window).table()->findChildren<AnnouncingLabel*>())
             QObject::connect(
                 label, &AnnouncingLabel::announced,
                 [this, label](const QString& spoken) { announced.emplace_back(label, spoken); });
@@ -71,7 +71,9 @@ protected:
         QTest::mouseRelease(card(position), Qt::LeftButton);
         settle();
     }
-    CardSurface* card(int position) const { return inside(*window->table).positionCard(position); }
+    CardSurface* card(int position) const {
+        return inside(*inside(*window).table()).positionCard(position);
+    }
     static QAccessibleInterface* accessible(QObject* object) {
         return QAccessible::queryAccessibleInterface(object);
     }
@@ -118,14 +120,14 @@ TEST_F(ScreenReader, ButtonsPressTheTableAndWindowAreNamedAndTheInstructionsAnno
         EXPECT_EQ(accessible(button)->role(), QAccessible::Button);
     EXPECT_EQ(nameOf(window.get()), "Vellorin");
     EXPECT_EQ(accessible(window.get())->role(), QAccessible::Window);
-    QTest::mousePress(window->commandButton(Command::ResultList), Qt::LeftButton);
+    QTest::mousePress(inside(*window).commandButton(Command::ResultList), Qt::LeftButton);
     settle();
     ASSERT_NE(window->resultList(), nullptr);
     EXPECT_EQ(accessible(window->resultList())->role(), QAccessible::Window);
     EXPECT_EQ(nameOf(window->resultList()), "結果一覧表示");
-    EXPECT_EQ(nameOf(window->table), "テーブル");
+    EXPECT_EQ(nameOf(inside(*window).table()), "テーブル");
 
-    TableLabel* instructions = inside(*window->table).instructionLine();
+    TableLabel* instructions = inside(*inside(*window).table()).instructionLine();
     EXPECT_EQ(accessible(instructions)->role(), QAccessible::Notification);
     window->engine().next();
     settle();
@@ -149,8 +151,8 @@ TEST_F(ScreenReader, BothMeaningBarsAreAnnouncedAsOneWhenACardIsPointedAt) {
     window->engine().next();
     settle();
     openCard(1);
-    TableLabel* upper = inside(*window->table).upperMeaningText();
-    TableLabel* lower = inside(*window->table).lowerMeaningText();
+    TableLabel* upper = inside(*inside(*window).table()).upperMeaningText();
+    TableLabel* lower = inside(*inside(*window).table()).lowerMeaningText();
     EXPECT_EQ(accessible(upper)->role(), QAccessible::Notification);
     const QRegularExpressionMatch read =
         QRegularExpression("^正位置　過去 : 名(\\d) : 正(\\d)　逆位置　過去 : 名(\\d) : 逆(\\d)$")

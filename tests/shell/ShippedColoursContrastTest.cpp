@@ -7,6 +7,7 @@
 #include "support/ScriptedMessages.h"
 #include "support/ShippedProgram.h"
 #include "support/TableInspection.h"
+#include "support/TableWindowInspection.h"
 #include "table/TableWidget.h"
 #include "widgets/LabelButton.h"
 #include "widgets/TableLabel.h"
@@ -155,7 +156,7 @@ protected:
         return program.meanings.runeNames[(position - 1) % runeCardCount + 1];
     }
 
-    TableWidget& table() { return *window->table; }
+    TableWidget& table() { return *testing::inside(*window).table(); }
     testing::TableInspection inside() { return testing::inside(table()); }
 
     testing::ScratchProgramFolder folder;
@@ -171,11 +172,11 @@ TEST_F(ShippedColours, TheStartUpMessageReadsOnTheStartUpTable) {
 
 TEST_F(ShippedColours, TheBarsCaptionsAndPageReadOnTheBars) {
     for (int i = 1; i <= 5; ++i)
-        expectReadable(*window->castingButtons[i], "casting button");
-    for (LabelButton* command : window->commandButtons)
+        expectReadable(*testing::inside(*window).castingButton(i), "casting button");
+    for (LabelButton* command : testing::inside(*window).commandButtons())
         if (command->isVisible())
             expectReadable(*command, "command");
-    expectReadable(*window->castingBarPageReadout, "page");
+    expectReadable(*testing::inside(*window).castingBarPageReadout(), "page");
 }
 
 class ShippedCastingColours : public ShippedColours, public ::testing::WithParamInterface<int> {};

@@ -12,6 +12,8 @@
 namespace vellorin {
 namespace {
 
+using testing::inside;
+
 class TableWindowKeys : public testing::OpenTable {
 protected:
     TableWindow& open() {
@@ -28,49 +30,53 @@ protected:
 
 TEST_F(TableWindowKeys, TheBarsAnswerTheArrowsAndTurnTheirPagesInTheSameColumn) {
     TableWindow& w = open();
-    EXPECT_EQ(focus(), w.castingButtons[1]) << "the keyboard begins at the first casting";
+    EXPECT_EQ(focus(), inside(w).castingButton(1)) << "the keyboard begins at the first casting";
     key(Qt::Key_Left);
-    EXPECT_EQ(focus(), w.castingButtons[1]);
+    EXPECT_EQ(focus(), inside(w).castingButton(1));
     key(Qt::Key_Right);
     key(Qt::Key_Right);
     key(Qt::Key_PageDown);
-    EXPECT_EQ(w.castingBarPage(), 1);
-    EXPECT_EQ(focus(), w.castingButtons[8]);
+    EXPECT_EQ(inside(w).castingBar()->page(), 1);
+    EXPECT_EQ(focus(), inside(w).castingButton(8));
     key(Qt::Key_PageUp);
     key(Qt::Key_PageUp);
-    EXPECT_EQ(w.castingBarPage(), 9) << "round to the last page";
-    EXPECT_EQ(focus(), w.castingButtons[48]);
+    EXPECT_EQ(inside(w).castingBar()->page(), 9) << "round to the last page";
+    EXPECT_EQ(focus(), inside(w).castingButton(48));
     key(Qt::Key_End);
-    EXPECT_EQ(focus(), w.nextPageButton);
+    EXPECT_EQ(focus(), inside(w).nextPageButton());
 
-    w.commandButton(Command::Exit)->setFocus();
+    inside(w).commandButton(Command::Exit)->setFocus();
     key(Qt::Key_Right);
-    EXPECT_EQ(focus(), w.commandButton(Command::ResultList));
+    EXPECT_EQ(focus(), inside(w).commandButton(Command::ResultList));
     key(Qt::Key_PageDown);
-    EXPECT_EQ(w.commandSet(), 1);
-    EXPECT_EQ(focus(), w.commandButton(Command::BasicSettings)) << "the second of the set";
+    EXPECT_EQ(inside(w).commandBar()->shownSet(), 1);
+    EXPECT_EQ(focus(), inside(w).commandButton(Command::BasicSettings)) << "the second of the set";
     key(Qt::Key_PageUp);
     key(Qt::Key_PageUp);
-    EXPECT_EQ(w.commandSet(), 2);
-    EXPECT_EQ(focus(), w.commandButton(Command(11)));
+    EXPECT_EQ(inside(w).commandBar()->shownSet(), 2);
+    EXPECT_EQ(focus(), inside(w).commandButton(Command(11)));
 }
 
 TEST_F(TableWindowKeys, TabGoesFromTheCastingBarToTheCommandBarAndRound) {
     TableWindow& w = open();
-    w.nextPageButton->setFocus();
+    inside(w).nextPageButton()->setFocus();
     key(Qt::Key_Tab);
-    EXPECT_EQ(focus(), w.commandButton(Command::Exit)) << "the empty table has nothing to reach";
+    EXPECT_EQ(focus(), inside(w).commandButton(Command::Exit))
+        << "the empty table has nothing to reach";
     key(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(focus(), w.castingButtons[1]) << "a bar is one stop, taken at its first button";
-    w.castingButtons[3]->setFocus();
+    EXPECT_EQ(focus(), inside(w).castingButton(1))
+        << "a bar is one stop, taken at its first button";
+    inside(w).castingButton(3)->setFocus();
     key(Qt::Key_Tab);
-    EXPECT_EQ(focus(), w.commandButton(Command::Exit)) << "Tab leaves the bar from any button";
-    w.commandButton(Command::Help)->setFocus();
+    EXPECT_EQ(focus(), inside(w).commandButton(Command::Exit))
+        << "Tab leaves the bar from any button";
+    inside(w).commandButton(Command::Help)->setFocus();
     key(Qt::Key_Tab);
-    EXPECT_EQ(focus(), w.castingButtons[1]);
-    w.table->setFocus();
+    EXPECT_EQ(focus(), inside(w).castingButton(1));
+    inside(w).table()->setFocus();
     key(Qt::Key_Tab);
-    EXPECT_EQ(focus(), w.commandButton(Command::Exit)) << "on from the table where it stands";
+    EXPECT_EQ(focus(), inside(w).commandButton(Command::Exit))
+        << "on from the table where it stands";
 }
 
 TEST_F(TableWindowKeys, NPressesTheStartButtonFromAnywhere) {
@@ -78,21 +84,22 @@ TEST_F(TableWindowKeys, NPressesTheStartButtonFromAnywhere) {
     TableWindow& w = open();
     key(Qt::Key_N);
     settle();
-    EXPECT_EQ(w.startButton()->text(), "") << "no casting: nothing to start";
+    EXPECT_EQ(inside(w).startButton()->text(), "") << "no casting: nothing to start";
     key(Qt::Key_Space);
     settle();
-    w.castingButtons[3]->setFocus();
+    inside(w).castingButton(3)->setFocus();
     key(Qt::Key_N);
     settle();
-    EXPECT_EQ(w.startButton()->text(), "次へ") << "started";
+    EXPECT_EQ(inside(w).startButton()->text(), "次へ") << "started";
     key(Qt::Key_N);
     settle();
     EXPECT_EQ(w.engine().run()->waitsSoFar(), 2) << "the first pause went on";
 
     openRenameBox(1);
-    QTest::keyClick(w.renameBox, Qt::Key_N);
+    QTest::keyClick(inside(w).renameBox(), Qt::Key_N);
     settle();
-    EXPECT_TRUE(w.renameBox->text().endsWith("n")) << "a name being typed keeps its letters";
+    EXPECT_TRUE(inside(w).renameBox()->text().endsWith("n"))
+        << "a name being typed keeps its letters";
     EXPECT_EQ(w.engine().run()->waitsSoFar(), 2);
 }
 

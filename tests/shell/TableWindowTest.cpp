@@ -29,6 +29,7 @@
 namespace vellorin {
 namespace {
 
+using testing::inside;
 using testing::OpenTable;
 
 TEST(BarColumns, SpreadOverTheWidth) {
@@ -45,7 +46,7 @@ protected:
     std::vector<int> visibleCastingButtons() const {
         std::vector<int> visible;
         for (int i = 1; i <= 50; ++i)
-            if (window->castingButtons[i]->isVisibleTo(window.get()))
+            if (inside(*window).castingButton(i)->isVisibleTo(window.get()))
                 visible.push_back(i);
         return visible;
     }
@@ -66,44 +67,46 @@ TEST_F(TableWindowTest, ShowsTheStartUpMessageOnTheTableColour) {
 
     EXPECT_EQ(w.windowTitle(), "Vellorin") << "no blanks for a screen reader to read";
     EXPECT_EQ(w.size(), QSize(792, 452));
-    EXPECT_EQ(w.table->geometry(), w.rect()) << "the table lies under both bars";
-    EXPECT_EQ(w.table->palette().color(QPalette::Window), QColor(0x10, 0x80, 0xF0));
-    EXPECT_EQ(testing::inside(*w.table).startupMessage()->text(), "ルーン・キャスティング");
-    EXPECT_TRUE(testing::inside(*w.table).startupMessage()->isVisible());
+    EXPECT_EQ(inside(w).table()->geometry(), w.rect()) << "the table lies under both bars";
+    EXPECT_EQ(inside(w).table()->palette().color(QPalette::Window), QColor(0x10, 0x80, 0xF0));
+    EXPECT_EQ(inside(*inside(w).table()).startupMessage()->text(), "ルーン・キャスティング");
+    EXPECT_TRUE(inside(*inside(w).table()).startupMessage()->isVisible());
     EXPECT_EQ(program.settings.lineDrawMode, "13") << "no draw mode set: the line colour";
 }
 
 TEST_F(TableWindowTest, RightClicksPageTheCastingBarAndWrapAround) {
     TableWindow& w = load();
     EXPECT_EQ(visibleCastingButtons(), (std::vector<int>{1, 2, 3, 4, 5}));
-    QTest::mousePress(w.castingBar, Qt::RightButton, {}, QPoint(2, 2));
+    QTest::mousePress(inside(w).castingBar(), Qt::RightButton, {}, QPoint(2, 2));
     EXPECT_EQ(visibleCastingButtons(), (std::vector<int>{6, 7, 8, 9, 10}));
     for (int click = 1; click < 10; ++click)
-        QTest::mousePress(w.castingBar, Qt::RightButton, {}, QPoint(2, 2));
+        QTest::mousePress(inside(w).castingBar(), Qt::RightButton, {}, QPoint(2, 2));
     EXPECT_EQ(visibleCastingButtons(), (std::vector<int>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(w.castingButtons[3]->text(), "占3");
+    EXPECT_EQ(inside(w).castingButton(3)->text(), "占3");
 }
 
 // The bar says which page it shows; its buttons turn the pages either way, round the ends,
 // and the page follows every other way of turning it.
 TEST_F(TableWindowTest, TheCastingBarShowsItsPageAndItsButtonsTurnIt) {
     TableWindow& w = load();
-    EXPECT_EQ(w.castingBarPageReadout->text(), "1/10");
-    EXPECT_TRUE(w.castingBarPageReadout->isVisible());
-    QTest::mouseClick(w.nextPageButton, Qt::LeftButton);
+    EXPECT_EQ(inside(w).castingBarPageReadout()->text(), "1/10");
+    EXPECT_TRUE(inside(w).castingBarPageReadout()->isVisible());
+    QTest::mouseClick(inside(w).nextPageButton(), Qt::LeftButton);
     EXPECT_EQ(visibleCastingButtons(), (std::vector<int>{6, 7, 8, 9, 10}));
-    EXPECT_EQ(w.castingBarPageReadout->text(), "2/10");
+    EXPECT_EQ(inside(w).castingBarPageReadout()->text(), "2/10");
     for (int click = 0; click < 2; ++click)
-        QTest::mouseClick(w.previousPageButton, Qt::LeftButton);
+        QTest::mouseClick(inside(w).previousPageButton(), Qt::LeftButton);
     EXPECT_EQ(visibleCastingButtons(), (std::vector<int>{46, 47, 48, 49, 50}));
-    EXPECT_EQ(w.castingBarPageReadout->text(), "10/10");
-    QTest::mousePress(w.castingBar, Qt::RightButton, {}, QPoint(2, 2));
-    EXPECT_EQ(w.castingBarPageReadout->text(), "1/10");
+    EXPECT_EQ(inside(w).castingBarPageReadout()->text(), "10/10");
+    QTest::mousePress(inside(w).castingBar(), Qt::RightButton, {}, QPoint(2, 2));
+    EXPECT_EQ(inside(w).castingBarPageReadout()->text(), "1/10");
     // Beyond the fifth column, clear of the casting buttons, whatever the width.
     for (int width : {792, 1920}) {
         w.resize(width, 500);
-        EXPECT_GT(w.previousPageButton->x(), w.castingButtons[5]->geometry().right() + 2) << width;
-        EXPECT_LE(w.nextPageButton->geometry().right(), width) << width;
+        EXPECT_GT(inside(w).previousPageButton()->x(),
+                  inside(w).castingButton(5)->geometry().right() + 2)
+            << width;
+        EXPECT_LE(inside(w).nextPageButton()->geometry().right(), width) << width;
     }
 }
 
@@ -111,46 +114,47 @@ TEST_F(TableWindowTest, ThePageButtonsAnswerTheKeyboardAndAreNamedForScreenReade
     TableWindow& w = load();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    w.previousPageButton->setFocus();
+    inside(w).previousPageButton()->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    ASSERT_EQ(QApplication::focusWidget(), w.nextPageButton)
+    ASSERT_EQ(QApplication::focusWidget(), inside(w).nextPageButton())
         << "the arrow goes from one to the other";
-    QTest::keyClick(w.nextPageButton, Qt::Key_Space);
-    EXPECT_EQ(w.castingBarPageReadout->text(), "2/10");
-    QTest::keyClick(w.nextPageButton, Qt::Key_Return);
-    EXPECT_EQ(w.castingBarPageReadout->text(), "3/10");
-    QTest::keyClick(w.previousPageButton, Qt::Key_Enter);
-    EXPECT_EQ(w.castingBarPageReadout->text(), "2/10");
-    for (auto [button, name] : {std::pair{w.previousPageButton, "前のページ"},
-                                std::pair{w.nextPageButton, "次のページ"}}) {
+    QTest::keyClick(inside(w).nextPageButton(), Qt::Key_Space);
+    EXPECT_EQ(inside(w).castingBarPageReadout()->text(), "2/10");
+    QTest::keyClick(inside(w).nextPageButton(), Qt::Key_Return);
+    EXPECT_EQ(inside(w).castingBarPageReadout()->text(), "3/10");
+    QTest::keyClick(inside(w).previousPageButton(), Qt::Key_Enter);
+    EXPECT_EQ(inside(w).castingBarPageReadout()->text(), "2/10");
+    for (auto [button, name] : {std::pair{inside(w).previousPageButton(), "前のページ"},
+                                std::pair{inside(w).nextPageButton(), "次のページ"}}) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
         ASSERT_NE(accessible, nullptr);
         EXPECT_EQ(accessible->role(), QAccessible::Button);
         EXPECT_EQ(accessible->text(QAccessible::Name), name);
     }
-    EXPECT_EQ(w.castingBarPageReadout->accessibleName(), "キャスティングバー 2/10 ページ");
+    EXPECT_EQ(inside(w).castingBarPageReadout()->accessibleName(),
+              "キャスティングバー 2/10 ページ");
 }
 
 // A right click meant for the bar that lands on a casting offers the rename and the next
 // page instead of opening the name for editing.
 TEST_F(TableWindowTest, ARightClickOnACastingOffersItsRenameAndTheNextPage) {
     TableWindow& w = load();
-    QTest::mousePress(w.castingButtons[2], Qt::RightButton);
-    EXPECT_FALSE(w.renameBox->isVisibleTo(&w));
-    ASSERT_TRUE(w.castingButtonMenu->isVisible());
+    QTest::mousePress(inside(w).castingButton(2), Qt::RightButton);
+    EXPECT_FALSE(inside(w).renameBox()->isVisibleTo(&w));
+    ASSERT_TRUE(inside(w).castingButtonMenu()->isVisible());
     QStringList offered;
-    for (QAction* action : w.castingButtonMenu->actions())
+    for (QAction* action : inside(w).castingButtonMenu()->actions())
         offered << action->text();
     EXPECT_EQ(offered, (QStringList{"名前の変更", "次のページ"}));
-    w.castingButtonMenu->actions()[1]->trigger();
-    w.castingButtonMenu->hide();
+    inside(w).castingButtonMenu()->actions()[1]->trigger();
+    inside(w).castingButtonMenu()->hide();
     EXPECT_EQ(visibleCastingButtons(), (std::vector<int>{6, 7, 8, 9, 10}));
 
-    QTest::mousePress(w.castingButtons[7], Qt::RightButton);
-    w.castingButtonMenu->actions()[0]->trigger();
-    ASSERT_TRUE(w.renameBox->isVisibleTo(&w));
-    EXPECT_EQ(w.renameBox->geometry(), w.castingButtons[7]->geometry());
-    EXPECT_EQ(w.renameBox->text(), "占7");
+    QTest::mousePress(inside(w).castingButton(7), Qt::RightButton);
+    inside(w).castingButtonMenu()->actions()[0]->trigger();
+    ASSERT_TRUE(inside(w).renameBox()->isVisibleTo(&w));
+    EXPECT_EQ(inside(w).renameBox()->geometry(), inside(w).castingButton(7)->geometry());
+    EXPECT_EQ(inside(w).renameBox()->text(), "占7");
 }
 
 TEST_F(TableWindowTest, ClicksOnTheCommandBarShowTheNextSetOfFive) {
@@ -158,11 +162,13 @@ TEST_F(TableWindowTest, ClicksOnTheCommandBarShowTheNextSetOfFive) {
     const int sets[3][5] = {{0, 1, 2, 3, 4}, {9, 5, 6, 7, 8}, {10, 11, 12, 13, 14}};
     for (int click = 0; click <= 3; ++click) {
         for (int index : sets[click % 3])
-            EXPECT_TRUE(w.commandButtons[index]->isVisibleTo(&w)) << click << " " << index;
-        EXPECT_FALSE(w.commandButtons[sets[(click + 1) % 3][0]]->isVisibleTo(&w));
-        QTest::mouseClick(w.commandBar, Qt::LeftButton, {}, QPoint(2, 2));
+            EXPECT_TRUE(inside(w).commandButtons()[index]->isVisibleTo(&w))
+                << click << " " << index;
+        EXPECT_FALSE(inside(w).commandButtons()[sets[(click + 1) % 3][0]]->isVisibleTo(&w));
+        QTest::mouseClick(inside(w).commandBar(), Qt::LeftButton, {}, QPoint(2, 2));
     }
-    EXPECT_EQ(w.commandButton(Command::Version)->x(), w.commandButton(Command::Exit)->x())
+    EXPECT_EQ(inside(w).commandButton(Command::Version)->x(),
+              inside(w).commandButton(Command::Exit)->x())
         << "バージョン情報 leads the second set";
 }
 
@@ -172,50 +178,50 @@ TEST_F(TableWindowTest, TheBarColumnsSpreadOverTheWindow) {
     for (int width : {900, 1024, 1600}) {
         w.resize(width, 500);
         const BarColumns columns = barColumns(width);
-        EXPECT_EQ(w.castingButtons[5]->x(), columns.left(5)) << width;
-        EXPECT_LE(w.castingButtons[5]->geometry().right(), width) << width;
-        EXPECT_EQ(w.commandButton(Command::Help)->x(), columns.left(5)) << width;
+        EXPECT_EQ(inside(w).castingButton(5)->x(), columns.left(5)) << width;
+        EXPECT_LE(inside(w).castingButton(5)->geometry().right(), width) << width;
+        EXPECT_EQ(inside(w).commandButton(Command::Help)->x(), columns.left(5)) << width;
     }
 }
 
 TEST_F(TableWindowTest, RenamingInPlaceChangesOnlyANewNameAndEscapeCancels) {
     TableWindow& w = load();
     openRenameBox(2);
-    ASSERT_TRUE(w.renameBox->isVisibleTo(&w));
-    EXPECT_EQ(w.renameBox->geometry(), w.castingButtons[2]->geometry());
-    EXPECT_EQ(w.renameBox->text(), "占2");
-    QTest::keyClick(w.renameBox, Qt::Key_Return);
+    ASSERT_TRUE(inside(w).renameBox()->isVisibleTo(&w));
+    EXPECT_EQ(inside(w).renameBox()->geometry(), inside(w).castingButton(2)->geometry());
+    EXPECT_EQ(inside(w).renameBox()->text(), "占2");
+    QTest::keyClick(inside(w).renameBox(), Qt::Key_Return);
     EXPECT_FALSE(program.castingNamesChanged);
-    EXPECT_FALSE(w.renameBox->isVisibleTo(&w));
+    EXPECT_FALSE(inside(w).renameBox()->isVisibleTo(&w));
 
     openRenameBox(2);
-    w.renameBox->setText("捨てる名前");
-    QTest::keyClick(w.renameBox, Qt::Key_Escape);
-    EXPECT_FALSE(w.renameBox->isVisibleTo(&w));
-    EXPECT_EQ(w.castingButtons[2]->text(), "占2");
+    inside(w).renameBox()->setText("捨てる名前");
+    QTest::keyClick(inside(w).renameBox(), Qt::Key_Escape);
+    EXPECT_FALSE(inside(w).renameBox()->isVisibleTo(&w));
+    EXPECT_EQ(inside(w).castingButton(2)->text(), "占2");
 
     openRenameBox(2);
-    w.renameBox->setText("新しい名前");
-    QTest::keyClick(w.renameBox, Qt::Key_Return);
+    inside(w).renameBox()->setText("新しい名前");
+    QTest::keyClick(inside(w).renameBox(), Qt::Key_Return);
     EXPECT_TRUE(program.castingNamesChanged);
     EXPECT_EQ(program.settings.castingNames[2], "新しい名前");
-    EXPECT_EQ(w.castingButtons[2]->text(), "新しい名前");
+    EXPECT_EQ(inside(w).castingButton(2)->text(), "新しい名前");
 }
 
 // A message box holds the mouse, so the command's button never sees its release.
 TEST_F(TableWindowTest, CastingCommandsAskForACastingFirstAndTheirButtonsComeBackUp) {
     TableWindow& w = load();
-    QTest::mouseClick(w.commandBar, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseClick(inside(w).commandBar(), Qt::LeftButton, {}, QPoint(2, 2));
     for (Command command : {Command::CastingSettings, Command::OperationEditor}) {
         messages.shown.clear();
-        QTest::mousePress(w.commandButton(command), Qt::LeftButton);
+        QTest::mousePress(inside(w).commandButton(command), Qt::LeftButton);
         EXPECT_EQ(messages.shown, QStringList{"キャスティングを先に読み込んで下さい。"});
-        EXPECT_EQ(w.commandButton(command)->bevel()->look, BevelLook::Raised);
+        EXPECT_EQ(inside(w).commandButton(command)->bevel()->look, BevelLook::Raised);
     }
-    QTest::mouseClick(w.commandBar, Qt::LeftButton, {}, QPoint(2, 2));
-    QTest::mousePress(w.commandButton(Command::FirstDeck), Qt::LeftButton);
+    QTest::mouseClick(inside(w).commandBar(), Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mousePress(inside(w).commandButton(Command::FirstDeck), Qt::LeftButton);
     ASSERT_EQ(messages.shown.size(), 2) << "deck 1 has no card backs here";
-    EXPECT_EQ(w.commandButton(Command::FirstDeck)->bevel()->look, BevelLook::Raised);
+    EXPECT_EQ(inside(w).commandButton(Command::FirstDeck)->bevel()->look, BevelLook::Raised);
 }
 
 // However small the user makes the window, the bars' buttons stand apart and the shipped
@@ -226,9 +232,9 @@ TEST_F(TableWindowTest, AtItsLeastSizeTheBarsButtonsStandApart) {
     EXPECT_GE(w.width(), 792);
     EXPECT_GE(w.height(), 452);
     for (int set = 0; set < 3; ++set) {
-        w.showCommandSet(set);
+        inside(w).commandBar()->showSet(set);
         std::vector<QRect> shown;
-        for (LabelButton* button : w.commandButtons)
+        for (LabelButton* button : inside(w).commandButtons())
             if (button->isVisibleTo(&w))
                 shown.push_back(button->geometry());
         std::sort(shown.begin(), shown.end(),
@@ -239,7 +245,8 @@ TEST_F(TableWindowTest, AtItsLeastSizeTheBarsButtonsStandApart) {
         EXPECT_LE(shown.back().right(), w.width());
     }
     for (int i = 2; i <= 5; ++i)
-        EXPECT_GT(w.castingButtons[i]->x(), w.castingButtons[i - 1]->geometry().right() + 1);
+        EXPECT_GT(inside(w).castingButton(i)->x(),
+                  inside(w).castingButton(i - 1)->geometry().right() + 1);
 }
 
 // A notch towards the user pages forward as a right click does, away from the user back.
@@ -251,21 +258,21 @@ TEST_F(TableWindowTest, TheWheelPagesBothBars) {
                           Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(bar, &wheel);
     };
-    turn(w.castingBar, -120);
+    turn(inside(w).castingBar(), -120);
     EXPECT_EQ(visibleCastingButtons(), (std::vector<int>{6, 7, 8, 9, 10}));
-    turn(w.castingBar, 60);
-    turn(w.castingBar, 60); // half notches of a touchpad add up
-    turn(w.castingBar, 120);
+    turn(inside(w).castingBar(), 60);
+    turn(inside(w).castingBar(), 60); // half notches of a touchpad add up
+    turn(inside(w).castingBar(), 120);
     EXPECT_EQ(visibleCastingButtons(), (std::vector<int>{46, 47, 48, 49, 50}));
-    turn(w.commandBar, -120);
-    EXPECT_TRUE(w.commandButton(Command::Version)->isVisibleTo(&w));
+    turn(inside(w).commandBar(), -120);
+    EXPECT_TRUE(inside(w).commandButton(Command::Version)->isVisibleTo(&w));
 }
 
 TEST_F(TableWindowTest, EnterOrEscapeClosesTheVersionWindow) {
     TableWindow& w = load();
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
-        w.showCommandSet(1);
-        QTest::mouseClick(w.commandButton(Command::Version), Qt::LeftButton);
+        inside(w).commandBar()->showSet(1);
+        QTest::mouseClick(inside(w).commandButton(Command::Version), Qt::LeftButton);
         VersionWindow* version = versionWindow();
         ASSERT_NE(version, nullptr);
         QTest::keyClick(version, key);
@@ -276,8 +283,8 @@ TEST_F(TableWindowTest, EnterOrEscapeClosesTheVersionWindow) {
 
 TEST_F(TableWindowTest, TheVersionWindowOpensOnceAndKeepsItsCommandSelected) {
     TableWindow& w = load();
-    QTest::mouseClick(w.commandBar, Qt::LeftButton, {}, QPoint(2, 2));
-    LabelButton* command = w.commandButton(Command::Version);
+    QTest::mouseClick(inside(w).commandBar(), Qt::LeftButton, {}, QPoint(2, 2));
+    LabelButton* command = inside(w).commandButton(Command::Version);
     QTest::mouseClick(command, Qt::LeftButton);
     VersionWindow* version = versionWindow();
     ASSERT_NE(version, nullptr);
@@ -303,8 +310,8 @@ TEST_F(TableWindowTest, TheVersionWindowOpensOnceAndKeepsItsCommandSelected) {
 
 TEST_F(TableWindowTest, TheVersionWindowNamesTheDataFolderAndShowsItInTheFileManager) {
     TableWindow& w = load();
-    w.showCommandSet(1);
-    QTest::mouseClick(w.commandButton(Command::Version), Qt::LeftButton);
+    inside(w).commandBar()->showSet(1);
+    QTest::mouseClick(inside(w).commandButton(Command::Version), Qt::LeftButton);
     VersionWindow* version = versionWindow();
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version->dataFolderText->text(), "データフォルダ\n" + programFolder);
@@ -318,7 +325,7 @@ TEST_F(TableWindowTest, TheVersionWindowNamesTheDataFolderAndShowsItInTheFileMan
 
 TEST_F(TableWindowTest, TheResultListOpensOnceAndKeepsItsCommandSelected) {
     TableWindow& w = load();
-    LabelButton* command = w.commandButton(Command::ResultList);
+    LabelButton* command = inside(w).commandButton(Command::ResultList);
     QTest::mouseClick(command, Qt::LeftButton);
     ResultListWindow* list = w.resultList();
     ASSERT_NE(list, nullptr);
@@ -414,7 +421,7 @@ TEST_F(TableWindowTest, ExitingOnAReadOnlyFolderNamesEveryFileInOneMessageAndEnd
     program.history.historyNewest = 1;
     TableWindow& w = load();
     w.show();
-    QTest::mousePress(w.commandButton(Command::Exit), Qt::LeftButton);
+    QTest::mousePress(inside(w).commandButton(Command::Exit), Qt::LeftButton);
     settle();
 
     EXPECT_FALSE(w.isVisible()) << "the program ends all the same";
@@ -433,40 +440,40 @@ TEST_F(TableWindowTest, EveryLabelShowsItsTextAsTextNeverAsMarkup) {
     TableWindow& w = load();
     for (const QLabel* label : w.findChildren<QLabel*>())
         EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
-    EXPECT_EQ(w.castingButtons[1]->text(), "<b>太字</b>");
+    EXPECT_EQ(inside(w).castingButton(1)->text(), "<b>太字</b>");
 }
 
 TEST_F(TableWindowTest, RightClicksOnTheTableStartTheCastingAndAdvanceItsPause) {
     saveCasting(1, {Operation::Pause, Operation::ShowMessage});
     TableWindow& w = load();
-    QTest::mousePress(w.table, Qt::RightButton, {}, QPoint(400, 200));
+    QTest::mousePress(inside(w).table(), Qt::RightButton, {}, QPoint(400, 200));
     settle();
-    EXPECT_EQ(w.startButton()->text(), "") << "no casting, nothing to start";
+    EXPECT_EQ(inside(w).startButton()->text(), "") << "no casting, nothing to start";
 
-    QTest::mousePress(w.castingButtons[1], Qt::LeftButton);
+    QTest::mousePress(inside(w).castingButton(1), Qt::LeftButton);
     settle();
-    EXPECT_EQ(w.startButton()->text(), "スタート");
-    EXPECT_TRUE(w.castingButtons[1]->showsSelectedLook());
-    QTest::mousePress(w.table, Qt::RightButton, {}, QPoint(400, 200));
+    EXPECT_EQ(inside(w).startButton()->text(), "スタート");
+    EXPECT_TRUE(inside(w).castingButton(1)->showsSelectedLook());
+    QTest::mousePress(inside(w).table(), Qt::RightButton, {}, QPoint(400, 200));
     settle();
-    EXPECT_EQ(w.startButton()->text(), "次へ");
-    EXPECT_FALSE(testing::inside(*w.table).castingMessage()->isVisible());
-    QTest::mousePress(w.table, Qt::RightButton, {}, QPoint(400, 200));
+    EXPECT_EQ(inside(w).startButton()->text(), "次へ");
+    EXPECT_FALSE(inside(*inside(w).table()).castingMessage()->isVisible());
+    QTest::mousePress(inside(w).table(), Qt::RightButton, {}, QPoint(400, 200));
     settle();
-    EXPECT_TRUE(testing::inside(*w.table).castingMessage()->isVisible());
-    EXPECT_EQ(w.startButton()->text(), "");
+    EXPECT_TRUE(inside(*inside(w).table()).castingMessage()->isVisible());
+    EXPECT_EQ(inside(w).startButton()->text(), "");
 }
 
 TEST_F(TableWindowTest, TheStartButtonStartsTheSequence) {
     saveCasting(1, {Operation::Pause, Operation::Pause});
     TableWindow& w = load();
-    QTest::mousePress(w.castingButtons[1], Qt::LeftButton);
+    QTest::mousePress(inside(w).castingButton(1), Qt::LeftButton);
     settle();
-    QTest::mousePress(w.startButton(), Qt::LeftButton);
+    QTest::mousePress(inside(w).startButton(), Qt::LeftButton);
     settle();
-    EXPECT_EQ(w.startButton()->text(), "次へ");
-    EXPECT_FALSE(w.startButton()->showsSelectedLook()) << "the implicit clear gave it back";
-    EXPECT_EQ(w.startButton()->bevel()->look, BevelLook::Raised)
+    EXPECT_EQ(inside(w).startButton()->text(), "次へ");
+    EXPECT_FALSE(inside(w).startButton()->showsSelectedLook()) << "the implicit clear gave it back";
+    EXPECT_EQ(inside(w).startButton()->bevel()->look, BevelLook::Raised)
         << "the operation waits with the button up";
 }
 

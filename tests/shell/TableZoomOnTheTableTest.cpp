@@ -23,6 +23,8 @@
 namespace vellorin {
 namespace {
 
+using testing::inside;
+
 class ZoomOnTheTable : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -48,10 +50,10 @@ protected:
         window->showNormal();
         window->resize(size);
         settle();
-        EXPECT_EQ(window->castingButtons[2]->text(), QStringLiteral("スリールーン"));
-        QTest::mouseClick(window->castingButtons[2], Qt::LeftButton);
+        EXPECT_EQ(inside(*window).castingButton(2)->text(), QStringLiteral("スリールーン"));
+        QTest::mouseClick(inside(*window).castingButton(2), Qt::LeftButton);
         settle();
-        TableWidget& table = *window->table;
+        TableWidget& table = *inside(*window).table();
         EXPECT_TRUE(table.showFace(1, DeckKind::Rune, 1, u'P'));
         return table;
     }
@@ -71,7 +73,7 @@ TEST_F(ZoomOnTheTable, AutomaticDrawsTheRunesLargerOnALargeScreen) {
     EXPECT_GE(large.width(), 1.6 * small.width());
     EXPECT_GE(large.height(), 1.6 * small.height());
     // The bars grew with it.
-    EXPECT_GE(window->castingButtons[1]->height(), 1.6 * 15);
+    EXPECT_GE(inside(*window).castingButton(1)->height(), 1.6 * 15);
 
     // The result picture is of the table's own pixels, the card where the engine put it.
     const QImage picture = table.picture(3, MeaningArea::Panel);
@@ -91,9 +93,9 @@ TEST_F(ZoomWithACasting, AZoomChosenLaterKeepsItCentred) {
     window->showNormal();
     window->resize(1600, 960);
     settle();
-    QTest::mouseClick(window->castingButtons[1], Qt::LeftButton);
+    QTest::mouseClick(inside(*window).castingButton(1), Qt::LeftButton);
     settle();
-    TableWidget& table = *window->table;
+    TableWidget& table = *inside(*window).table();
     // Laid out at (200, 150) on a table of 800 x 480, centred on one twice as large.
     EXPECT_NEAR(table.cardPlace(2).center().x(), 200 + 400, 3);
     EXPECT_NEAR(table.cardPlace(2).center().y(), 150 + 240, 3);

@@ -26,6 +26,8 @@
 namespace vellorin {
 namespace {
 
+using testing::inside;
+
 // The part of `room` (in the control's coordinates) that its window shows: its parents and
 // the window's edge cut off the rest.
 QRect shownPart(const QWidget& control, QRect room) {
@@ -102,7 +104,7 @@ protected:
         // The least size, where the bars have the least room.
         w.resize(w.minimumSize());
         w.show();
-        QTest::mousePress(w.castingButtons[1], Qt::LeftButton);
+        QTest::mousePress(inside(w).castingButton(1), Qt::LeftButton);
         settle();
         return w;
     }
@@ -113,8 +115,8 @@ protected:
         return nullptr;
     }
     void command(Command which) {
-        QTest::mousePress(window->commandButton(which), Qt::LeftButton);
-        QTest::mouseRelease(window->commandButton(which), Qt::LeftButton);
+        QTest::mousePress(inside(*window).commandButton(which), Qt::LeftButton);
+        QTest::mouseRelease(inside(*window).commandButton(which), Qt::LeftButton);
         settle();
     }
 };
@@ -142,7 +144,7 @@ TEST_F(TextsFitTest, NoWindowCutsItsTexts) {
     settle();
     if (auto* operations = shown<OperationEditor>())
         cuts << cutTexts(*operations);
-    QTest::mouseClick(w.castingBar, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseClick(inside(w).castingBar(), Qt::LeftButton, {}, QPoint(2, 2));
     settle();
     if (CastingListWindow* list = w.castingList())
         cuts << cutTexts(*list);
@@ -208,7 +210,7 @@ TEST_F(TextsFitTest, EveryTextEntryKeepsWhatItsRecordHolds) {
     command(Command::BasicSettings);
     paste("キャスティング名称", w.basicSettings()->registryNameBox, oneLine);
     paste("起動時のメッセージ", w.basicSettings()->startupMessageBox, lines);
-    paste("キャスティングバーの名前", w.renameBox, oneLine);
+    paste("キャスティングバーの名前", inside(w).renameBox(), oneLine);
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'\n').toStdString();
 }

@@ -20,6 +20,8 @@
 namespace vellorin {
 namespace {
 
+using testing::inside;
+
 // The tool windows as the table window opens them, with a casting chosen.
 class ToolWindowsOnTheTable : public testing::OpenTable {
 protected:
@@ -31,13 +33,13 @@ protected:
     ~ToolWindowsOnTheTable() override { delete window->helpWindow(); }
 
     void chooseCasting() {
-        QTest::mousePress(window->castingButtons[1], Qt::LeftButton);
+        QTest::mousePress(inside(*window).castingButton(1), Qt::LeftButton);
         settle();
     }
     void open(Command command) {
-        window->showCommandSet(static_cast<int>(command) < 5 ? 0 : 1);
-        QTest::mousePress(window->commandButton(command), Qt::LeftButton);
-        QTest::mouseRelease(window->commandButton(command), Qt::LeftButton);
+        inside(*window).commandBar()->showSet(static_cast<int>(command) < 5 ? 0 : 1);
+        QTest::mousePress(inside(*window).commandButton(command), Qt::LeftButton);
+        QTest::mouseRelease(inside(*window).commandButton(command), Qt::LeftButton);
         settle();
     }
     // The open tool windows of that name.
@@ -74,7 +76,7 @@ protected:
 TEST_F(ToolWindowsOnTheTable, EachOpensOnceAsAWindowOfTheTableWithItsCommandMarkedWhileOpen) {
     for (const auto& [command, name] : commands) {
         SCOPED_TRACE(name.toStdString());
-        LabelButton* button = window->commandButton(command);
+        LabelButton* button = inside(*window).commandButton(command);
         open(command);
         open(command);
         ASSERT_EQ(shown(name).size(), 1);
@@ -171,9 +173,10 @@ TEST_F(ToolWindowsOnTheTable, TheCastingSettingsOpenOffTheMiddleOfTheSpread) {
     open(Command::CastingSettings);
     ToolWindow* settings = the("キャスティング設定");
     ASSERT_TRUE(settings);
-    const QRect spread = window->table->spreadBounds();
+    const QRect spread = inside(*window).table()->spreadBounds();
     ASSERT_FALSE(spread.isEmpty());
-    EXPECT_FALSE(settings->frameGeometry().contains(window->table->mapToGlobal(spread.center())));
+    EXPECT_FALSE(
+        settings->frameGeometry().contains(inside(*window).table()->mapToGlobal(spread.center())));
 }
 
 // The question names the window and the casting, with the window in front; after キャンセル
@@ -193,7 +196,7 @@ TEST_F(ToolWindowsOnTheTable, UnsavedEditsAreAskedAboutByWindowAndCasting) {
     pressKey(operations, Qt::Key_Escape);
     EXPECT_EQ(messages.shown, QStringList{operationsQuestion});
     EXPECT_TRUE(operations->isVisible());
-    EXPECT_TRUE(window->commandButton(Command::OperationEditor)->showsSelectedLook());
+    EXPECT_TRUE(inside(*window).commandButton(Command::OperationEditor)->showsSelectedLook());
 
     // Choosing another casting asks from behind the description window.
     description->activateWindow();

@@ -12,6 +12,8 @@
 namespace vellorin {
 namespace {
 
+using testing::inside;
+
 // Every tool window as the table window opens it, with a casting chosen and a help document.
 class WindowKeys : public testing::OpenTable {
 protected:
@@ -20,7 +22,7 @@ protected:
         QDir().mkpath(folder.path("HELP"));
         folder.writeBytes("HELP/index.html", "<html><body><h1>目次</h1></body></html>");
         load();
-        QTest::mousePress(window->castingButtons[1], Qt::LeftButton);
+        QTest::mousePress(inside(*window).castingButton(1), Qt::LeftButton);
         settle();
     }
     ~WindowKeys() override { delete window->helpWindow(); }
@@ -35,7 +37,7 @@ protected:
     }
 
     void open(Command command) {
-        QTest::mouseClick(window->commandButton(command), Qt::LeftButton);
+        QTest::mouseClick(inside(*window).commandButton(command), Qt::LeftButton);
         settle();
     }
 
@@ -58,7 +60,9 @@ TEST_F(WindowKeys, F1OpensTheHelpFromEveryToolWindowAndEscClosesIt) {
         {"キャスティング設定", [this] { open(Command::CastingSettings); }},
         {"操作設定", [this] { open(Command::OperationEditor); }},
         {"ｷｬｽﾃｨﾝｸﾞ一覧選択",
-         [this] { QTest::mouseClick(window->castingBar, Qt::LeftButton, {}, QPoint(2, 2)); }},
+         [this] {
+             QTest::mouseClick(inside(*window).castingBar(), Qt::LeftButton, {}, QPoint(2, 2));
+         }},
     };
     for (const auto& [title, openIt] : windows) {
         SCOPED_TRACE(title.toStdString());
