@@ -10,7 +10,6 @@
 #include "widgets/BevelPainting.h"
 #include "widgets/LabelButton.h"
 #include "widgets/SlotFonts.h"
-#include "widgets/WindowKeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,11 +47,11 @@ constexpr WindowCode fontOrder[] = {
 
 // A window of fixed size that may be minimised, never maximised.
 BasicSettingsWindow::BasicSettingsWindow(ProgramData& program, QWidget* owner)
-    : ToolWindow(QStringLiteral("基本設定"), owner,
-                 Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
-                     Qt::WindowCloseButtonHint),
+    : ToolWindow({.name = QStringLiteral("基本設定"),
+                  .fonts = WindowCode::BasicSettings,
+                  .helpPage = QStringLiteral("editors.html#basic-settings")},
+                 owner),
       program(program) {
-    setHelpPage(QStringLiteral("editors.html#basic-settings"));
     resize(basicSettingsOuterSize);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, basicSettingsWindowColour);
@@ -66,7 +65,6 @@ BasicSettingsWindow::BasicSettingsWindow(ProgramData& program, QWidget* owner)
     createParameterPage();
     createScreenPage();
     createRegistryPage();
-    answerWindowKeys(this, closeButton, saveButton);
 }
 
 BasicSettingsWindow::~BasicSettingsWindow() = default;
@@ -131,8 +129,6 @@ void BasicSettingsWindow::load() {
     std::copy_n(s.fontNames.begin(), editedFontSlotCount, editFontNames.begin());
     std::copy_n(s.fontSizes.begin(), editedFontSlotCount, editFontSizes.begin());
     fillParameterPage();
-    registerFontedWindow(WindowCode::BasicSettings, this);
-    vellorin::applyWindowFonts(WindowCode::BasicSettings);
     showColourToggles();
     showRegistryPage(0);
     fillCopyLists();

@@ -56,8 +56,6 @@ public:
     LabelButton* registryPageButton;
     LabelButton* parameterPageButton;
     LabelButton* screenPageButton;
-    LabelButton* saveButton;
-    LabelButton* closeButton;
     // The three pages lie on top of each other; one shows.
     QWidget* registryPage;
     QWidget* parameterPage;

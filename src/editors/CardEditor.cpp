@@ -17,12 +17,10 @@
 #include "widgets/LabelButton.h"
 #include "widgets/RenameBox.h"
 #include "widgets/SlotFonts.h"
-#include "widgets/WindowKeys.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QTextEdit>
 
 namespace vellorin {
@@ -53,19 +51,13 @@ int fileNumberOf(CardText kind) {
 
 // A window of fixed size that may be minimised.
 CardEditor::CardEditor(ProgramData& program, QWidget* owner)
-    : ToolWindow(QStringLiteral("カード設定"), owner,
-                 Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
-                     Qt::WindowCloseButtonHint),
+    : ToolWindow({.name = QStringLiteral("カード設定"),
+                  .fonts = WindowCode::CardEditor,
+                  .helpPage = QStringLiteral("editors.html#card-editor")},
+                 owner),
       program(program) {
-    setHelpPage(QStringLiteral("editors.html#card-editor"));
     createControls();
-    answerWindowKeys(this, closeButton);
-    auto* save = new QShortcut(QKeySequence::Save, this);
-    save->setContext(Qt::WindowShortcut);
-    connect(save, &QShortcut::activated, this, &CardEditor::saveEdits);
     placeControls();
-    registerFontedWindow(WindowCode::CardEditor, this);
-    vellorin::applyWindowFonts(WindowCode::CardEditor);
     for (int button = 1; button <= runeCardCount; ++button)
         cardButtons[button]->setText(runeCaption(program.settings, button));
     drawBevel(BevelPlace::Toolbar, cardPanel, cardButtons[card], BevelLook::Pressed);

@@ -93,13 +93,14 @@ public:
     LabelButton* copyPictureButton;
     LabelButton* clearPictureButton;
     LabelButton* savePictureButton;
-    LabelButton* closeButton;
 
 signals:
     // A picture file of the card was written.
     void pictureSaved(int card);
 
 protected:
+    // Ctrl+S: saves the text and the picture, whichever is not saved.
+    void saveEdits() override;
     // The button captions are kept.
     void leaving() override;
     void paintEvent(QPaintEvent* event) override;
@@ -126,8 +127,6 @@ private:
     void finishRenaming(const QString& caption);
     // Asks whether to save edits a choice would drop; false when the user keeps them.
     bool settleEdits(Edits edits);
-    // Ctrl+S: saves the text and the picture, whichever is not saved.
-    void saveEdits();
 
     void showText();
     bool saveMeaning();

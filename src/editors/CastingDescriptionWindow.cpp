@@ -17,20 +17,12 @@
 #include "widgets/FieldTextBox.h"
 #include "widgets/LabelButton.h"
 #include "widgets/SlotFonts.h"
-#include "widgets/WindowKeys.h"
 
-#include <QPainter>
 #include <QTextEdit>
 
 namespace vellorin {
 
 namespace {
-
-// The window's inside: the width of every editor, and a height the user may lower down to
-// the two bars and a line between them.
-constexpr QSize descriptionWindowSize(10530 / twipsPerPixel, 7080 / twipsPerPixel);
-constexpr int descriptionWindowLowest = (1230 - 405) / twipsPerPixel;
-constexpr int descriptionBarHeight = 405 / twipsPerPixel;
 
 constexpr QRect itemButtonPlace(int item) {
     return twipsToPixelRect(3870 + 1470 * item, 90, 1305, 225);
@@ -45,24 +37,14 @@ constexpr QRect commandButtonPlace(int fromLeft) {
 CastingDescriptionWindow::CastingDescriptionWindow(ProgramData& program, QWidget* owner,
                                                    const QImage& topBarPicture,
                                                    const QImage& bottomBarPicture)
-    : ToolWindow(QStringLiteral("キャスティング説明"), owner,
-                 Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
-                     Qt::WindowCloseButtonHint,
-                 Sizing::Height),
+    : PaperWindow({.name = QStringLiteral("キャスティング説明"),
+                   .fonts = WindowCode::CastingDescription,
+                   .helpPage = QStringLiteral("editors.html#casting-description")},
+                  owner, program.settings, topBarPicture, bottomBarPicture),
       program(program) {
-    setHelpPage(QStringLiteral("editors.html#casting-description"));
     showTitle();
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, paperWindowColour);
-    setPalette(colours);
-    setAutoFillBackground(true);
     createControls();
-    answerWindowKeys(this, closeButton, saveButton);
-    itemBar->setBackgroundPicture(topBarPicture);
-    commandBar->setBackgroundPicture(bottomBarPicture);
     applyColours();
-    registerFontedWindow(WindowCode::CastingDescription, this);
-    vellorin::applyWindowFonts(WindowCode::CastingDescription);
     placeControls();
     showItem(0);
 }
@@ -70,13 +52,9 @@ CastingDescriptionWindow::CastingDescriptionWindow(ProgramData& program, QWidget
 CastingDescriptionWindow::~CastingDescriptionWindow() = default;
 
 void CastingDescriptionWindow::createControls() {
-    itemBar = new BarSurface(this);
-    commandBar = new BarSurface(this);
-    for (BarSurface* bar : {itemBar, commandBar})
-        bar->setBackColour(paperWindowBarColour);
     for (int item = 0; item < 2; ++item) {
         auto* button =
-            new LabelButton(item == 0 ? QStringLiteral("１項") : QStringLiteral("２項"), itemBar);
+            new LabelButton(item == 0 ? QStringLiteral("１項") : QStringLiteral("２項"), topBar);
         connect(button, &LabelButton::pressed, this, [this, item](Qt::MouseButton mouseButton) {
             if (mouseButton == Qt::LeftButton)
                 showItem(item);
@@ -89,10 +67,7 @@ void CastingDescriptionWindow::createControls() {
         QTextOption centred = box->document()->defaultTextOption();
         centred.setAlignment(Qt::AlignHCenter);
         box->document()->setDefaultTextOption(centred);
-        QPalette boxColours = box->palette();
-        boxColours.setColor(QPalette::Base, paperWindowColour);
-        boxColours.setColor(QPalette::Text, Qt::black);
-        box->setPalette(boxColours);
+        layOnPaper(box);
         textBoxes[item] = box;
     }
     pasteButton = new LabelButton(QStringLiteral("貼り付け"), commandBar);
@@ -117,10 +92,6 @@ void CastingDescriptionWindow::createControls() {
 }
 
 void CastingDescriptionWindow::placeControls() {
-    setFixedWidth(descriptionWindowSize.width());
-    setMinimumHeight(descriptionWindowLowest);
-    setMaximumHeight(descriptionWindowSize.height());
-    resize(descriptionWindowSize);
     for (int item = 0; item < 2; ++item)
         itemButtons[item]->setGeometry(itemButtonPlace(item));
     LabelButton* const commands[] = {pasteButton, copyButton, templateButton, saveButton,
@@ -129,17 +100,6 @@ void CastingDescriptionWindow::placeControls() {
         commands[k]->setGeometry(commandButtonPlace(k));
         drawBevel(BevelPlace::WindowBar, commandBar, commands[k], BevelLook::Raised);
     }
-}
-
-void CastingDescriptionWindow::applyColours() {
-    const SettingsRecord& s = program.settings;
-    const LabelLook normal{s.barButtonTextColour, s.barButtonBackColour, s.barButtonBackStyle};
-    const LabelLook selected{s.barButtonSelectedTextColour, s.barButtonSelectedBackColour,
-                             s.barButtonSelectedBackStyle};
-    for (LabelButton* button : itemButtons)
-        button->setLooks(normal, selected);
-    for (LabelButton* button : {pasteButton, copyButton, templateButton, saveButton, closeButton})
-        button->setLooks(normal, selected);
 }
 
 void CastingDescriptionWindow::applyWindowFonts() {
@@ -178,7 +138,7 @@ void CastingDescriptionWindow::showItem(int item) {
         const bool isShown = each == item;
         textBoxes[each]->setVisible(isShown);
         itemButtons[each]->showSelectedLook(isShown);
-        drawBevel(BevelPlace::WindowBar, itemBar, itemButtons[each],
+        drawBevel(BevelPlace::WindowBar, topBar, itemButtons[each],
                   isShown ? BevelLook::Pressed : BevelLook::Raised);
     }
 }
@@ -256,21 +216,6 @@ bool CastingDescriptionWindow::save() {
     }
     showDefaultPointer();
     return written;
-}
-
-void CastingDescriptionWindow::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Window));
-}
-
-// The two texts lie on top of each other in what the bars leave.
-void CastingDescriptionWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    itemBar->setGeometry(0, 0, width(), descriptionBarHeight);
-    commandBar->setGeometry(0, height() - descriptionBarHeight, width(), descriptionBarHeight);
-    for (QTextEdit* box : textBoxes)
-        box->setGeometry(0, descriptionBarHeight, width(),
-                         std::max(0, height() - 2 * descriptionBarHeight));
 }
 
 } // namespace vellorin

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "widgets/FieldTextBox.h"
-#include "widgets/ToolWindow.h"
+#include "widgets/PaperWindow.h"
 
 #include <QImage>
 #include <QPointer>
@@ -12,7 +12,6 @@
 
 namespace vellorin {
 
-class BarSurface;
 class CastingEditSession;
 class LabelButton;
 struct ProgramData;
@@ -21,7 +20,7 @@ struct ProgramData;
 // "２項", one shown at a time. They come and go through the clipboard, one of them may be
 // filled with an outline made from the casting, and "保存" writes them with the casting
 // that the editors share. The window keeps its width; its height is the user's.
-class CastingDescriptionWindow final : public ToolWindow {
+class CastingDescriptionWindow final : public PaperWindow {
     Q_OBJECT
 
 public:
@@ -35,8 +34,6 @@ public:
     void describe(CastingEditSession* session);
 
     void applyWindowFonts() override;
-    // The buttons take the bar-button colours of the settings.
-    void applyColours();
 
     // Typed, pasted or outlined since the texts were last shown from the casting or saved;
     // never without a casting.
@@ -47,19 +44,13 @@ public:
     // The text shown: 0 for "１項", 1 for "２項".
     int shownItem() const { return shown; }
 
-    BarSurface* itemBar;
+    // On the top bar.
     std::array<LabelButton*, 2> itemButtons{};
-    BarSurface* commandBar;
+    // On the command bar, with the save and close buttons.
     LabelButton* pasteButton;
     LabelButton* copyButton;
     LabelButton* templateButton;
-    LabelButton* saveButton;
-    LabelButton* closeButton;
     std::array<FieldTextBox*, 2> textBoxes{};
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void createControls();

@@ -10,7 +10,6 @@
 #include "widgets/LabelButton.h"
 #include "widgets/RenameBox.h"
 #include "widgets/SlotFonts.h"
-#include "widgets/WindowKeys.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -32,13 +31,13 @@ const QString pageCaptions[5] = {"1 ～ 50", "51 ～ 100", "101 ～ 150", "151 �
 // minimises nor maximises.
 CastingListWindow::CastingListWindow(ProgramData& program, QWidget* owner,
                                      const QImage& topBarPicture, const QImage& bottomBarPicture)
-    : ToolWindow(QStringLiteral("ｷｬｽﾃｨﾝｸﾞ一覧選択"), owner,
-                 Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                     Qt::WindowCloseButtonHint),
+    : ToolWindow({.name = QStringLiteral("ｷｬｽﾃｨﾝｸﾞ一覧選択"),
+                  .fonts = WindowCode::CastingList,
+                  .helpPage = QStringLiteral("commands.html#casting-bar"),
+                  .minimises = false},
+                 owner),
       program(program) {
-    setHelpPage(QStringLiteral("commands.html#casting-bar"));
     createControls();
-    answerWindowKeys(this, closeButton);
     connectControls();
     pageBar->setBackgroundPicture(topBarPicture);
     bottomBar->setBackgroundPicture(bottomBarPicture);
@@ -70,8 +69,6 @@ void CastingListWindow::createControls() {
 }
 
 void CastingListWindow::load() {
-    registerFontedWindow(WindowCode::CastingList, this);
-    vellorin::applyWindowFonts(WindowCode::CastingList);
     pageAtOpening = program.castingPage;
     placeControls();
     // MENU_BK as GIF, JPG or BMP, the last format found winning; without any the window

@@ -43,7 +43,6 @@ public:
     std::array<QLabel*, 50> slotNumbers{};
     // The bottom bar with "閉じる".
     BarSurface* bottomBar;
-    LabelButton* closeButton;
     RenameBox* renameBox;
 
     // The numbers and names of the current registry page.

@@ -15,7 +15,6 @@
 #include "widgets/LabelButton.h"
 #include "widgets/LabelLook.h"
 #include "widgets/SlotFonts.h"
-#include "widgets/WindowKeys.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -111,19 +110,17 @@ QLineEdit* numberBox(QWidget* parent, const QRect& place) {
 CastingSettingsWindow::CastingSettingsWindow(const SettingsRecord& settings,
                                              CastingEditSession& session, LayoutEditor& layout,
                                              QWidget* owner)
-    : ToolWindow(QStringLiteral("キャスティング設定"), owner,
-                 Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : ToolWindow({.name = QStringLiteral("キャスティング設定"),
+                  .fonts = WindowCode::CastingSettings,
+                  .helpPage = QStringLiteral("editors.html#casting-settings")},
+                 owner),
       settings(settings), session(session), layout(layout) {
-    setHelpPage(QStringLiteral("editors.html#casting-settings"));
     showTitle();
     setFixedSize(windowSize);
     setFont(QFont(QStringLiteral("ＭＳ Ｐ明朝"), 9));
     createControls();
-    answerWindowKeys(this, closeButton, saveButton);
     // Enter in a box applies what the boxes hold, as "更新" does.
-    for (QLineEdit* box : findChildren<QLineEdit*>())
-        connect(box, &QLineEdit::returnPressed, applyButton, &LabelButton::click);
+    enterButton = applyButton;
 }
 
 CastingSettingsWindow::~CastingSettingsWindow() = default;
@@ -226,8 +223,6 @@ void CastingSettingsWindow::connectButton(LabelButton* button,
 void CastingSettingsWindow::load() {
     for (int i = 0; i < runeCount; ++i)
         runeButtons[i]->setText(runeCaption(settings, i + 1));
-    registerFontedWindow(WindowCode::CastingSettings, this);
-    vellorin::applyWindowFonts(WindowCode::CastingSettings);
     showCasting();
     for (LabelButton* button :
          {saveButton, closeButton, applyButton, operationsButton, chooseAllButton, clearAllButton})

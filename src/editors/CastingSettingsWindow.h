@@ -74,8 +74,6 @@ public:
     QLabel* nameCaption;
     QLineEdit* nameBox;
     std::array<QRadioButton*, meaningModeCount> meaningModeButtons{};
-    LabelButton* saveButton;
-    LabelButton* closeButton;
     LabelButton* applyButton;
     LabelButton* operationsButton;
 

@@ -12,7 +12,6 @@
 #include "widgets/FieldTextBox.h"
 #include "widgets/LabelButton.h"
 #include "widgets/SlotFonts.h"
-#include "widgets/WindowKeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,18 +56,14 @@ QLabel* caption(const QString& text, QWidget* parent) {
 // A window of fixed size that may be minimised.
 OperationEditor::OperationEditor(CastingEditSession& session, SettingsRecord& settings,
                                  QWidget* owner)
-    : ToolWindow(QStringLiteral("操作設定"), owner,
-                 Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
-                     Qt::WindowCloseButtonHint),
+    : ToolWindow({.name = QStringLiteral("操作設定"),
+                  .fonts = WindowCode::OperationEditor,
+                  .helpPage = QStringLiteral("editors.html#operation-editor")},
+                 owner),
       session(session), settings(settings) {
-    setHelpPage(QStringLiteral("editors.html#operation-editor"));
     createControls();
-    answerWindowKeys(this, closeButton, saveButton);
     placeControls();
     connectControls();
-    registerFontedWindow(WindowCode::OperationEditor, this);
-    vellorin::applyWindowFonts(WindowCode::OperationEditor);
-
     showCasting();
 }
 

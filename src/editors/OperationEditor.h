@@ -71,8 +71,6 @@ public:
     // The casting's message.
     QLabel* messageCaption;
     QTextEdit* messageBox;
-    LabelButton* saveButton;
-    LabelButton* closeButton;
 
 signals:
     // The table is to show background n (1..10) stretched over it.

@@ -8,11 +8,6 @@ namespace vellorin {
 
 // Where the result list's controls lie, laid out in twips as the window was designed.
 
-// The window's inside; it keeps its width and may be made lower, down to the bars.
-constexpr QSize resultListSize(10530 / twipsPerPixel, 7080 / twipsPerPixel);
-constexpr int resultListLowest = (1230 - 405) / twipsPerPixel;
-constexpr int resultListBarHeight = 405 / twipsPerPixel;
-
 // "今回" (back 0) and "1".."10" (back 1..10) on the top bar, and "クリア".
 constexpr QRect historyButtonPlace(int back) {
     return back == 0 ? twipsToPixelRect(1320, 90, 885, 225)

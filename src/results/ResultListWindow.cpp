@@ -13,9 +13,7 @@
 #include "widgets/BevelPainting.h"
 #include "widgets/LabelButton.h"
 #include "widgets/SlotFonts.h"
-#include "widgets/WindowKeys.h"
 
-#include <QPainter>
 #include <QPrinter>
 #include <QTextEdit>
 
@@ -24,23 +22,13 @@ namespace vellorin {
 ResultListWindow::ResultListWindow(ReadingResults& results, ProgramData& program,
                                    QWidget* tableWindow, const QImage& topBarPicture,
                                    const QImage& bottomBarPicture)
-    : ToolWindow(QStringLiteral("結果一覧表示"), tableWindow,
-                 Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
-                     Qt::WindowCloseButtonHint,
-                 Sizing::Height),
+    : PaperWindow({.name = QStringLiteral("結果一覧表示"),
+                   .fonts = WindowCode::ResultList,
+                   .helpPage = QStringLiteral("commands.html#result-list")},
+                  tableWindow, program.settings, topBarPicture, bottomBarPicture),
       results(results), program(program), tableWindow(tableWindow) {
-    setHelpPage(QStringLiteral("commands.html#result-list"));
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, paperWindowColour);
-    setPalette(colours);
-    setAutoFillBackground(true);
     createControls();
-    answerWindowKeys(this, closeButton);
-    historyBar->setBackgroundPicture(topBarPicture);
-    commandBar->setBackgroundPicture(bottomBarPicture);
     applyColours();
-    registerFontedWindow(WindowCode::ResultList, this);
-    vellorin::applyWindowFonts(WindowCode::ResultList);
     placeControls();
     connect(&results, &ReadingResults::resultRecorded, this,
             [this] { showText(this->results.text()); });
@@ -50,16 +38,11 @@ ResultListWindow::ResultListWindow(ReadingResults& results, ProgramData& program
 ResultListWindow::~ResultListWindow() = default;
 
 void ResultListWindow::createControls() {
-    historyBar = new BarSurface(this);
-    commandBar = new BarSurface(this);
-    for (BarSurface* bar : {historyBar, commandBar}) {
-        bar->setBackColour(paperWindowBarColour);
-        bar->setToolTip(bar == historyBar ? QStringLiteral("履歴") : QString());
-    }
-    historyButtons[0] = new LabelButton(QStringLiteral("今回"), historyBar);
+    topBar->setToolTip(QStringLiteral("履歴"));
+    historyButtons[0] = new LabelButton(QStringLiteral("今回"), topBar);
     for (int back = 1; back <= 10; ++back)
-        historyButtons[back] = new LabelButton(QString::number(back), historyBar);
-    clearButton = new LabelButton(QStringLiteral("クリア"), historyBar);
+        historyButtons[back] = new LabelButton(QString::number(back), topBar);
+    clearButton = new LabelButton(QStringLiteral("クリア"), topBar);
     closeButton = new LabelButton(QStringLiteral("閉じる"), commandBar);
     copyButton = new LabelButton(QStringLiteral("コピー"), commandBar);
     printTextButton = new LabelButton(QStringLiteral("テキスト印刷"), commandBar);
@@ -68,13 +51,10 @@ void ResultListWindow::createControls() {
     textBox = new QTextEdit(this);
     textBox->setAcceptRichText(false);
     textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette boxColours = textBox->palette();
-    boxColours.setColor(QPalette::Base, paperWindowColour);
-    boxColours.setColor(QPalette::Text, Qt::black);
-    textBox->setPalette(boxColours);
+    layOnPaper(textBox);
 
     for (int back = 0; back <= 10; ++back) {
-        bevelFollowsPress(historyButtons[back], BevelPlace::WindowBar, historyBar,
+        bevelFollowsPress(historyButtons[back], BevelPlace::WindowBar, topBar,
                           WhilePressed::SunkenAndSelected);
         // A history button acts as soon as it is pressed.
         connect(historyButtons[back], &LabelButton::pressed, this, [this, back](Qt::MouseButton b) {
@@ -82,8 +62,7 @@ void ResultListWindow::createControls() {
                 showHistory(back);
         });
     }
-    bevelFollowsPress(clearButton, BevelPlace::WindowBar, historyBar,
-                      WhilePressed::SunkenAndSelected);
+    bevelFollowsPress(clearButton, BevelPlace::WindowBar, topBar, WhilePressed::SunkenAndSelected);
     connect(clearButton, &LabelButton::clicked, this, &ResultListWindow::clearHistory);
     const std::pair<LabelButton*, void (ResultListWindow::*)()> commands[] = {
         {closeButton, nullptr},
@@ -101,23 +80,7 @@ void ResultListWindow::createControls() {
     }
 }
 
-void ResultListWindow::applyColours() {
-    const SettingsRecord& s = program.settings;
-    const LabelLook normal{s.barButtonTextColour, s.barButtonBackColour, s.barButtonBackStyle};
-    const LabelLook selected{s.barButtonSelectedTextColour, s.barButtonSelectedBackColour,
-                             s.barButtonSelectedBackStyle};
-    for (LabelButton* button : historyButtons)
-        button->setLooks(normal, selected);
-    for (LabelButton* button :
-         {clearButton, closeButton, copyButton, printTextButton, printImageButton, pageButton})
-        button->setLooks(normal, selected);
-}
-
 void ResultListWindow::placeControls() {
-    setFixedWidth(resultListSize.width());
-    setMinimumHeight(resultListLowest);
-    setMaximumHeight(resultListSize.height());
-    resize(resultListSize);
     for (int back = 0; back <= 10; ++back)
         historyButtons[back]->setGeometry(historyButtonPlace(back));
     clearButton->setGeometry(resultClearButtonPlace);
@@ -127,8 +90,8 @@ void ResultListWindow::placeControls() {
     copyButton->setGeometry(resultCopyButtonPlace);
     closeButton->setGeometry(resultCloseButtonPlace);
     for (LabelButton* button : historyButtons)
-        drawBevel(BevelPlace::WindowBar, historyBar, button, BevelLook::Raised);
-    drawBevel(BevelPlace::WindowBar, historyBar, clearButton, BevelLook::Raised);
+        drawBevel(BevelPlace::WindowBar, topBar, button, BevelLook::Raised);
+    drawBevel(BevelPlace::WindowBar, topBar, clearButton, BevelLook::Raised);
     for (LabelButton* button :
          {closeButton, copyButton, printTextButton, printImageButton, pageButton})
         drawBevel(BevelPlace::WindowBar, commandBar, button, BevelLook::Raised);
@@ -205,20 +168,6 @@ void ResultListWindow::writePage() {
                                                     "この操作では結果.BMPは更新されません。\r\n"
                                                     "よろしいですか？")))
         results.writePage();
-}
-
-void ResultListWindow::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Window));
-}
-
-// The text box fills what the two bars leave.
-void ResultListWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    historyBar->setGeometry(0, 0, width(), resultListBarHeight);
-    commandBar->setGeometry(0, height() - resultListBarHeight, width(), resultListBarHeight);
-    textBox->setGeometry(0, resultListBarHeight, width(),
-                         std::max(0, height() - 2 * resultListBarHeight));
 }
 
 } // namespace vellorin

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/ToolWindow.h"
+#include "widgets/PaperWindow.h"
 
 #include <QImage>
 #include <QWidget>
@@ -11,7 +11,6 @@ class QTextEdit;
 
 namespace vellorin {
 
-class BarSurface;
 class LabelButton;
 class ReadingResults;
 struct ProgramData;
@@ -19,7 +18,7 @@ struct ProgramData;
 // "結果一覧表示": the text of the newest result or of one of the ten before it, which the user
 // may copy, print, or write to the result page; the table's picture can be printed and the
 // whole history cleared. A new result shows in it at once.
-class ResultListWindow final : public ToolWindow {
+class ResultListWindow final : public PaperWindow {
     Q_OBJECT
 
 public:
@@ -30,16 +29,11 @@ public:
     ~ResultListWindow() override;
 
     void applyWindowFonts() override;
-    // The buttons take the bar-button colours of the settings.
-    void applyColours();
 
-    // The top bar: "今回", "1".."10" and "クリア".
-    BarSurface* historyBar;
+    // On the top bar: "今回", "1".."10" and "クリア".
     std::array<LabelButton*, 11> historyButtons{};
     LabelButton* clearButton;
-    // The bottom bar.
-    BarSurface* commandBar;
-    LabelButton* closeButton;
+    // On the command bar, with the close button.
     LabelButton* copyButton;
     LabelButton* printTextButton;
     LabelButton* printImageButton;
@@ -50,10 +44,6 @@ public:
 
     // The text shown last by the program, which the text print prints.
     const QString& shownText() const { return shownText_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void createControls();

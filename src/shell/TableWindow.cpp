@@ -62,7 +62,7 @@ TableWindow::TableWindow(ProgramData& program) : program(program) {
             bringForward(*window);
     });
     answerKeys();
-    addHelpKey(this);
+    addHelpKey(this, [this](const QString& page) { openHelp(page); });
     toolWindows = new ToolWindows(*this, [this] { return spreadOnDesktop(); });
     resize(designedClientSize);
     // The shipped castings are laid out for the designed size; smaller, their spreads and the

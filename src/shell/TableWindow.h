@@ -26,6 +26,7 @@ class CastingEditors;
 class CastingEditSession;
 class CastingEngine;
 class CastingListWindow;
+class HelpWindow;
 class LabelButton;
 class ReadingResults;
 class ResultListWindow;
@@ -69,6 +70,11 @@ public:
     ResultListWindow* resultList() const;
     CastingDescriptionWindow* castingDescription() const;
     CardEditor* cardEditor() const;
+    HelpWindow* helpWindow() const;
+
+    // "ヘルプ" and F1: the help, once, on `page` of the HELP folder; an empty page leaves the
+    // open help on the page it shows.
+    void openHelp(const QString& page = {});
 
     // "キャスティング設定": the casting settings window over the table in layout editing.
     void openCastingSettings();
@@ -107,23 +113,6 @@ protected:
 private:
     friend class testing::TableWindowInspection;
 
-    // The window of `open`'s kind, once: the open one comes forward and nullptr is returned;
-    // else the one `make` makes (nullptr when it makes none), placed, with `command` marked
-    // until it closes.
-    template <class Window, class Make>
-    Window* openOnce(QPointer<Window>& open, LabelButton* command, Make make) {
-        if (open) {
-            bringForward(*open);
-            return nullptr;
-        }
-        Window* window = make();
-        if (!window)
-            return nullptr;
-        open = window;
-        connect(window, &ToolWindow::closed, this, [&open] { open.clear(); });
-        toolWindows->adopt(*window, command);
-        return window;
-    }
     LabelButton* commandButton(Command command) const;
     // What the casting on the table covers, on the desktop.
     QRect spreadOnDesktop() const;
@@ -181,6 +170,7 @@ private:
     ToolWindows* toolWindows;
     QPointer<CastingListWindow> castingListWindow;
     QPointer<VersionWindow> versionWindow;
+    QPointer<HelpWindow> helpWindow_;
     QPointer<ResultListWindow> resultListWindow;
     QPointer<BasicSettingsWindow> basicSettingsWindow;
     QPointer<CardEditor> cardEditorWindow;

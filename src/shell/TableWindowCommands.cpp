@@ -9,7 +9,6 @@
 #include "shell/CastingBar.h"
 #include "shell/CastingEditors.h"
 #include "shell/TableWindow.h"
-#include "shell/help/HelpWindow.h"
 #include "table/TableWidget.h"
 
 namespace vellorin {
@@ -27,7 +26,7 @@ void TableWindow::runCommand(Command command) {
         openResultList();
         break;
     case Command::Help:
-        openHelp(this);
+        openHelp();
         break;
     case Command::Version:
         openVersionWindow();

@@ -18,15 +18,32 @@
 #include "shell/CastingEditors.h"
 #include "shell/TableWindow.h"
 #include "shell/VersionWindow.h"
+#include "shell/help/HelpWindow.h"
 #include "table/TableWidget.h"
 
 namespace vellorin {
 
 void TableWindow::openVersionWindow() {
-    if (VersionWindow* window = openOnce(versionWindow, commandButton(Command::Version), [this] {
-            return new VersionWindow(program.settings, this);
-        }))
-        window->show();
+    toolWindows->showOnce(versionWindow, commandButton(Command::Version),
+                          [this] { return new VersionWindow(program.settings, this); });
+}
+
+HelpWindow* TableWindow::helpWindow() const {
+    return helpWindow_;
+}
+
+// The open help turns to the page before it comes forward.
+void TableWindow::openHelp(const QString& page) {
+    if (helpWindow_)
+        helpWindow_->showPage(page);
+    HelpWindow* help = toolWindows->openOnce(helpWindow_, nullptr, [this]() -> HelpWindow* {
+        return helpDocumentFound() ? new HelpWindow(this) : nullptr;
+    });
+    if (!help)
+        return;
+    help->showPage(page);
+    help->show();
+    help->activateWindow();
 }
 
 CastingListWindow* TableWindow::castingList() const {
@@ -34,7 +51,7 @@ CastingListWindow* TableWindow::castingList() const {
 }
 
 void TableWindow::openCastingList() {
-    CastingListWindow* list = openOnce(castingListWindow, nullptr, [this] {
+    CastingListWindow* list = toolWindows->openOnce(castingListWindow, nullptr, [this] {
         return new CastingListWindow(program, this, castingBar->backgroundPicture(),
                                      commandBar->backgroundPicture());
     });
@@ -77,13 +94,10 @@ ResultListWindow* TableWindow::resultList() const {
 }
 
 void TableWindow::openResultList() {
-    if (ResultListWindow* list =
-            openOnce(resultListWindow, commandButton(Command::ResultList), [this] {
-                return new ResultListWindow(*results_, program, this,
-                                            castingBar->backgroundPicture(),
-                                            commandBar->backgroundPicture());
-            }))
-        list->show();
+    toolWindows->showOnce(resultListWindow, commandButton(Command::ResultList), [this] {
+        return new ResultListWindow(*results_, program, this, castingBar->backgroundPicture(),
+                                    commandBar->backgroundPicture());
+    });
 }
 
 BasicSettingsWindow* TableWindow::basicSettings() const {
@@ -92,7 +106,7 @@ BasicSettingsWindow* TableWindow::basicSettings() const {
 
 void TableWindow::openBasicSettings() {
     BasicSettingsWindow* settings =
-        openOnce(basicSettingsWindow, commandButton(Command::BasicSettings), [this] {
+        toolWindows->openOnce(basicSettingsWindow, commandButton(Command::BasicSettings), [this] {
             showHourglass();
             return new BasicSettingsWindow(program, this);
         });
@@ -109,7 +123,7 @@ void TableWindow::openBasicSettings() {
 
 // The window is placed beside the layout it arranges, which the table shows first.
 void TableWindow::openCastingSettings() {
-    CastingSettingsWindow* window = openOnce(
+    CastingSettingsWindow* window = toolWindows->openOnce(
         editors->settingsWindow(), commandButton(Command::CastingSettings),
         [this]() -> CastingSettingsWindow* {
             CastingEditSession& session = editors->session();
@@ -143,17 +157,17 @@ void TableWindow::openCastingSettings() {
 }
 
 void TableWindow::openOperationEditor() {
-    OperationEditor* editor =
-        openOnce(editors->operationEditor(), commandButton(Command::OperationEditor),
-                 [this]() -> OperationEditor* {
-                     // The operations belong to a casting on the table.
-                     if (engine_->currentSlot() == 0) {
-                         Messages::current().showOk(
-                             QStringLiteral("キャスティングを先に読み込んで下さい。"));
-                         return nullptr;
-                     }
-                     return new OperationEditor(editors->session(), program.settings, this);
-                 });
+    OperationEditor* editor = toolWindows->openOnce(
+        editors->operationEditor(), commandButton(Command::OperationEditor),
+        [this]() -> OperationEditor* {
+            // The operations belong to a casting on the table.
+            if (engine_->currentSlot() == 0) {
+                Messages::current().showOk(
+                    QStringLiteral("キャスティングを先に読み込んで下さい。"));
+                return nullptr;
+            }
+            return new OperationEditor(editors->session(), program.settings, this);
+        });
     if (!editor)
         return;
     connect(editor, &OperationEditor::backgroundPreviewRequested, table,
@@ -171,8 +185,8 @@ CastingDescriptionWindow* TableWindow::castingDescription() const {
 }
 
 void TableWindow::showCastingDescription() {
-    CastingDescriptionWindow* window =
-        openOnce(editors->description(), commandButton(Command::CastingDescription), [this] {
+    CastingDescriptionWindow* window = toolWindows->openOnce(
+        editors->description(), commandButton(Command::CastingDescription), [this] {
             return new CastingDescriptionWindow(program, this, castingBar->backgroundPicture(),
                                                 commandBar->backgroundPicture());
         });
@@ -190,10 +204,11 @@ CardEditor* TableWindow::cardEditor() const {
 // The faces are read from their files each time a card is shown; the backs are held, and
 // read again when the editor wrote one.
 void TableWindow::openCardEditor() {
-    CardEditor* editor = openOnce(cardEditorWindow, commandButton(Command::CardEditor), [this] {
-        showHourglass();
-        return new CardEditor(program, this);
-    });
+    CardEditor* editor =
+        toolWindows->openOnce(cardEditorWindow, commandButton(Command::CardEditor), [this] {
+            showHourglass();
+            return new CardEditor(program, this);
+        });
     if (!editor)
         return;
     connect(editor, &CardEditor::pictureSaved, table, [this](int card) {

@@ -11,7 +11,6 @@
 #include "widgets/SlotFonts.h"
 
 #include <QDir>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -34,11 +33,12 @@ QLabel* centredLabel(const QString& text, int top, int height, QWidget* parent) 
 } // namespace
 
 VersionWindow::VersionWindow(const SettingsRecord& settings, QWidget* owner)
-    : ToolWindow(QStringLiteral("バージョン情報"), owner,
-                 Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                     Qt::WindowCloseButtonHint),
+    : ToolWindow({.name = QStringLiteral("バージョン情報"),
+                  .fonts = WindowCode::Version,
+                  .helpPage = QStringLiteral("commands.html#command-bar"),
+                  .minimises = false},
+                 owner),
       settings(settings) {
-    setHelpPage(QStringLiteral("commands.html#command-bar"));
     setFixedSize(windowSize);
     setFont(QFont(QStringLiteral("ＭＳ Ｐ明朝"), 9));
     programName = centredLabel(messageTitle, 24, 40, this);
@@ -60,8 +60,7 @@ VersionWindow::VersionWindow(const SettingsRecord& settings, QWidget* owner)
     connect(openFolderButton, &LabelButton::clicked, this, &VersionWindow::openDataFolder);
     closeButton = addButton(QStringLiteral("OK"), closeButtonPlace);
     connect(closeButton, &LabelButton::clicked, this, &QWidget::close);
-    registerFontedWindow(WindowCode::Version, this);
-    vellorin::applyWindowFonts(WindowCode::Version);
+    enterButton = closeButton;
 }
 
 VersionWindow::~VersionWindow() = default;
@@ -86,19 +85,6 @@ void VersionWindow::applyWindowFonts() {
     for (QWidget* text : std::initializer_list<QWidget*>{
              programVersion, dataVersionText, dataFolderText, openFolderButton, closeButton})
         applySlotFont(settings, text, FontSlot::Common);
-}
-
-// Enter presses OK, and Esc closes as it does.
-void VersionWindow::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        close();
-        break;
-    default:
-        QWidget::keyPressEvent(event);
-    }
 }
 
 void VersionWindow::paintEvent(QPaintEvent*) {

@@ -27,11 +27,10 @@ public:
     QLabel* programVersion;
     QLabel* dataVersionText;
     QLabel* dataFolderText;
+    // With the close button, "OK", which Enter presses too.
     LabelButton* openFolderButton;
-    LabelButton* closeButton;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

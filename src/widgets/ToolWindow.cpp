@@ -2,25 +2,46 @@
 
 #include "datafiles/RecordText.h"
 #include "platform/Messages.h"
+#include "widgets/LabelButton.h"
+#include "widgets/WindowKeys.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QCloseEvent>
 
 namespace vellorin {
 
-ToolWindow::ToolWindow(const QString& name, QWidget* tableWindow, Qt::WindowFlags frame,
-                       Sizing sizing)
-    : QWidget(tableWindow ? tableWindow->window() : nullptr,
-              (frame & ~Qt::WindowType_Mask) | Qt::Dialog),
-      name_(name), sizing_(sizing) {
+namespace {
+
+Qt::WindowFlags frameOf(const ToolWindow::Description& description) {
+    if (description.sizing == ToolWindow::Sizing::Free)
+        return Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    const Qt::WindowFlags frame =
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    return description.minimises ? frame | Qt::WindowMinimizeButtonHint : frame;
+}
+
+} // namespace
+
+ToolWindow::ToolWindow(const Description& description, QWidget* tableWindow)
+    : QWidget(tableWindow ? tableWindow->window() : nullptr, frameOf(description)),
+      description(description) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(name);
-    if (tableWindow)
+    setWindowTitle(description.name);
+    // The fonts of the settings are given as changes of the table window's font.
+    if (tableWindow && description.fonts)
         setFont(tableWindow->window()->font());
+    if (description.fonts)
+        registerFontedWindow(*description.fonts, this);
+    new WindowKeys(*this);
 }
 
 QString ToolWindow::nameWith(const QString& edited) const {
-    return (name_ + QStringLiteral("　") + edited).trimmed();
+    return (description.name + QStringLiteral("　") + edited).trimmed();
+}
+
+void ToolWindow::saveEdits() {
+    if (saveButton)
+        saveButton->click();
 }
 
 bool ToolWindow::askAboutUnsavedEdits(const std::function<bool()>& save,
@@ -46,6 +67,12 @@ bool ToolWindow::askAboutUnsavedEdits(const std::function<bool()>& save,
     if (!goOn && isVisible())
         bringForward(*this);
     return goOn;
+}
+
+bool ToolWindow::event(QEvent* event) {
+    if (event->type() == QEvent::Polish)
+        applyWindowFonts();
+    return QWidget::event(event);
 }
 
 void ToolWindow::closeEvent(QCloseEvent* event) {

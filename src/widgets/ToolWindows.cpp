@@ -49,6 +49,8 @@ void ToolWindows::place(ToolWindow& window) {
         const WindowPlace& left = remembered->second;
         if (window.sizing() == ToolWindow::Sizing::Height)
             window.resize(window.width(), left.size.height());
+        else if (window.sizing() == ToolWindow::Sizing::Free)
+            window.resize(left.size);
         std::vector<QRect> screens;
         for (const QScreen* each : QGuiApplication::screens())
             screens.push_back(each->availableGeometry());

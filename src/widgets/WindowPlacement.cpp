@@ -47,11 +47,6 @@ void bringForward(QWidget& window) {
     window.activateWindow();
 }
 
-void centreOn(QWidget& window, const QWidget& owner) {
-    const QRect frame = window.frameGeometry();
-    window.move(owner.frameGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
-}
-
 QPoint placeBeside(QSize frame, const WindowSurroundings& around) {
     const QRect& screen = around.available;
     const int w = frame.width();

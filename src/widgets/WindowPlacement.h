@@ -15,9 +15,6 @@ namespace vellorin {
 // as it is.
 void bringForward(QWidget& window);
 
-// Places a window so that its outer frame is centred on `owner`'s.
-void centreOn(QWidget& window, const QWidget& owner);
-
 // What a new window is placed among, in desktop coordinates.
 struct WindowSurroundings {
     QRect available;                // the screen's area for windows

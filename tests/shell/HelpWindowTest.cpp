@@ -10,9 +10,11 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace vellorin {
@@ -24,7 +26,7 @@ using testing::inside;
 class Help : public testing::OpenTable {
 protected:
     Help() : table(load()) {}
-    ~Help() override { delete openHelpWindow(); }
+    ~Help() override { delete table.helpWindow(); }
 
     void writeHelp() const {
         QDir().mkpath(folder.path("HELP"));
@@ -51,7 +53,7 @@ protected:
 TEST_F(Help, TheHelpCommandShowsTheDocument) {
     writeHelp();
     pressHelpCommand();
-    HelpWindow* help = openHelpWindow();
+    HelpWindow* help = table.helpWindow();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->windowTitle(), "Vellorin ヘルプ");
@@ -63,7 +65,7 @@ TEST_F(Help, TheHelpCommandShowsTheDocument) {
 TEST_F(Help, BackForwardAndContentsFollowTheLinks) {
     writeHelp();
     pressHelpCommand();
-    HelpWindow* help = openHelpWindow();
+    HelpWindow* help = table.helpWindow();
     ASSERT_NE(help, nullptr);
     EXPECT_FALSE(help->backButton->isEnabled());
     help->browser->setSource(QUrl("second.html"));
@@ -87,47 +89,56 @@ TEST_F(Help, F1AnywhereInTheTableWindowOpensTheHelp) {
     inside(table).renameBox()->show();
     inside(table).renameBox()->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-    ASSERT_NE(openHelpWindow(), nullptr);
-    EXPECT_TRUE(openHelpWindow()->browser->toPlainText().contains("目次"));
+    ASSERT_NE(table.helpWindow(), nullptr);
+    EXPECT_TRUE(table.helpWindow()->browser->toPlainText().contains("目次"));
 }
 
 TEST_F(Help, EscapeFromThePageClosesTheWindow) {
     writeHelp();
     pressHelpCommand();
-    HelpWindow* help = openHelpWindow();
+    HelpWindow* help = table.helpWindow();
     ASSERT_NE(help, nullptr);
     QTest::keyClick(help->browser, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(openHelpWindow(), nullptr);
+    EXPECT_EQ(table.helpWindow(), nullptr);
 }
 
 TEST_F(Help, ASecondCallBringsTheOpenWindowForward) {
     writeHelp();
     pressHelpCommand();
-    HelpWindow* first = openHelpWindow();
+    HelpWindow* first = table.helpWindow();
     ASSERT_NE(first, nullptr);
     first->showMinimized();
-    openHelp(&table);
+    table.openHelp();
     pressHelpCommand();
-    EXPECT_EQ(openHelpWindow(), first);
+    EXPECT_EQ(table.helpWindow(), first);
     EXPECT_EQ(helpWindowCount(), 1);
     EXPECT_FALSE(first->isMinimized());
 }
 
-TEST_F(Help, TheHelpWindowOpensCentredOnTheTableWindow) {
+// Placed as every tool window is: without a casting on the table, over the table's middle
+// as far as the screen leaves room, wholly on the screen.
+TEST_F(Help, TheHelpWindowOpensOverTheTablesMiddleOnTheScreen) {
     writeHelp();
     table.move(100, 50);
     pressHelpCommand();
-    HelpWindow* help = openHelpWindow();
+    HelpWindow* help = table.helpWindow();
     ASSERT_NE(help, nullptr);
-    EXPECT_NEAR(help->frameGeometry().center().x(), table.frameGeometry().center().x(), 2);
-    EXPECT_NEAR(help->frameGeometry().center().y(), table.frameGeometry().center().y(), 2);
+    const QRect screen = table.screen()->availableGeometry();
+    const QRect frame = help->frameGeometry();
+    EXPECT_TRUE(screen.contains(frame));
+    const QPoint centred =
+        table.frameGeometry().center() - QPoint(frame.width(), frame.height()) / 2;
+    EXPECT_NEAR(frame.left(),
+                std::clamp(centred.x(), screen.left(), screen.right() + 1 - frame.width()), 2);
+    EXPECT_NEAR(frame.top(),
+                std::clamp(centred.y(), screen.top(), screen.bottom() + 1 - frame.height()), 2);
 }
 
 // The message box holds the mouse: the button never sees its release.
 TEST_F(Help, AMissingDocumentGivesAMessageAndLeavesTheButtonRaised) {
     pressHelpCommand();
-    EXPECT_EQ(openHelpWindow(), nullptr);
+    EXPECT_EQ(table.helpWindow(), nullptr);
     EXPECT_EQ(helpWindowCount(), 0);
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_TRUE(messages.shown[0].contains("index.html")) << messages.shown[0].toStdString();

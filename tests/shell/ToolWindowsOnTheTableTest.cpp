@@ -30,7 +30,7 @@ protected:
         load();
         chooseCasting();
     }
-    ~ToolWindowsOnTheTable() override { delete openHelpWindow(); }
+    ~ToolWindowsOnTheTable() override { delete window->helpWindow(); }
 
     void chooseCasting() {
         QTest::mousePress(inside(*window).castingButton(1), Qt::LeftButton);
@@ -127,6 +127,42 @@ TEST_F(ToolWindowsOnTheTable, EachOpensWhereItWasLeftAfterARestart) {
     EXPECT_EQ(settings->size(), settingsSize) << "a window of fixed size keeps it";
 }
 
+// The help and the version window follow the base too: Esc closes them, and they open where
+// they were left, the help at the size the user gave it.
+TEST_F(ToolWindowsOnTheTable, TheHelpAndTheVersionWindowCloseByEscAndOpenWhereTheyWereLeft) {
+    QDir().mkpath(folder.path("HELP"));
+    folder.writeBytes("HELP/index.html", "<html><body><h1>目次</h1></body></html>");
+    const QString helpName = "Vellorin ヘルプ";
+    window->openHelp();
+    open(Command::Version);
+    ToolWindow* help = the(helpName);
+    ToolWindow* version = the("バージョン情報");
+    ASSERT_TRUE(help && version);
+    EXPECT_EQ(help, window->helpWindow());
+    EXPECT_EQ(help->parentWidget(), window.get());
+    help->move(30, 40);
+    help->resize(500, 300);
+    version->move(60, 20);
+    pressKey(help, Qt::Key_Escape);
+    pressKey(version, Qt::Key_Escape);
+    EXPECT_TRUE(shown(helpName).isEmpty());
+    EXPECT_TRUE(shown("バージョン情報").isEmpty());
+    EXPECT_EQ(window->helpWindow(), nullptr);
+
+    window->exitProgram();
+    window.reset();
+    settle();
+    load();
+    window->openHelp();
+    open(Command::Version);
+    help = the(helpName);
+    version = the("バージョン情報");
+    ASSERT_TRUE(help && version);
+    EXPECT_EQ(help->pos(), QPoint(30, 40));
+    EXPECT_EQ(help->size(), QSize(500, 300));
+    EXPECT_EQ(version->pos(), QPoint(60, 20));
+}
+
 // A spread at the right end of the table leaves room beside it.
 TEST_F(ToolWindowsOnTheTable, TheCastingSettingsOpenOffTheMiddleOfTheSpread) {
     saveCasting(1, {}, [](Casting& casting) {
@@ -187,12 +223,12 @@ TEST_F(ToolWindowsOnTheTable, F1OpensTheHelpAtTheWindowsOwnSection) {
                       "<html><body><h2 id=\"basic-settings\">基本設定</h2></body></html>");
     open(Command::BasicSettings);
     pressKey(the("基本設定"), Qt::Key_F1);
-    ASSERT_NE(openHelpWindow(), nullptr);
-    const QUrl page = openHelpWindow()->browser->source();
+    ASSERT_NE(window->helpWindow(), nullptr);
+    const QUrl page = window->helpWindow()->browser->source();
     EXPECT_TRUE(page.path().endsWith("HELP/editors.html"));
     EXPECT_EQ(page.fragment(), "basic-settings");
-    EXPECT_EQ(openHelpWindow()->parentWidget(), window.get()) << "it outlives the window";
-    EXPECT_EQ(openHelpWindow()->windowType(), Qt::Dialog) << "and stays above the table";
+    EXPECT_EQ(window->helpWindow()->parentWidget(), window.get()) << "it outlives the window";
+    EXPECT_EQ(window->helpWindow()->windowType(), Qt::Dialog) << "and stays above the table";
 }
 
 } // namespace

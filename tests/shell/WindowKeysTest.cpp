@@ -25,7 +25,7 @@ protected:
         QTest::mousePress(inside(*window).castingButton(1), Qt::LeftButton);
         settle();
     }
-    ~WindowKeys() override { delete openHelpWindow(); }
+    ~WindowKeys() override { delete window->helpWindow(); }
 
     // The window the command or the casting bar opened, or nullptr.
     QWidget* openedBy(const QString& title) const {
@@ -71,8 +71,8 @@ TEST_F(WindowKeys, F1OpensTheHelpFromEveryToolWindowAndEscClosesIt) {
         ASSERT_NE(toolWindow, nullptr);
 
         press(toolWindow, Qt::Key_F1);
-        ASSERT_NE(openHelpWindow(), nullptr);
-        delete openHelpWindow();
+        ASSERT_NE(window->helpWindow(), nullptr);
+        delete window->helpWindow();
 
         press(toolWindow, Qt::Key_Escape);
         EXPECT_TRUE(!toolWindow || !toolWindow->isVisible());

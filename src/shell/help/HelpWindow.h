@@ -1,43 +1,44 @@
 #pragma once
 
-#include <QWidget>
+#include "widgets/ToolWindow.h"
+
+#include <QString>
+
+#include <functional>
 
 class QPushButton;
 class QTextBrowser;
 
 namespace vellorin {
 
-// The program's help: the HTML pages of the program folder's HELP folder in a browser
-// with back, forward and contents buttons.
-class HelpWindow final : public QWidget {
+// "Vellorin ヘルプ": the program's help, the HTML pages of the program folder's HELP folder in
+// a browser with back, forward and contents buttons. The user may size it as they like.
+class HelpWindow final : public ToolWindow {
     Q_OBJECT
 
 public:
-    explicit HelpWindow(QWidget* owner);
+    // On the help's first page, which the contents button leads back to.
+    explicit HelpWindow(QWidget* tableWindow);
+
+    // Turns to `page` of the HELP folder ("editors.html#card-editor"); an empty page leaves
+    // the page shown.
+    void showPage(const QString& page);
 
     QTextBrowser* browser;
     QPushButton* backButton;
     QPushButton* forwardButton;
     QPushButton* homeButton;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The first page of the help document, below the program folder.
 inline constexpr const char* helpIndexPage = "HELP/index.html";
 
-// Opens the help window centred on `owner`, or brings the open one forward, on `page` of
-// the HELP folder ("editors.html#card-editor"), or on the first page. Without the help
-// document there is nothing to show, so a message says which file is missing.
-void openHelp(QWidget* owner, const QString& page = {});
+// Whether the help document is there; without it a message says which file is missing.
+bool helpDocumentFound();
 
-// The help window that is open, or nullptr.
-HelpWindow* openHelpWindow();
-
-// F1 in any window of the program (whichever of its controls has the focus) opens the help
-// over the window in front, at the page of a tool window; the key lives as long as `window`,
+// F1 in any window of the program (whichever of its controls has the focus) asks `openHelp`
+// for the help, at the page of the tool window in front; the key lives as long as `window`,
 // the table window.
-void addHelpKey(QWidget* window);
+void addHelpKey(QWidget* window, std::function<void(const QString& page)> openHelp);
 
 } // namespace vellorin
